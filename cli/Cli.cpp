@@ -1,0 +1,132 @@
+#include "Cli.h"
+
+#include "Matching.h"
+#include "uBase.h"
+
+#include <functional>
+#include <map>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kFailed = 1;
+constexpr int kUsageError = 2;
+
+const char kUsage[] = "usage: ludomatch-cli [--ini FILE] COMMAND [ARG ...]\n"
+                      "commands:\n"
+                      "  genres             the genre codes and their display names\n"
+                      "  common MAIN SUB    topics that fit both genres\n"
+                      "  find TOPIC         genres that fit a topic\n"
+                      "  match MAIN TOPIC   sub-genres and sub-topics for a main genre and a topic\n"
+                      "  save               save the settings file as loaded\n";
+
+struct UsageError {
+    QString text;
+};
+
+// The table as the window holds it after start-up, and where it came from.
+struct Session {
+    QString iniPath;
+    TGameConfig config;
+    TGenresList genresList;
+    TCliResult result;
+
+    void Print(const QString &line) { result.out += line.toUtf8() + '\n'; }
+    void PrintLines(const QStringList &lines)
+    {
+        for (const QString &line : lines)
+            Print(line);
+    }
+
+    // A code given as an argument must name a genre of the table.
+    qsizetype GenreIndex(const QString &code) const
+    {
+        const qsizetype index = genresList.IndexOfName(code);
+        if (index < 0)
+            throw LudoError(u"Unknown genre code: "_s + code);
+        return index;
+    }
+};
+
+struct Command {
+    qsizetype argCount;
+    std::function<void(Session &, const QStringList &)> run;
+};
+
+const std::map<QString, Command> &Commands()
+{
+    static const std::map<QString, Command> commands{
+        {u"genres"_s,
+         {0,
+          [](Session &s, const QStringList &) {
+              for (qsizetype i = 0; i < s.genresList.Count(); ++i)
+                  s.Print(s.genresList.Entry(i));
+          }}},
+        {u"common"_s,
+         {2,
+          [](Session &s, const QStringList &a) {
+              const qsizetype main = s.GenreIndex(a[0]);
+              s.GenreIndex(a[1]);
+              s.Print(GetCommonThemes(main, a[1], s.config, s.genresList));
+          }}},
+        {u"find"_s,
+         {1,
+          [](Session &s, const QStringList &a) {
+              QStringList lines{u"主题："_s + a[0], u"合适的类型："_s};
+              GetGenresMateT(a[0], s.config, lines);
+              s.PrintLines(lines);
+          }}},
+        {u"match"_s,
+         {2,
+          [](Session &s, const QStringList &a) {
+              s.GenreIndex(a[0]);
+              QStringList lines;
+              GetGenresMateG(a[1], a[0], s.config, s.genresList, lines);
+              s.PrintLines(lines);
+          }}},
+        {u"save"_s, {0, [](Session &s, const QStringList &) { SaveGameConfig(s.iniPath, s.config); }}},
+    };
+    return commands;
+}
+
+TCliResult Usage(const QString &problem)
+{
+    TCliResult result;
+    result.exitCode = kUsageError;
+    result.err = "ludomatch-cli: " + problem.toUtf8() + '\n' + kUsage;
+    return result;
+}
+
+} // namespace
+
+TCliResult RunCli(const QStringList &args, const QString &defaultIni)
+{
+    Session session;
+    session.iniPath = defaultIni;
+    QStringList rest = args;
+    if (!rest.isEmpty() && rest.front() == u"--ini") {
+        if (rest.size() < 2)
+            return Usage(u"--ini needs a file"_s);
+        session.iniPath = rest[1];
+        rest.remove(0, 2);
+    }
+    if (rest.isEmpty())
+        return Usage(u"no command given"_s);
+
+    const QString name = rest.takeFirst();
+    const auto command = Commands().find(name);
+    if (command == Commands().end())
+        return Usage(u"unknown command: "_s + name);
+    if (rest.size() != command->second.argCount)
+        return Usage(u"%1 takes %2 argument(s)"_s.arg(name).arg(command->second.argCount));
+
+    try {
+        LoadGameConfig(session.iniPath, session.config, session.genresList);
+        command->second.run(session, rest);
+    } catch (const LudoError &error) {
+        session.result.exitCode = kFailed;
+        session.result.err += ErrorDisplayText(error.text()).toUtf8() + '\n';
+    }
+    return session.result;
+}

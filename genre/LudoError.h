@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <exception>
+
+// The one error type of the program. It carries the text that the error display
+// shows; a handler that raises it ends there and the program goes on running.
+class LudoError : public std::exception {
+public:
+    explicit LudoError(QString text);
+
+    const QString &text() const noexcept { return m_text; }
+    const char *what() const noexcept override { return m_utf8.constData(); }
+
+private:
+    QString m_text;
+    QByteArray m_utf8;
+};
+
+// The text of an error as the error display shows it: a full stop is added when
+// the text is not empty and its last character sorts above the full stop, so a
+// text that ends in ")" or "!" gets none.
+QString ErrorDisplayText(const QString &text);
+
+// "Cannot open file "<path>". <reason>", the reason without trailing blanks or
+// full stops.
+LudoError CannotOpenFileError(const QString &path, const QString &reason);
+
+// "Unable to write to <path>".
+LudoError UnableToWriteError(const QString &path);

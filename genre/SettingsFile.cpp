@@ -1,0 +1,130 @@
+#include "SettingsFile.h"
+
+#include "CommaList.h"
+#include "IniDocument.h"
+#include "LudoError.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr QStringView kConfigSection = u"Config";
+
+struct ConfigKey {
+    QStringView key;
+    QString TGameConfig::*field;
+    QStringView fallback; // when the key is missing
+};
+
+const std::array<ConfigKey, 3> kConfigKeys{{
+    {u"GameFile", &TGameConfig::GameFile, {}},
+    {u"GenresName", &TGameConfig::GenresName, kDefaultGenresName},
+    {u"ThemesName", &TGameConfig::ThemesName, {}},
+}};
+
+struct GenreKey {
+    QStringView key;
+    QString TGameGenresData::*field;
+};
+
+// In the order they are read and written.
+const std::array<GenreKey, 6> kGenreKeys{{
+    {u"FullName", &TGameGenresData::FullName},
+    {u"DisplayName", &TGameGenresData::DisplayName},
+    {u"Customer", &TGameGenresData::Customer},
+    {u"MinorGenres", &TGameGenresData::MinorGenres},
+    {u"Scheme", &TGameGenresData::Scheme},
+    {u"Themes", &TGameGenresData::Themes},
+}};
+
+TIniDocument ReadDocument(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw CannotOpenFileError(path, file.errorString());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw CannotOpenFileError(path, file.errorString());
+    return TIniDocument::FromBytes(bytes);
+}
+
+// Replaces the file whole: the bytes go to a temporary file that takes the file's
+// place only once all of them are written.
+void WriteDocument(const QString &path, const TIniDocument &doc)
+{
+    const QByteArray bytes = doc.ToBytes();
+    // Unbuffered, so that a short write shows at once instead of being lost in a
+    // buffer that commit() flushes without telling.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw UnableToWriteError(path);
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        file.commit();
+        throw UnableToWriteError(path);
+    }
+    if (!file.commit())
+        throw UnableToWriteError(path);
+}
+
+bool IsFile(const QString &path)
+{
+    return QFileInfo(path).isFile();
+}
+
+} // namespace
+
+void LoadGameConfig(const QString &path, TGameConfig &config, TGenresList &genresList)
+{
+    TIniDocument doc;
+    if (IsFile(path)) {
+        doc = ReadDocument(path);
+    } else {
+        for (const ConfigKey &k : kConfigKeys)
+            doc.SetValue(kConfigSection.toString(), k.key.toString(), k.fallback.toString());
+        WriteDocument(path, doc);
+    }
+
+    for (const ConfigKey &k : kConfigKeys)
+        config.*k.field = doc.Value(kConfigSection, k.key).value_or(k.fallback.toString());
+
+    const QStringList codes = SplitCommaList(config.GenresName);
+    config.GameGenres.resize(codes.size());
+    for (qsizetype i = 0; i < codes.size(); ++i) {
+        TGameGenresData &genre = config.GameGenres[i];
+        genre.GenresName = codes[i];
+        genresList.Append(codes[i], QString());
+        if (!doc.SectionHasKeys(codes[i]))
+            continue;
+        for (const GenreKey &k : kGenreKeys)
+            genre.*k.field = doc.Value(codes[i], k.key).value_or(QString());
+        // Set by position rather than by name: the entry just appended is the one
+        // that describes this genre, even for a code that holds "=".
+        genresList.SetValueAt(genresList.Count() - 1, genre.DisplayName);
+    }
+}
+
+void SaveGameConfig(const QString &path, TGameConfig &config)
+{
+    TIniDocument doc = IsFile(path) ? ReadDocument(path) : TIniDocument();
+
+    for (const ConfigKey &k : kConfigKeys)
+        doc.SetValue(kConfigSection.toString(), k.key.toString(), config.*k.field);
+
+    const QStringList codes = SplitCommaList(config.GenresName);
+    config.GameGenres.resize(codes.size());
+    for (qsizetype i = 0; i < codes.size(); ++i)
+        config.GameGenres[i].GenresName = codes[i];
+
+    for (const TGameGenresData &genre : std::as_const(config.GameGenres)) {
+        for (const GenreKey &k : kGenreKeys)
+            doc.SetValue(genre.GenresName, k.key.toString(), genre.*k.field);
+    }
+    WriteDocument(path, doc);
+}

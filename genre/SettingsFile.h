@@ -1,0 +1,24 @@
+#pragma once
+
+#include "GenreTable.h"
+#include "GenresList.h"
+
+#include <QString>
+
+// The settings file beside the executable that holds the genre table between runs.
+inline constexpr QStringView kSettingsFileName = u"Ludomatch.ini";
+
+// The codes a first run starts with.
+inline constexpr QStringView kDefaultGenresName
+    = u"SKI,ARC,BRA,JUM,RPG,ADV,STR,SPO,KAM,SIM,WIS,BUI,RTS,EGO,TPS,MOV";
+
+// Reads the settings file at `path` into `config` and appends one entry per genre
+// to `genresList`; both are expected empty. A missing file is first created with
+// the default code list. Raises "Unable to write to <path>" when that fails.
+void LoadGameConfig(const QString &path, TGameConfig &config, TGenresList &genresList);
+
+// Writes `config` to the settings file at `path`, keeping every line that it does
+// not own. `config.GameGenres` is first brought to one element per code of
+// `config.GenresName`. The file is replaced whole or not at all: on any failure
+// "Unable to write to <path>" is raised and the old file stays as it was.
+void SaveGameConfig(const QString &path, TGameConfig &config);

@@ -1,0 +1,114 @@
+#include "TextCodec.h"
+
+#include "LudoError.h"
+
+#include <QFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A byte-order mark at the start of a piece decoded on its own is text, not a mark.
+constexpr auto kDecoderFlags = QStringConverter::Flag::Stateless
+                               | QStringConverter::Flag::ConvertInitialBom;
+
+QStringDecoder DecoderFor(TTextEncoding encoding)
+{
+    switch (encoding) {
+    case TTextEncoding::Utf8:
+        return QStringDecoder(QStringConverter::Utf8, kDecoderFlags);
+    case TTextEncoding::Utf16LE:
+        return QStringDecoder(QStringConverter::Utf16LE, kDecoderFlags);
+    case TTextEncoding::Utf16BE:
+        return QStringDecoder(QStringConverter::Utf16BE, kDecoderFlags);
+    case TTextEncoding::Gb18030:
+        break;
+    }
+    return QStringDecoder("GB18030", kDecoderFlags);
+}
+
+QStringEncoder EncoderFor(TTextEncoding encoding)
+{
+    switch (encoding) {
+    case TTextEncoding::Utf8:
+        return QStringEncoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    case TTextEncoding::Utf16LE:
+        return QStringEncoder(QStringConverter::Utf16LE, QStringConverter::Flag::Stateless);
+    case TTextEncoding::Utf16BE:
+        return QStringEncoder(QStringConverter::Utf16BE, QStringConverter::Flag::Stateless);
+    case TTextEncoding::Gb18030:
+        break;
+    }
+    return QStringEncoder("GB18030", QStringConverter::Flag::Stateless);
+}
+
+} // namespace
+
+TDetectedEncoding DetectEncoding(QByteArrayView bytes)
+{
+    if (bytes.startsWith("\xFF\xFE"))
+        return {TTextEncoding::Utf16LE, 2};
+    if (bytes.startsWith("\xFE\xFF"))
+        return {TTextEncoding::Utf16BE, 2};
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return {TTextEncoding::Utf8, 3};
+    bool valid = false;
+    DecodeText(bytes, TTextEncoding::Utf8, &valid);
+    return {valid ? TTextEncoding::Utf8 : TTextEncoding::Gb18030, 0};
+}
+
+QString DecodeText(QByteArrayView bytes, TTextEncoding encoding, bool *ok)
+{
+    QStringDecoder decoder = DecoderFor(encoding);
+    QString text = decoder.decode(bytes);
+    if (ok)
+        *ok = !decoder.hasError();
+    return text;
+}
+
+QByteArray EncodeText(QStringView text, TTextEncoding encoding)
+{
+    QStringEncoder encoder = EncoderFor(encoding);
+    return encoder.encode(text);
+}
+
+QStringList SplitLines(QStringView text)
+{
+    if (const qsizetype nul = text.indexOf(QChar(0)); nul >= 0)
+        text = text.left(nul);
+
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines.append(text.mid(start, i - start).toString());
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        lines.append(text.mid(start).toString());
+    return lines;
+}
+
+QStringList ReadTextLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw CannotOpenFileError(path, file.errorString());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw CannotOpenFileError(path, file.errorString());
+
+    const TDetectedEncoding detected = DetectEncoding(bytes);
+    bool clean = true;
+    const QString text
+        = DecodeText(QByteArrayView(bytes).sliced(detected.bomLength), detected.encoding, &clean);
+    if (!clean && detected.bomLength > 0 && detected.encoding == TTextEncoding::Utf8)
+        throw LudoError(u"The file \"%1\" is marked as UTF-8 but is not valid UTF-8"_s.arg(path));
+    return SplitLines(text);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// The encodings in which the program reads and writes text files.
+enum class TTextEncoding { Utf8, Utf16LE, Utf16BE, Gb18030 };
+
+struct TDetectedEncoding {
+    TTextEncoding encoding = TTextEncoding::Utf8;
+    qsizetype bomLength = 0; // bytes of the byte-order mark that selected it, 0 for none
+};
+
+// Byte-order marks FF FE, FE FF and EF BB BF, tried in that order, select their
+// encoding. Without one, text that is valid UTF-8 is UTF-8 and anything else is
+// GB18030, the code page of Chinese Windows.
+TDetectedEncoding DetectEncoding(QByteArrayView bytes);
+
+// Decodes `bytes` (no byte-order mark) as a whole; undecodable bytes never fail.
+// `ok`, when given, tells whether every byte decoded cleanly.
+QString DecodeText(QByteArrayView bytes, TTextEncoding encoding, bool *ok = nullptr);
+QByteArray EncodeText(QStringView text, TTextEncoding encoding);
+
+// Splits text into lines: a line ends at CR, LF or CR LF; a break at the very end
+// adds no empty line; a NUL ends the text.
+QStringList SplitLines(QStringView text);
+
+// Reads a whole text file into lines. A file marked as UTF-8 whose bytes are not
+// UTF-8 is an error rather than an empty file, so that a damaged file can never
+// pass for one that holds nothing.
+QStringList ReadTextLines(const QString &path);

@@ -1,0 +1,86 @@
+#include "Matching.h"
+
+#include "CommaList.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const TGameGenresData *GenreByCode(const QString &code, const TGameConfig &table,
+                                   const TGenresList &genresList)
+{
+    const qsizetype index = genresList.IndexOfName(code);
+    if (index < 0 || index >= table.GameGenres.size())
+        return nullptr;
+    return &table.GameGenres[index];
+}
+
+bool IsBlankOnly(const QString &text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= 32; });
+}
+
+} // namespace
+
+QString GetCommonThemes(qsizetype mainIndex, const QString &subCode, const TGameConfig &RecArr,
+                        const TGenresList &genresList)
+{
+    const TGameGenresData *sub = GenreByCode(subCode, RecArr, genresList);
+    if (mainIndex < 0 || mainIndex >= RecArr.GameGenres.size() || !sub)
+        return QString();
+
+    const TItemSet subThemes(SplitCommaList(sub->Themes));
+    QString line;
+    for (const QString &topic : SplitCommaList(RecArr.GameGenres[mainIndex].Themes)) {
+        if (subThemes.Holds(topic))
+            line += topic + u' ';
+    }
+    return line;
+}
+
+void GetGenresMateT(const QString &AName, const TGameConfig &RecArr, QStringList &outStl)
+{
+    for (const TGameGenresData &genre : RecArr.GameGenres) {
+        if (HoldsItem(SplitCommaList(genre.Themes), AName))
+            outStl.append(genre.DisplayName);
+    }
+}
+
+void GetGenresMateG(const QString &AName, const QString &AType, const TGameConfig &RecArr,
+                    const TGenresList &genresList, QStringList &outStl)
+{
+    const TGameGenresData *main = GenreByCode(AType, RecArr, genresList);
+    if (!main)
+        return;
+
+    // The other topics of the main genre: candidates for the sub-topic.
+    QStringList candidates = SplitCommaList(main->Themes);
+    if (const qsizetype own = IndexOfItem(candidates, AName); own >= 0)
+        candidates.removeAt(own);
+    QStringList foldedCandidates;
+    foldedCandidates.reserve(candidates.size());
+    for (const QString &candidate : std::as_const(candidates))
+        foldedCandidates.append(FoldItem(candidate));
+
+    for (const QString &subCode : SplitCommaList(main->MinorGenres)) {
+        const TGameGenresData *sub = GenreByCode(subCode, RecArr, genresList);
+        if (!sub)
+            continue;
+        const TItemSet subThemes(SplitCommaList(sub->Themes));
+        if (!subThemes.Holds(AName))
+            continue;
+        QString shared;
+        for (qsizetype i = 0; i < candidates.size(); ++i) {
+            if (subThemes.HoldsFolded(foldedCandidates[i]))
+                shared += candidates[i] + u' ';
+        }
+        if (IsBlankOnly(shared))
+            continue;
+        outStl.append(u"子类型："_s + sub->DisplayName);
+        outStl.append(u"副主题："_s);
+        outStl.append(shared);
+        outStl.append(QString());
+    }
+}

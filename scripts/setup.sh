@@ -1,0 +1,45 @@
+# Sourced by the other scripts: installs the Debian packages that are missing and
+# configures and builds the project into build/.
+# shellcheck shell=bash
+
+LUDOMATCH_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+LUDOMATCH_BUILD="$LUDOMATCH_ROOT/build"
+
+# Everything a build, the tests and a look at the real window need.
+LUDOMATCH_PACKAGES=(
+  cmake g++ ninja-build pkg-config
+  libgtest-dev libbenchmark-dev qt6-base-dev
+  fonts-wqy-microhei
+  xvfb xauth xdotool imagemagick
+)
+
+ludomatch_install_packages() {
+  local missing=() pkg
+  for pkg in "$@"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+
+  if ! command -v apt-get >/dev/null 2>&1; then
+    echo "Ludomatch needs these Debian packages, but this system has no apt-get:" >&2
+    echo "  ${missing[*]}" >&2
+    echo "Install their equivalents by hand, then run this script again." >&2
+    return 1
+  fi
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null 2>&1 || { echo "Installing packages needs root or sudo: ${missing[*]}" >&2; return 1; }
+    sudo=(sudo)
+  fi
+  echo "Installing: ${missing[*]}"
+  "${sudo[@]}" apt-get update -qq || return 1
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" || return 1
+}
+
+# ludomatch_build BUILD_DIR [cmake options ...]
+ludomatch_build() {
+  local dir=$1
+  shift
+  cmake -S "$LUDOMATCH_ROOT" -B "$dir" -G Ninja "$@" >/dev/null || return 1
+  cmake --build "$dir" || return 1
+}

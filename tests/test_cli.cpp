@@ -1,0 +1,97 @@
+#include "Cli.h"
+#include "TestSupport.h"
+
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QByteArray kDemo = "[Config]\n"
+                         "GenresName=SKI,ARC\n"
+                         "ThemesName=Ninja,Pirates,Space\n"
+                         "[SKI]\n"
+                         "DisplayName=滑雪\n"
+                         "MinorGenres=ARC\n"
+                         "Themes=Ninja,Pirates,Space\n"
+                         "[ARC]\n"
+                         "DisplayName=街机\n"
+                         "Themes=pirates,Space,Ninja\n";
+
+class CliTest : public ::testing::Test {
+protected:
+    void SetUp() override { WriteBytes(Ini(), kDemo); }
+    QString Ini() const { return m_dir.filePath(u"demo.ini"_s); }
+    TCliResult Run(QStringList args) const
+    {
+        return RunCli(QStringList{u"--ini"_s, Ini()} + args, m_dir.filePath(u"unused.ini"_s));
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(CliTest, AnswersTheQuestionsAsTheWindowDoes)
+{
+    const struct {
+        const char *name;
+        QStringList args;
+        QByteArray out;
+    } cases[] = {
+        {"genres", {u"genres"_s}, "SKI=滑雪\nARC=街机\n"},
+        {"common", {u"common"_s, u"ski"_s, u"ARC"_s}, "Ninja Pirates Space \n"},
+        {"common with nothing shared", {u"common"_s, u"ARC"_s, u"ARC"_s},
+         "pirates Space Ninja \n"},
+        {"find", {u"find"_s, u"Space"_s}, "主题：Space\n合适的类型：\n滑雪\n街机\n"},
+        {"find without a match", {u"find"_s, u"Space "_s}, "主题：Space \n合适的类型：\n"},
+        {"match", {u"match"_s, u"SKI"_s, u"Space"_s}, "子类型：街机\n副主题：\nNinja Pirates \n\n"},
+        {"match without blocks", {u"match"_s, u"ARC"_s, u"Space"_s}, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const TCliResult r = Run(c.args);
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.err, QByteArray());
+    }
+}
+
+TEST_F(CliTest, UsageErrorsAndUnknownCodes)
+{
+    for (const QStringList &args : {QStringList{}, QStringList{u"frobnicate"_s},
+                                    QStringList{u"find"_s}, QStringList{u"common"_s, u"SKI"_s},
+                                    QStringList{u"genres"_s, u"x"_s}}) {
+        SCOPED_TRACE(args.join(u' ').toStdString());
+        const TCliResult r = Run(args);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_TRUE(r.err.contains("usage: ludomatch-cli"));
+        EXPECT_TRUE(r.out.isEmpty());
+    }
+    EXPECT_EQ(RunCli({u"--ini"_s}, Ini()).exitCode, 2);
+
+    const TCliResult unknown = Run({u"match"_s, u"XYZ"_s, u"Space"_s});
+    EXPECT_EQ(unknown.exitCode, 1);
+    EXPECT_EQ(unknown.err, QByteArray("Unknown genre code: XYZ.\n"));
+}
+
+TEST_F(CliTest, UsesTheDefaultFileAndCreatesIt)
+{
+    const QString defaultIni = m_dir.filePath(u"Ludomatch.ini"_s);
+    const TCliResult r = RunCli({u"genres"_s}, defaultIni);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(r.out.startsWith("SKI=\nARC=\nBRA=\n"));
+    EXPECT_TRUE(ReadBytes(defaultIni).startsWith("[Config]\n"));
+}
+
+TEST_F(CliTest, SaveWritesTheTableBackAndReportsFailures)
+{
+    EXPECT_EQ(Run({u"save"_s}).exitCode, 0);
+    const QByteArray saved = ReadBytes(Ini());
+    EXPECT_TRUE(saved.contains("[ARC]\nDisplayName=街机\nThemes=pirates,Space,Ninja\nFullName=\n"));
+
+    const QString unwritable = m_dir.filePath(u"missing/x.ini"_s);
+    const TCliResult r = RunCli({u"--ini"_s, unwritable, u"save"_s}, Ini());
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, (u"Unable to write to "_s + unwritable + u".\n"_s).toUtf8());
+}
+
+} // namespace

@@ -1,0 +1,74 @@
+#include "CommaList.h"
+#include "TestSupport.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct SplitCase {
+    const char *name;
+    QString text;
+    QStringList items;
+};
+
+TEST(CommaList, SplitsByTheListRules)
+{
+    const SplitCase cases[] = {
+        {"plain items", u"SKI,ARC"_s, {u"SKI"_s, u"ARC"_s}},
+        {"blanks around items are skipped", u" SKI , ARC "_s, {u"SKI"_s, u"ARC"_s}},
+        {"two commas make an empty item", u"a,,b"_s, {u"a"_s, u""_s, u"b"_s}},
+        {"a final comma makes an empty item", u"a,"_s, {u"a"_s, u""_s}},
+        {"empty text gives nothing", u""_s, {}},
+        {"blanks only give nothing", u" \t\r\n"_s, {}},
+        {"blank separates like a comma", u"a b,c"_s, {u"a"_s, u"b"_s, u"c"_s}},
+        {"blanks never make an empty item", u"a  b"_s, {u"a"_s, u"b"_s}},
+        {"comma between blanks is one separator", u"a , b"_s, {u"a"_s, u"b"_s}},
+        {"commas apart by blanks still make an empty item", u"a , , b"_s,
+         {u"a"_s, u""_s, u"b"_s}},
+        {"a leading comma makes an empty item", u",a"_s, {u""_s, u"a"_s}},
+        {"a comma then blanks at the end makes none", u"a, "_s, {u"a"_s}},
+        {"a lone comma is both a leading and a final comma", u","_s, {u""_s, u""_s}},
+        {"a topic with a space splits in two", u"Space Pirates,Ninja"_s,
+         {u"Space"_s, u"Pirates"_s, u"Ninja"_s}},
+        {"quotes keep blanks and commas", u"\"a b,x\",c"_s, {u"a b,x"_s, u"c"_s}},
+        {"doubled quotes stand for one", u"\"say \"\"hi\"\"\",z"_s, {u"say \"hi\""_s, u"z"_s}},
+        {"text after a closing quote is the next item", u"\"a\"b"_s, {u"a"_s, u"b"_s}},
+        {"an unclosed quote runs to the end", u"\"abc"_s, {u"abc"_s}},
+        {"an unclosed quote keeps commas", u"x,\"a,b c"_s, {u"x"_s, u"a,b c"_s}},
+        {"empty quotes make an empty item", u"\"\",a"_s, {u""_s, u"a"_s}},
+        {"a quote inside an item is plain", u"a\"b,c"_s, {u"a\"b"_s, u"c"_s}},
+        {"a NUL ends the text", u"a,b\0,c"_s, {u"a"_s, u"b"_s}},
+        {"characters above ASCII are item text", u"滑雪,街机\u3000x"_s,
+         {u"滑雪"_s, u"街机\u3000x"_s}},
+    };
+    for (const SplitCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SplitCommaList(c.text), c.items);
+    }
+}
+
+TEST(CommaList, JoinPutsOneCommaBetweenItems)
+{
+    EXPECT_EQ(JoinCommaList({u"Ninja"_s, u"Pirates"_s}), u"Ninja,Pirates"_s);
+    EXPECT_EQ(JoinCommaList({u"a"_s, u""_s}), u"a,"_s);
+    EXPECT_EQ(JoinCommaList({}), QString());
+}
+
+TEST(CommaList, MembershipIgnoresLetterCaseAndFindsTheFirst)
+{
+    const QStringList items = SplitCommaList(u"SKI,ARC,ski,Ärger"_s);
+    EXPECT_EQ(IndexOfItem(items, u"ski"), 0);
+    EXPECT_EQ(IndexOfItem(items, u"arc"), 1);
+    EXPECT_EQ(IndexOfItem(items, u"ärger"), 3);
+    EXPECT_EQ(IndexOfItem(items, u"SK"), -1);
+    EXPECT_EQ(IndexOfItem(items, u""), -1);
+    EXPECT_TRUE(HoldsItem(SplitCommaList(u"a,,b"), u""));
+
+    const TItemSet set(items);
+    EXPECT_TRUE(set.Holds(u"Ski"));
+    EXPECT_TRUE(set.Holds(u"ÄRGER"));
+    EXPECT_FALSE(set.Holds(u"SKI "));
+    EXPECT_FALSE(set.Holds(u""));
+}
+
+} // namespace

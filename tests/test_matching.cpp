@@ -1,0 +1,124 @@
+#include "Matching.h"
+#include "TestSupport.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Genre {
+    QString code, display, minor, themes;
+};
+
+// A table and its code list, in step, as loading a settings file makes them.
+struct Table {
+    TGameConfig config;
+    TGenresList list;
+
+    explicit Table(std::initializer_list<Genre> genres)
+    {
+        for (const Genre &g : genres) {
+            TGameGenresData data;
+            data.GenresName = g.code;
+            data.DisplayName = g.display;
+            data.MinorGenres = g.minor;
+            data.Themes = g.themes;
+            config.GameGenres.append(data);
+            list.Append(g.code, g.display);
+        }
+    }
+
+    QStringList MateT(const QString &topic) const
+    {
+        QStringList lines;
+        GetGenresMateT(topic, config, lines);
+        return lines;
+    }
+    QStringList MateG(const QString &topic, const QString &main) const
+    {
+        QStringList lines;
+        GetGenresMateG(topic, main, config, list, lines);
+        return lines;
+    }
+};
+
+TEST(Matching, CommonThemesFollowTheMainGenre)
+{
+    const Table t{
+        {u"SKI"_s, u"滑雪"_s, u"ARC"_s, u"Ninja,Pirates,Space"_s},
+        {u"ARC"_s, u"街机"_s, {}, u"pirates,Space"_s},
+        {u"EMP"_s, u"空"_s, {}, {}},
+        {u"DUP"_s, u"重"_s, {}, u"a,,b,a"_s},
+        {u"HAS"_s, u"有"_s, {}, u"x,,A"_s},
+    };
+    const struct {
+        const char *name;
+        qsizetype main;
+        QString sub;
+        QString line;
+    } cases[] = {
+        {"main genre's writing and order", 0, u"arc"_s, u"Pirates Space "_s},
+        {"no topics in the main genre", 2, u"SKI"_s, QString()},
+        {"no topics in the sub-genre", 0, u"EMP"_s, QString()},
+        {"a genre with itself", 0, u"SKI"_s, u"Ninja Pirates Space "_s},
+        {"repeated and empty items each count", 3, u"HAS"_s, u"a  a "_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(GetCommonThemes(c.main, c.sub, t.config, t.list), c.line);
+    }
+}
+
+TEST(Matching, GenresForATopicInTableOrder)
+{
+    const Table t{
+        {u"SKI"_s, u"滑雪"_s, {}, u"Ninja,Space,space"_s},
+        {u"ARC"_s, u"街机"_s, {}, u"a,,b"_s},
+        {u"RPG"_s, u"角色扮演"_s, {}, u"SPACE"_s},
+    };
+    EXPECT_EQ(t.MateT(u"space"_s), (QStringList{u"滑雪"_s, u"角色扮演"_s}));
+    EXPECT_EQ(t.MateT(u"Pirates"_s), QStringList());
+    EXPECT_EQ(t.MateT(u"Space "_s), QStringList()) << "the topic is not trimmed";
+    EXPECT_EQ(t.MateT(QString()), QStringList{u"街机"_s}) << "only a list with an empty item";
+}
+
+TEST(Matching, PairingBlocksPerFittingSubGenre)
+{
+    const Table t{
+        {u"SKI"_s, u"滑雪"_s, u"ARC,NONE,RPG,STR,ARC"_s, u"Ninja,Pirates,Space,Zoo"_s},
+        {u"ARC"_s, u"街机"_s, {}, u"pirates,Space,Ninja"_s},
+        {u"RPG"_s, u"角色扮演"_s, {}, u"Pirates"_s},       // fits, but shares nothing more
+        {u"STR"_s, u"策略"_s, {}, u"Space,Zoo"_s},        // shares topics, but not the topic
+        {u"SOLO"_s, u"单"_s, {}, u"Ninja"_s},
+    };
+    const QStringList arcBlock{u"子类型：街机"_s, u"副主题："_s, u"Ninja Space "_s, QString()};
+    EXPECT_EQ(t.MateG(u"PIRATES"_s, u"ski"_s), arcBlock + arcBlock)
+        << "the topic is left out, unknown codes skipped, a repeated code repeats its block";
+    EXPECT_EQ(t.MateG(u"Pirates"_s, u"SOLO"_s), QStringList()) << "no sub-genres";
+
+    // A topic that the main genre does not list takes nothing out of the candidates.
+    const Table other{
+        {u"M"_s, u"主"_s, u"S"_s, u"a,b"_s},
+        {u"S"_s, u"子"_s, {}, u"a,b,t"_s},
+    };
+    EXPECT_EQ(other.MateG(u"t"_s, u"M"_s),
+              (QStringList{u"子类型：子"_s, u"副主题："_s, u"a b "_s, QString()}));
+}
+
+TEST(Matching, PairingIgnoresABlockOfBlanksOnly)
+{
+    const Table t{
+        {u"M"_s, u"主"_s, u"S"_s, u"t,a,,b"_s},
+        {u"S"_s, u"子"_s, {}, u"t,,x"_s},
+    };
+    EXPECT_EQ(t.MateG(u"t"_s, u"M"_s), QStringList());
+
+    // A topic listed twice by the main genre stays once among the candidates.
+    const Table twice{
+        {u"M"_s, u"主"_s, u"S"_s, u"t,t,a"_s},
+        {u"S"_s, u"子"_s, {}, u"T"_s},
+    };
+    EXPECT_EQ(twice.MateG(u"t"_s, u"M"_s),
+              (QStringList{u"子类型：子"_s, u"副主题："_s, u"t "_s, QString()}));
+}
+
+} // namespace

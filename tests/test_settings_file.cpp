@@ -1,0 +1,337 @@
+#include "GenresList.h"
+#include "IniDocument.h"
+#include "LudoError.h"
+#include "SettingsFile.h"
+#include "TestSupport.h"
+#include "TextCodec.h"
+
+#include <QDir>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QStringList kDefaultCodes = u"SKI ARC BRA JUM RPG ADV STR SPO KAM SIM WIS BUI RTS EGO TPS MOV"_s.split(u' ');
+
+TGameGenresData OnlyCode(const QString &code)
+{
+    TGameGenresData genre;
+    genre.GenresName = code;
+    return genre;
+}
+
+class SettingsFileTest : public ::testing::Test {
+protected:
+    QString Path() const { return m_dir.filePath(u"Ludomatch.ini"_s); }
+
+    void Load(const QByteArray &bytes)
+    {
+        WriteBytes(Path(), bytes);
+        LoadGameConfig(Path(), config, list);
+    }
+
+    QTemporaryDir m_dir;
+    TGameConfig config;
+    TGenresList list;
+};
+
+TEST_F(SettingsFileTest, FirstRunCreatesTheFileWithTheDefaultCodes)
+{
+    LoadGameConfig(Path(), config, list);
+
+    EXPECT_EQ(ReadBytes(Path()), QByteArray("[Config]\nGameFile=\nGenresName=SKI,ARC,BRA,JUM,RPG,"
+                                            "ADV,STR,SPO,KAM,SIM,WIS,BUI,RTS,EGO,TPS,MOV\n"
+                                            "ThemesName=\n"));
+    ASSERT_EQ(config.GameGenres.size(), 16);
+    ASSERT_EQ(list.Count(), 16);
+    for (qsizetype i = 0; i < 16; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(config.GameGenres[i], OnlyCode(kDefaultCodes[i]));
+        EXPECT_EQ(list.Entry(i), kDefaultCodes[i] + u'=');
+    }
+    EXPECT_TRUE(config.GameFile.isEmpty());
+    EXPECT_TRUE(config.ThemesName.isEmpty());
+}
+
+TEST_F(SettingsFileTest, FirstRunThatCannotWriteRaisesAndLeavesTheTableEmpty)
+{
+    const QString path = m_dir.filePath(u"missing/Ludomatch.ini"_s);
+    try {
+        LoadGameConfig(path, config, list);
+        FAIL() << "no error";
+    } catch (const LudoError &e) {
+        EXPECT_EQ(e.text(), u"Unable to write to "_s + path);
+    }
+    EXPECT_TRUE(config.GameGenres.isEmpty());
+    EXPECT_EQ(list.Count(), 0);
+}
+
+TEST_F(SettingsFileTest, ReadsGenreSectionsByTheCodeList)
+{
+    Load("[Config]\r\n"
+         "GameFile = C:\\Games\\MGT\\MadGamesTycoon.exe \r\n"
+         "GenresName=SKI, ARC,NOSEC,ski\r\n"
+         "ThemesName=Ninja,Pirates\r\n"
+         "\r\n"
+         "[ski]\r\n"
+         "displayname=滑雪\r\n"
+         "FullName=Skill game\r\n"
+         "Themes=Ninja\r\n"
+         "DisplayName=ignored, the first key wins\r\n"
+         "[ARC]\r\n"
+         "FullName=Arcade\r\n"
+         "[SKI]\r\n"
+         "DisplayName=a second section is never read\r\n"
+         "[NOSEC]\r\n"
+         "; a comment is no key\r\n");
+
+    EXPECT_EQ(config.GameFile, u"C:\\Games\\MGT\\MadGamesTycoon.exe"_s);
+    EXPECT_EQ(config.ThemesName, u"Ninja,Pirates"_s);
+    ASSERT_EQ(config.GameGenres.size(), 4);
+    ASSERT_EQ(list.Count(), 4);
+    EXPECT_EQ(config.GameGenres[0].DisplayName, u"滑雪"_s);
+    EXPECT_EQ(config.GameGenres[0].FullName, u"Skill game"_s);
+    EXPECT_EQ(config.GameGenres[0].Themes, u"Ninja"_s);
+    EXPECT_EQ(config.GameGenres[1].FullName, u"Arcade"_s);
+    EXPECT_EQ(config.GameGenres[1].DisplayName, QString());
+    EXPECT_EQ(config.GameGenres[2], OnlyCode(u"NOSEC"_s));
+    // A code listed twice is read twice from the same section, and lookups find
+    // the later entry.
+    EXPECT_EQ(config.GameGenres[3].GenresName, u"ski"_s);
+    EXPECT_EQ(config.GameGenres[3].DisplayName, u"滑雪"_s);
+    const QStringList entries{u"SKI=滑雪"_s, u"ARC="_s, u"NOSEC="_s, u"ski=滑雪"_s};
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        EXPECT_EQ(list.Entry(i), entries[i]);
+    EXPECT_EQ(list.IndexOfName(u"SKI"), 3);
+}
+
+TEST_F(SettingsFileTest, AnEmptyCodeListIsNotTheDefault)
+{
+    Load("[Config]\nGenresName=\n[SKI]\nDisplayName=x\n");
+    EXPECT_TRUE(config.GameGenres.isEmpty());
+    EXPECT_EQ(list.Count(), 0);
+
+    TGameConfig other;
+    TGenresList otherList;
+    WriteBytes(Path(), "[Config]\nThemesName=a\n");
+    LoadGameConfig(Path(), other, otherList);
+    EXPECT_EQ(other.GameGenres.size(), 16);
+}
+
+TEST_F(SettingsFileTest, EmptyItemsOfTheCodeListStayInStep)
+{
+    Load("[Config]\nGenresName=SKI,,ARC\n[SKI]\nDisplayName=滑雪\n[ARC]\nDisplayName=街机\n");
+    ASSERT_EQ(config.GameGenres.size(), 3);
+    ASSERT_EQ(list.Count(), 3);
+    EXPECT_EQ(list.Entry(1), u"="_s);
+    EXPECT_EQ(list.Value(2), u"街机"_s);
+}
+
+TEST_F(SettingsFileTest, ReadsEveryEncodingAndLineEnd)
+{
+    const QString text = u"[Config]\nGameFile=\nGenresName=SKI\nThemesName=忍者,海盗\n[SKI]\nDisplayName=滑雪\n"_s;
+    QString crlf = text;
+    crlf.replace(u"\n"_s, u"\r\n"_s);
+    QString cr = text;
+    cr.replace(u"\n"_s, u"\r"_s);
+    const struct {
+        const char *name;
+        QByteArray bytes;
+    } cases[] = {
+        {"UTF-8 without a mark", text.toUtf8()},
+        {"UTF-8 with a mark", "\xEF\xBB\xBF" + text.toUtf8()},
+        {"UTF-16 LE with a mark", "\xFF\xFE" + EncodeText(crlf, TTextEncoding::Utf16LE)},
+        {"UTF-16 BE with a mark", "\xFE\xFF" + EncodeText(text, TTextEncoding::Utf16BE)},
+        {"GB18030", EncodeText(crlf, TTextEncoding::Gb18030)},
+        {"CR line ends", cr.toUtf8()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TGameConfig loaded;
+        TGenresList loadedList;
+        WriteBytes(Path(), c.bytes);
+        LoadGameConfig(Path(), loaded, loadedList);
+        EXPECT_EQ(loaded.ThemesName, u"忍者,海盗"_s);
+        ASSERT_EQ(loadedList.Count(), 1);
+        EXPECT_EQ(loadedList.Entry(0), u"SKI=滑雪"_s);
+
+        // Saving keeps the encoding, the mark and the line ends: the keys it adds
+        // all go to the end of the last section.
+        loaded.GameGenres[0].Customer = u"全年龄"_s;
+        SaveGameConfig(Path(), loaded);
+        const QByteArray saved = ReadBytes(Path());
+        EXPECT_TRUE(saved.startsWith(c.bytes)) << saved.toHex().toStdString();
+        TGameConfig reloaded;
+        TGenresList reloadedList;
+        LoadGameConfig(Path(), reloaded, reloadedList);
+        EXPECT_EQ(reloaded, loaded);
+    }
+}
+
+TEST_F(SettingsFileTest, ValuesAreReadWholeWhateverTheirLength)
+{
+    const QString themes = QStringList(3000, u"题材"_s).join(u',');
+    Load("[Config]\nGenresName=SKI\nThemesName=" + themes.toUtf8() + "\n");
+    EXPECT_EQ(config.ThemesName, themes);
+}
+
+TEST_F(SettingsFileTest, SaveWritesAllSixKeysAndKeepsForeignLines)
+{
+    const QByteArray original = "; written by hand\r\n"
+                                "[Config]\r\n"
+                                "GameFile=old.exe\r\n"
+                                "Volume = 3\r\n"
+                                "GenresName=SKI,ARC\r\n"
+                                "\r\n"
+                                "[SKI]\r\n"
+                                "DisplayName = 滑雪\r\n"
+                                "Note=kept\r\n"
+                                "\r\n"
+                                "[Unlisted]\r\n"
+                                "DisplayName=stays\r\n";
+    Load(original);
+    config.GameFile = u"new.exe"_s;
+    config.GameGenres[0].Themes = u"Ninja"_s;
+    SaveGameConfig(Path(), config);
+
+    EXPECT_EQ(ReadBytes(Path()), QByteArray("; written by hand\r\n"
+                                            "[Config]\r\n"
+                                            "GameFile=new.exe\r\n"
+                                            "Volume = 3\r\n"
+                                            "GenresName=SKI,ARC\r\n"
+                                            "ThemesName=\r\n"
+                                            "\r\n"
+                                            "[SKI]\r\n"
+                                            "DisplayName = 滑雪\r\n"
+                                            "Note=kept\r\n"
+                                            "FullName=\r\n"
+                                            "Customer=\r\n"
+                                            "MinorGenres=\r\n"
+                                            "Scheme=\r\n"
+                                            "Themes=Ninja\r\n"
+                                            "\r\n"
+                                            "[Unlisted]\r\n"
+                                            "DisplayName=stays\r\n"
+                                            "[ARC]\r\n"
+                                            "FullName=\r\n"
+                                            "DisplayName=\r\n"
+                                            "Customer=\r\n"
+                                            "MinorGenres=\r\n"
+                                            "Scheme=\r\n"
+                                            "Themes=\r\n"));
+
+    // Saving what was loaded gives the same file again.
+    TGameConfig reloaded;
+    TGenresList reloadedList;
+    LoadGameConfig(Path(), reloaded, reloadedList);
+    EXPECT_EQ(reloaded, config);
+    const QByteArray once = ReadBytes(Path());
+    SaveGameConfig(Path(), reloaded);
+    EXPECT_EQ(ReadBytes(Path()), once);
+}
+
+TEST_F(SettingsFileTest, SaveResizesTheTableToTheCodeList)
+{
+    Load("[Config]\nGenresName=SKI,ARC\n[SKI]\nDisplayName=a\n[ARC]\nDisplayName=b\n");
+    config.GenresName = u"SKI,ARC,NEW"_s;
+    SaveGameConfig(Path(), config);
+    ASSERT_EQ(config.GameGenres.size(), 3);
+    EXPECT_EQ(config.GameGenres[1].DisplayName, u"b"_s);
+    EXPECT_EQ(config.GameGenres[2], OnlyCode(u"NEW"_s));
+
+    config.GenresName = u"SKI"_s;
+    SaveGameConfig(Path(), config);
+    EXPECT_EQ(config.GameGenres.size(), 1);
+}
+
+TEST_F(SettingsFileTest, DuplicateCodesLeaveTheLaterValuesInTheFile)
+{
+    Load("[Config]\nGenresName=SKI,ski\n");
+    config.GameGenres[0].DisplayName = u"first"_s;
+    config.GameGenres[1].DisplayName = u"second"_s;
+    SaveGameConfig(Path(), config);
+    TGameConfig reloaded;
+    TGenresList reloadedList;
+    LoadGameConfig(Path(), reloaded, reloadedList);
+    EXPECT_EQ(reloaded.GameGenres[0].DisplayName, u"second"_s);
+    EXPECT_EQ(reloaded.GameGenres[1].DisplayName, u"second"_s);
+}
+
+TEST_F(SettingsFileTest, AFailedSaveRaisesAndLeavesTheOldFileWhole)
+{
+    const QByteArray original = "[Config]\nGenresName=SKI\n[SKI]\nDisplayName=a\n";
+    Load(original);
+
+    config.GameFile = u"C:/games/line\nbreak.exe"_s;
+    EXPECT_THROW(SaveGameConfig(Path(), config), LudoError);
+    EXPECT_EQ(ReadBytes(Path()), original);
+
+    config.GameFile.clear();
+    const struct {
+        const char *name;
+        QString path;
+    } unwritable[] = {
+        {"inside a missing folder", m_dir.filePath(u"missing/Ludomatch.ini"_s)},
+        {"a folder stands at the path", m_dir.filePath(u"folder"_s)},
+    };
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(u"folder"_s));
+    for (const auto &c : unwritable) {
+        SCOPED_TRACE(c.name);
+        try {
+            SaveGameConfig(c.path, config);
+            ADD_FAILURE() << "no error";
+        } catch (const LudoError &e) {
+            EXPECT_EQ(ErrorDisplayText(e.text()), u"Unable to write to "_s + c.path + u'.');
+        }
+    }
+    EXPECT_TRUE(QFileInfo(m_dir.filePath(u"folder"_s)).isDir());
+    EXPECT_EQ(ReadBytes(Path()), original);
+}
+
+TEST_F(SettingsFileTest, GarbageLoadsAndItsBytesSurviveASave)
+{
+    // Arbitrary bytes without "[": no section, so the file's own bytes stay in
+    // front and the saved values come after them.
+    QByteArray garbage(4096, '\0');
+    QRandomGenerator random(7);
+    for (char &byte : garbage) {
+        do
+            byte = static_cast<char>(random.bounded(256));
+        while (byte == '[');
+    }
+    Load(garbage);
+    EXPECT_EQ(config.GameGenres.size(), 16);
+    SaveGameConfig(Path(), config);
+    const QByteArray saved = ReadBytes(Path());
+    EXPECT_TRUE(saved.startsWith(garbage));
+
+    TGameConfig reloaded;
+    TGenresList reloadedList;
+    LoadGameConfig(Path(), reloaded, reloadedList);
+    EXPECT_EQ(reloaded, config);
+}
+
+TEST(IniDocument, ReplacesValuesInPlaceAndAppendsWhatIsMissing)
+{
+    TIniDocument doc = TIniDocument::FromBytes("[A]\nk = old ; not a comment\n\n[B]\nx=1");
+    EXPECT_EQ(doc.Value(u"a", u"K"), u"old ; not a comment"_s);
+    EXPECT_FALSE(doc.Value(u"A", u"missing").has_value());
+    EXPECT_FALSE(doc.SectionHasKeys(u"C"));
+
+    doc.SetValue(u"A"_s, u"k"_s, u"new"_s);
+    doc.SetValue(u"A"_s, u"added"_s, u"v"_s);
+    doc.SetValue(u"B"_s, u"y"_s, u"2"_s);
+    doc.SetValue(u"C"_s, u"z"_s, QString());
+    EXPECT_EQ(doc.ToBytes(), QByteArray("[A]\nk = new\nadded=v\n\n[B]\nx=1\ny=2\n[C]\nz=\n"));
+    EXPECT_TRUE(doc.SectionHasKeys(u"c"));
+}
+
+TEST(IniDocument, AValueEndsAtANul)
+{
+    const TIniDocument doc = TIniDocument::FromBytes(QByteArray("[A]\nk=ab\0cd\n", 12));
+    EXPECT_EQ(doc.Value(u"A", u"k"), u"ab"_s);
+}
+
+} // namespace
