@@ -1,6 +1,7 @@
 #include "Cli.h"
 
 #include "Matching.h"
+#include "Scheme.h"
 #include "uBase.h"
 
 #include <functional>
@@ -19,6 +20,7 @@ const char kUsage[] = "usage: ludomatch-cli [--ini FILE] COMMAND [ARG ...]\n"
                       "  common MAIN SUB    topics that fit both genres\n"
                       "  find TOPIC         genres that fit a topic\n"
                       "  match MAIN TOPIC   sub-genres and sub-topics for a main genre and a topic\n"
+                      "  scheme CODE        the recommended design settings of a genre\n"
                       "  save               save the settings file as loaded\n";
 
 struct UsageError {
@@ -48,6 +50,19 @@ struct Session {
         return index;
     }
 };
+
+// The panel as four tab-separated lines: sliders, value labels, boxes, market.
+void PrintPanel(Session &s, const TMemoryPanel &panel)
+{
+    QStringList sliders{u"sliders"_s}, labels{u"labels"_s}, boxes{u"boxes"_s};
+    for (int k = 1; k <= IDesignPanel::kSliders; ++k) {
+        sliders.append(QString::number(panel.Slider(k)));
+        (k <= IDesignPanel::kBalanceSliders ? labels : boxes).append(panel.ValueText(k));
+    }
+    for (const QStringList *line : {&sliders, &labels, &boxes})
+        s.Print(line->join(u'\t'));
+    s.Print(u"market\t"_s + panel.Market());
+}
 
 struct Command {
     qsizetype argCount;
@@ -84,6 +99,19 @@ const std::map<QString, Command> &Commands()
               QStringList lines;
               GetGenresMateG(a[1], a[0], s.config, s.genresList, lines);
               s.PrintLines(lines);
+          }}},
+        {u"scheme"_s,
+         {1,
+          [](Session &s, const QStringList &a) {
+              s.GenreIndex(a[0]);
+              TMemoryPanel panel;
+              try {
+                  GetScheme(a[0], s.config, s.genresList, panel);
+              } catch (const LudoError &) {
+                  PrintPanel(s, panel); // as it stands where applying the scheme stopped
+                  throw;
+              }
+              PrintPanel(s, panel);
           }}},
         {u"save"_s, {0, [](Session &s, const QStringList &) { SaveGameConfig(s.iniPath, s.config); }}},
     };

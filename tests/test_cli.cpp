@@ -13,9 +13,12 @@ const QByteArray kDemo = "[Config]\n"
                          "[SKI]\n"
                          "DisplayName=滑雪\n"
                          "MinorGenres=ARC\n"
+                         "Scheme=3,-2,0,5,1,40,30,20,10\n"
+                         "Customer=全年龄\n"
                          "Themes=Ninja,Pirates,Space\n"
                          "[ARC]\n"
                          "DisplayName=街机\n"
+                         "Scheme=9,-9,x\n"
                          "Themes=pirates,Space,Ninja\n";
 
 class CliTest : public ::testing::Test {
@@ -45,6 +48,11 @@ TEST_F(CliTest, AnswersTheQuestionsAsTheWindowDoes)
         {"find without a match", {u"find"_s, u"Space "_s}, "主题：Space \n合适的类型：\n"},
         {"match", {u"match"_s, u"SKI"_s, u"Space"_s}, "子类型：街机\n副主题：\nNinja Pirates \n\n"},
         {"match without blocks", {u"match"_s, u"ARC"_s, u"Space"_s}, ""},
+        {"scheme", {u"scheme"_s, u"SKI"_s},
+         "sliders\t3\t-2\t0\t5\t1\t40\t30\t20\t10\n"
+         "labels\t3\t-2\t0\t5\t1\n"
+         "boxes\t40\t30\t20\t10\n"
+         "market\t全年龄\n"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -73,6 +81,17 @@ TEST_F(CliTest, UsageErrorsAndUnknownCodes)
     EXPECT_EQ(unknown.err, QByteArray("Unknown genre code: XYZ.\n"));
 }
 
+TEST_F(CliTest, AShortSchemePrintsThePanelAsItStandsThenFails)
+{
+    const TCliResult r = Run({u"scheme"_s, u"arc"_s});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.out, QByteArray("sliders\t5\t-5\t0\t0\t0\t0\t0\t0\t0\n"
+                                "labels\t0\t0\t0\t0\t0\n"
+                                "boxes\t\t\t\t\n"
+                                "market\t\n"));
+    EXPECT_EQ(r.err, QByteArray("List index out of bounds (3)\n"));
+}
+
 TEST_F(CliTest, UsesTheDefaultFileAndCreatesIt)
 {
     const QString defaultIni = m_dir.filePath(u"Ludomatch.ini"_s);
@@ -86,7 +105,7 @@ TEST_F(CliTest, SaveWritesTheTableBackAndReportsFailures)
 {
     EXPECT_EQ(Run({u"save"_s}).exitCode, 0);
     const QByteArray saved = ReadBytes(Ini());
-    EXPECT_TRUE(saved.contains("[ARC]\nDisplayName=街机\nThemes=pirates,Space,Ninja\nFullName=\n"));
+    EXPECT_TRUE(saved.contains("[ARC]\nDisplayName=街机\nScheme=9,-9,x\nThemes=pirates,Space,Ninja\nFullName=\n"));
 
     const QString unwritable = m_dir.filePath(u"missing/x.ini"_s);
     const TCliResult r = RunCli({u"--ini"_s, unwritable, u"save"_s}, Ini());
