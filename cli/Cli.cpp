@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -21,7 +22,9 @@ const char kUsage[] = "usage: ludomatch-cli [--ini FILE] COMMAND [ARG ...]\n"
                       "  find TOPIC         genres that fit a topic\n"
                       "  match MAIN TOPIC   sub-genres and sub-topics for a main genre and a topic\n"
                       "  scheme CODE        the recommended design settings of a genre\n"
-                      "  save               save the settings file as loaded\n";
+                      "  import GAME_EXE    rebuild the topic data from a game installation\n"
+                      "  save               save the settings file as loaded\n"
+                      "  matrix             the genre-by-topic fit table as CSV\n";
 
 struct UsageError {
     QString text;
@@ -62,6 +65,35 @@ void PrintPanel(Session &s, const TMemoryPanel &panel)
     for (const QStringList *line : {&sliders, &labels, &boxes})
         s.Print(line->join(u'\t'));
     s.Print(u"market\t"_s + panel.Market());
+}
+
+// A CSV field, quoted when it holds a comma, a quote or a line break.
+QString CsvField(const QString &field)
+{
+    if (!field.contains(u',') && !field.contains(u'"') && !field.contains(u'\r')
+        && !field.contains(u'\n'))
+        return field;
+    QString quoted = field;
+    quoted.replace(u"\""_s, u"\"\""_s);
+    return u'"' + quoted + u'"';
+}
+
+void PrintMatrix(Session &s)
+{
+    QStringList header{u"topic"_s};
+    std::vector<TItemSet> fits;
+    for (const TGameGenresData &genre : std::as_const(s.config.GameGenres)) {
+        header.append(CsvField(genre.GenresName));
+        fits.emplace_back(SplitCommaList(genre.Themes));
+    }
+    s.Print(header.join(u','));
+    for (const QString &topic : SplitCommaList(s.config.ThemesName)) {
+        const QString folded = FoldItem(topic);
+        QString row = CsvField(topic);
+        for (const TItemSet &fit : fits)
+            row += fit.HoldsFolded(folded) ? u",1"_s : u",0"_s;
+        s.Print(row);
+    }
 }
 
 struct Command {
@@ -113,6 +145,19 @@ const std::map<QString, Command> &Commands()
               }
               PrintPanel(s, panel);
           }}},
+        {u"import"_s,
+         {1,
+          [](Session &s, const QStringList &a) {
+              const TImportResult result = ImportFromGame(a[0], s.iniPath, s.config);
+              if (result.outcome != TImportOutcome::Imported) {
+                  // The window shows this text in its own message box, not as an error.
+                  s.result.exitCode = kFailed;
+                  s.result.err += result.message.toUtf8() + '\n';
+                  return;
+              }
+              s.Print(result.message);
+          }}},
+        {u"matrix"_s, {0, [](Session &s, const QStringList &) { PrintMatrix(s); }}},
         {u"save"_s, {0, [](Session &s, const QStringList &) { SaveGameConfig(s.iniPath, s.config); }}},
     };
     return commands;

@@ -37,6 +37,15 @@ QString ReadQuotedItem(QStringView text, qsizetype &pos)
 
 } // namespace
 
+QStringView TrimBlanks(QStringView text)
+{
+    while (!text.isEmpty() && text.front().unicode() <= 32)
+        text = text.sliced(1);
+    while (!text.isEmpty() && text.back().unicode() <= 32)
+        text.chop(1);
+    return text;
+}
+
 QStringList SplitCommaList(QStringView text)
 {
     if (const qsizetype nul = text.indexOf(QChar(0)); nul >= 0)

@@ -14,14 +14,13 @@ QString NameOf(const QString &entry)
 
 void TGenresList::Append(const QString &name, const QString &value)
 {
-    m_entries.append(QString());
-    m_upperNames.append(QString());
-    Store(m_entries.size() - 1, name + kSeparator + value);
+    m_entries.append(name + kSeparator + value);
+    m_lastByName.insert(NameOf(m_entries.last()).toUpper(), m_entries.size() - 1);
 }
 
 void TGenresList::SetValueAt(qsizetype index, const QString &value)
 {
-    Store(index, Name(index) + kSeparator + value);
+    m_entries[index] = Name(index) + kSeparator + value;
 }
 
 void TGenresList::SetValue(const QString &name, const QString &value)
@@ -30,23 +29,18 @@ void TGenresList::SetValue(const QString &name, const QString &value)
     if (index < 0)
         Append(name, value);
     else
-        Store(index, name + kSeparator + value);
+        m_entries[index] = name + kSeparator + value;
 }
 
 qsizetype TGenresList::IndexOfName(QStringView name) const
 {
-    const QString upper = name.toString().toUpper();
-    for (qsizetype i = m_upperNames.size() - 1; i >= 0; --i) {
-        if (m_upperNames[i] == upper)
-            return i;
-    }
-    return -1;
+    return m_lastByName.value(name.toString().toUpper(), -1);
 }
 
 void TGenresList::Clear()
 {
     m_entries.clear();
-    m_upperNames.clear();
+    m_lastByName.clear();
 }
 
 QString TGenresList::Name(qsizetype index) const
@@ -59,10 +53,4 @@ QString TGenresList::Value(qsizetype index) const
     const QString &entry = m_entries[index];
     const qsizetype separator = entry.indexOf(kSeparator);
     return separator < 0 ? QString() : entry.mid(separator + 1);
-}
-
-void TGenresList::Store(qsizetype index, const QString &entry)
-{
-    m_entries[index] = entry;
-    m_upperNames[index] = NameOf(entry).toUpper();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -29,8 +30,8 @@ public:
     const QString &Entry(qsizetype index) const { return m_entries[index]; }
 
 private:
-    void Store(qsizetype index, const QString &entry);
-
     QStringList m_entries;
-    QStringList m_upperNames; // kept beside the entries so that lookups need no conversion
+    // Upper-cased name -> the last entry with it. An entry's name keeps its upper
+    // case form for life: setting a value by name writes a name that matches it.
+    QHash<QString, qsizetype> m_lastByName;
 };

@@ -1,5 +1,6 @@
 #include "IniDocument.h"
 
+#include "CommaList.h"
 #include "LudoError.h"
 
 using namespace Qt::StringLiterals;
@@ -9,15 +10,6 @@ namespace {
 bool IsBlank(QChar c)
 {
     return c.unicode() <= 32;
-}
-
-QStringView TrimBlanks(QStringView text)
-{
-    while (!text.isEmpty() && IsBlank(text.front()))
-        text = text.sliced(1);
-    while (!text.isEmpty() && IsBlank(text.back()))
-        text.chop(1);
-    return text;
 }
 
 QString FoldName(QStringView name)

@@ -2,8 +2,6 @@
 
 #include "CommaList.h"
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -15,11 +13,6 @@ const TGameGenresData *GenreByCode(const QString &code, const TGameConfig &table
     if (index < 0 || index >= table.GameGenres.size())
         return nullptr;
     return &table.GameGenres[index];
-}
-
-bool IsBlankOnly(const QString &text)
-{
-    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= 32; });
 }
 
 } // namespace
@@ -76,7 +69,7 @@ void GetGenresMateG(const QString &AName, const QString &AType, const TGameConfi
             if (subThemes.HoldsFolded(foldedCandidates[i]))
                 shared += candidates[i] + u' ';
         }
-        if (IsBlankOnly(shared))
+        if (TrimBlanks(shared).isEmpty())
             continue;
         outStl.append(u"子类型："_s + sub->DisplayName);
         outStl.append(u"副主题："_s);

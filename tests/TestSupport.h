@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GenreTable.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -27,6 +29,25 @@ inline void PrintTo(const QByteArray &bytes, std::ostream *os)
     *os << '"' << bytes.toStdString() << '"';
 }
 QT_END_NAMESPACE
+
+inline void PrintTo(const TGameGenresData &g, std::ostream *os)
+{
+    *os << '{' << QStringList{g.GenresName, g.FullName, g.DisplayName, g.Customer, g.MinorGenres,
+                              g.Scheme, g.Themes}
+                      .join(u" | ")
+                      .toStdString()
+        << '}';
+}
+
+inline void PrintTo(const TGameConfig &c, std::ostream *os)
+{
+    *os << "GameFile=" << c.GameFile.toStdString() << " GenresName=" << c.GenresName.toStdString()
+        << " ThemesName=" << c.ThemesName.toStdString() << " genres:";
+    for (const TGameGenresData &g : c.GameGenres) {
+        *os << ' ';
+        PrintTo(g, os);
+    }
+}
 
 inline QByteArray ReadBytes(const QString &path)
 {

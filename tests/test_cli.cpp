@@ -1,6 +1,7 @@
 #include "Cli.h"
 #include "TestSupport.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -90,6 +91,39 @@ TEST_F(CliTest, AShortSchemePrintsThePanelAsItStandsThenFails)
                                 "boxes\t\t\t\t\n"
                                 "market\t\n"));
     EXPECT_EQ(r.err, QByteArray("List index out of bounds (3)\n"));
+}
+
+TEST_F(CliTest, ImportsFromAGameFolder)
+{
+    const QString exe = m_dir.filePath(u"game/MadGamesTycoon.exe"_s);
+    const QString fit = m_dir.filePath(u"game/MadGamesTycoon_Data/Text/ThemesFit.txt"_s);
+    QDir().mkpath(m_dir.filePath(u"game/MadGamesTycoon_Data/Text/cn"_s));
+    WriteBytes(exe, "MZ");
+
+    TCliResult r = Run({u"import"_s, exe});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.out, QByteArray());
+    EXPECT_EQ(r.err, (u"加载题材设置文件错误，\""_s + fit + u"\"文件不存在！\n"_s).toUtf8());
+
+    WriteBytes(fit, "<ARC>\n<SKI><ARC>\n");
+    WriteBytes(m_dir.filePath(u"game/MadGamesTycoon_Data/Text/cn/Themes_CN.txt"_s), "Zoo\nSpace\n");
+    r = Run({u"import"_s, exe});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, QByteArray("导入游戏设置完成！！！\n"));
+    EXPECT_EQ(Run({u"common"_s, u"ARC"_s, u"SKI"_s}).out, QByteArray("Space \n"));
+    EXPECT_TRUE(ReadBytes(Ini()).contains("GameFile=" + exe.toUtf8() + '\n'));
+}
+
+TEST_F(CliTest, PrintsTheFitMatrixAsCsv)
+{
+    WriteBytes(Ini(), "[Config]\nGenresName=SKI,ARC\nThemesName=Ninja,\"a,\"\"b\"\"\",space\n"
+                      "[SKI]\nThemes=ninja,SPACE\n[ARC]\nThemes=\"a,\"\"b\"\"\"\n");
+    const TCliResult r = Run({u"matrix"_s});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, QByteArray("topic,SKI,ARC\n"
+                                "Ninja,1,0\n"
+                                "\"a,\"\"b\"\"\",0,1\n"
+                                "space,1,0\n"));
 }
 
 TEST_F(CliTest, UsesTheDefaultFileAndCreatesIt)

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "GenreTable.h"
+
+#include <QString>
+
+// The import command: from the game executable a player chose, rebuild the topic
+// data and save the settings file. Shared by the window's menu and the
+// command-line companion, so that both check and say the same.
+
+struct TGameTopicFiles {
+    QString fit;   // <game folder>/MadGamesTycoon_Data/Text/ThemesFit.txt
+    QString names; // <game folder>/MadGamesTycoon_Data/Text/cn/Themes_CN.txt
+};
+
+// The two topic files inside the folder of the game executable.
+TGameTopicFiles GameTopicFiles(const QString &gameExe);
+
+enum class TImportOutcome { Imported, FitFileMissing, NamesFileMissing };
+
+struct TImportResult {
+    TImportOutcome outcome;
+    QString message; // the success text, or the text naming the missing file
+};
+
+// Checks that both topic files exist (a folder of that name counts as missing),
+// imports them into `config`, records the game executable and saves `config` to
+// `iniPath`. A missing file changes nothing. An import or save that fails raises
+// its error: a failed import leaves `config` as it was, a failed save leaves the
+// new data in memory.
+TImportResult ImportFromGame(const QString &gameExe, const QString &iniPath, TGameConfig &config);

@@ -1,0 +1,49 @@
+#include "TopicImport.h"
+
+#include "CommaList.h"
+#include "GenresList.h"
+#include "Staple.h"
+#include "TextCodec.h"
+
+namespace {
+
+QString WithoutTrailingComma(QString text)
+{
+    if (text.endsWith(u','))
+        text.chop(1);
+    return text;
+}
+
+} // namespace
+
+void ImportGameThemes(const QString &fitPath, const QString &namesPath, TGameConfig &config)
+{
+    const QStringList fitLines = ReadTextLines(fitPath);
+    const QStringList nameLines = ReadTextLines(namesPath);
+
+    // Tokens find their genre by the code list's rules: letter case ignored, and
+    // a code present twice collects in its later entry.
+    TGenresList codes;
+    for (const TGameGenresData &genre : std::as_const(config.GameGenres))
+        codes.Append(genre.GenresName, QString());
+    QStringList collected(codes.Count());
+    QString allTopics;
+
+    QStringList tokens;
+    const qsizetype named = std::min(fitLines.size(), nameLines.size());
+    for (qsizetype i = 0; i < named; ++i) {
+        const QString topic = nameLines[i] + u',';
+        allTopics += topic;
+        GetEnclosedStrings(TrimBlanks(fitLines[i]), u'<', u'>', tokens);
+        for (const QString &token : std::as_const(tokens)) {
+            if (const qsizetype genre = codes.IndexOfName(token); genre >= 0)
+                collected[genre] += topic;
+        }
+    }
+
+    for (TGameGenresData &genre : config.GameGenres) {
+        const qsizetype index = codes.IndexOfName(genre.GenresName);
+        genre.Themes = index < 0 ? QString() : WithoutTrailingComma(collected[index]);
+    }
+    config.ThemesName = WithoutTrailingComma(allTopics);
+}
