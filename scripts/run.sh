@@ -5,4 +5,4 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 ludomatch_install_packages "${LUDOMATCH_PACKAGES[@]}"
 ludomatch_build "$LUDOMATCH_BUILD"
-exec "$LUDOMATCH_BUILD/cli/ludomatch-cli" genres "$@"
+exec "$LUDOMATCH_BUILD/app/ludomatch" "$@"

@@ -1,0 +1,287 @@
+#include "ErrorDisplay.h"
+#include "WidgetSupport.h"
+#include "uMain.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QByteArray kTable = "[Config]\n"
+                          "GenresName=SKI,ARC,RPG,SHORT,NONAME\n"
+                          "ThemesName=忍者,海盗,太空,Zoo,Zebra\n"
+                          "[SKI]\n"
+                          "DisplayName=技能\n"
+                          "Customer=全年龄\n"
+                          "MinorGenres=ARC,XYZ,RPG\n"
+                          "Scheme=3,-2,0,5,1,40,30,20,10\n"
+                          "Themes=忍者,海盗,太空,Zoo,Zebra\n"
+                          "[ARC]\n"
+                          "DisplayName=街机\n"
+                          "Customer=青年\n"
+                          "MinorGenres=SKI\n"
+                          "Scheme=1,1,1,1,1,9,9,9,9\n"
+                          "Themes=海盗,太空,忍者\n"
+                          "[RPG]\n"
+                          "DisplayName=角色扮演\n"
+                          "MinorGenres=SHORT\n"
+                          "Scheme=-1,-1,-1,-1,-1,2,2,2,2\n"
+                          "Themes=忍者,,Zoo\n"
+                          "[SHORT]\n"
+                          "DisplayName=短\n"
+                          "Scheme=4,4,4\n"
+                          "Themes=太空\n"
+                          "[NONAME]\n"
+                          "Scheme=0,0,0,0,0,0,0,0,0\n";
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void Open(const QByteArray &ini = kTable)
+    {
+        if (!ini.isNull())
+            WriteBytes(m_dir.filePath(u"Ludomatch.ini"_s), ini);
+        m_boxes = AnsweringBoxes([&] { OpenAt(m_dir.path() + u'/'); });
+    }
+    void OpenAt(const QString &appPath)
+    {
+        m_window = std::make_unique<TfrmMain>(appPath);
+        m_window->show();
+        QApplication::setActiveWindow(m_window.get());
+    }
+
+    template <typename W = QComboBox>
+    W *Get(const QString &name) const
+    {
+        W *widget = m_window->findChild<W *>(name);
+        EXPECT_NE(widget, nullptr) << name.toStdString();
+        return widget;
+    }
+
+    QStringList Items(const QString &selector) const
+    {
+        QStringList items;
+        for (int i = 0; i < Get(selector)->count(); ++i)
+            items.append(Get(selector)->itemText(i));
+        return items;
+    }
+    QStringList Codes(const QString &selector) const
+    {
+        QStringList codes;
+        for (int i = 0; i < Get(selector)->count(); ++i)
+            codes.append(Get(selector)->itemData(i).toString());
+        return codes;
+    }
+
+    // The design panel: nine slider positions, five labels, four boxes, the market.
+    QString Panel() const
+    {
+        QStringList parts;
+        for (int k = 1; k <= 9; ++k)
+            parts.append(QString::number(Get<QSlider>(u"trckbr%1"_s.arg(k))->value()));
+        for (int k = 20; k <= 24; ++k)
+            parts.append(Get<QLabel>(u"lbl%1"_s.arg(k))->text());
+        for (int k = 1; k <= 5; ++k)
+            parts.append(Get<QLineEdit>(u"edt%1"_s.arg(k))->text());
+        return parts.join(u' ');
+    }
+
+    std::vector<SeenBox> Choosing(const QString &selector, int row)
+    {
+        return AnsweringBoxes([&] { Choose(Get(selector), row); });
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<TfrmMain> m_window;
+    std::vector<SeenBox> m_boxes;
+};
+
+TEST_F(MainWindowTest, FirstShowFillsTheSelectorsInTableOrder)
+{
+    Open();
+    EXPECT_TRUE(m_boxes.empty());
+    EXPECT_EQ(m_window->windowTitle(), u"Ludomatch"_s);
+    const QStringList names{u"技能"_s, u"街机"_s, u"角色扮演"_s, u"短"_s, QString()};
+    const QStringList codes{u"SKI"_s, u"ARC"_s, u"RPG"_s, u"SHORT"_s, u"NONAME"_s};
+    for (const QString &selector : {u"cbbType"_s, u"cbbType1"_s, u"cbb1"_s}) {
+        SCOPED_TRACE(selector.toStdString());
+        EXPECT_EQ(Items(selector), names);
+        EXPECT_EQ(Codes(selector), codes);
+        EXPECT_EQ(Get(selector)->currentIndex(), -1);
+    }
+    EXPECT_EQ(Items(u"cbbSubType"_s), QStringList());
+    EXPECT_EQ(Items(u"cbbGenres"_s),
+              (QStringList{u"忍者"_s, u"海盗"_s, u"太空"_s, u"Zoo"_s, u"Zebra"_s}));
+    EXPECT_EQ(Get(u"cbbGenres"_s)->currentIndex(), -1);
+    EXPECT_EQ(Get(u"cbbGenres"_s)->currentText(), QString());
+    EXPECT_EQ(Panel(), u"0 0 0 0 0 0 0 0 0 0 0 0 0 0     "_s);
+}
+
+TEST_F(MainWindowTest, FirstRunCreatesTheSettingsFile)
+{
+    Open(QByteArray());
+    EXPECT_TRUE(m_boxes.empty());
+    EXPECT_TRUE(QFileInfo::exists(m_dir.filePath(u"Ludomatch.ini"_s)));
+    EXPECT_EQ(Codes(u"cbbType"_s).join(u','), u"SKI,ARC,BRA,JUM,RPG,ADV,STR,SPO,KAM,SIM,WIS,BUI,RTS,EGO,TPS,MOV"_s);
+}
+
+TEST_F(MainWindowTest, AFirstRunThatCannotWriteShowsTheErrorAndAnEmptyWindow)
+{
+    const QString appPath = m_dir.filePath(u"missing"_s) + u'/';
+    m_boxes = AnsweringBoxes([&] { OpenAt(appPath); });
+    ASSERT_EQ(m_boxes.size(), 1u);
+    EXPECT_EQ(m_boxes[0].title, ApplicationTitle(QCoreApplication::applicationFilePath()));
+    EXPECT_EQ(m_boxes[0].text, u"Unable to write to "_s + appPath + u"Ludomatch.ini."_s);
+    EXPECT_EQ(m_boxes[0].icon, QMessageBox::Critical);
+    EXPECT_TRUE(m_window->isVisible());
+    EXPECT_EQ(Get(u"cbbType"_s)->count(), 0);
+    EXPECT_EQ(Get(u"cbbGenres"_s)->count(), 0);
+}
+
+TEST_F(MainWindowTest, ChoosingAMainGenreShowsItsDesignAndSubGenres)
+{
+    Open();
+    Choosing(u"cbbType"_s, 1); // ARC first, then SKI: only SKI's sub-genres remain
+    EXPECT_TRUE(Choosing(u"cbbType"_s, 0).empty());
+    EXPECT_EQ(Items(u"cbbSubType"_s), (QStringList{u"街机"_s, u"角色扮演"_s}));
+    EXPECT_EQ(Codes(u"cbbSubType"_s), (QStringList{u"ARC"_s, u"RPG"_s}));
+    EXPECT_EQ(Get(u"cbbSubType"_s)->currentIndex(), -1);
+    EXPECT_EQ(Get(u"cbb1"_s)->currentIndex(), 0);
+    EXPECT_EQ(Get(u"cbbType1"_s)->currentIndex(), -1);
+    EXPECT_EQ(Panel(), u"3 -2 0 5 1 40 30 20 10 3 -2 0 5 1 40 30 20 10 全年龄"_s);
+    EXPECT_EQ(LinesOf(Get<QPlainTextEdit>(u"mmoGenres"_s)), QStringList{QString()})
+        << "the upper area waits for a sub-genre";
+
+    Choosing(u"cbbSubType"_s, 0);
+    auto *area = Get<QPlainTextEdit>(u"mmoGenres"_s);
+    EXPECT_EQ(area->toPlainText(), u"忍者 海盗 太空 "_s);
+    EXPECT_EQ(area->textCursor().position(), 0);
+    EXPECT_FALSE(area->textCursor().hasSelection());
+    EXPECT_TRUE(area->hasFocus());
+}
+
+TEST_F(MainWindowTest, AShortSchemeStopsTheHandlerWithAnError)
+{
+    Open();
+    Choosing(u"cbbType"_s, 0);
+    const QString before = Panel();
+    const std::vector<SeenBox> boxes = Choosing(u"cbbType"_s, 3);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, u"List index out of bounds (3)"_s) << "no full stop after \")\"";
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+    // Sliders 1-3 moved; labels, boxes and market still show SKI; the sub-genre
+    // selector stays empty and the design selector stays on SKI.
+    EXPECT_EQ(Panel(), u"4 4 4 5 1 40 30 20 10 3 -2 0 5 1 40 30 20 10 全年龄"_s);
+    EXPECT_NE(Panel(), before);
+    EXPECT_EQ(Get(u"cbbSubType"_s)->count(), 0);
+    EXPECT_EQ(Get(u"cbb1"_s)->currentIndex(), 0);
+    EXPECT_TRUE(m_window->isVisible());
+}
+
+TEST_F(MainWindowTest, TheTopicSelectorFollowsTheLowerMainGenre)
+{
+    Open();
+    Choosing(u"cbbType1"_s, 2);
+    EXPECT_EQ(Items(u"cbbGenres"_s), (QStringList{u"忍者"_s, QString(), u"Zoo"_s}));
+    EXPECT_EQ(Get(u"cbbGenres"_s)->currentIndex(), -1);
+    EXPECT_EQ(Get(u"cbb1"_s)->currentIndex(), 2);
+    EXPECT_EQ(Get(u"cbbType"_s)->currentIndex(), -1);
+    EXPECT_EQ(Panel(), u"-1 -1 -1 -1 -1 2 2 2 2 -1 -1 -1 -1 -1 2 2 2 2 "_s);
+
+    // Choosing in the design selector moves neither main-genre selector.
+    Choosing(u"cbb1"_s, 1);
+    EXPECT_EQ(Panel(), u"1 1 1 1 1 9 9 9 9 1 1 1 1 1 9 9 9 9 青年"_s);
+    EXPECT_EQ(Get(u"cbbType1"_s)->currentIndex(), 2);
+    EXPECT_EQ(Items(u"cbbGenres"_s).size(), 3);
+}
+
+TEST_F(MainWindowTest, TypingCompletesToTheFirstMatchingTopic)
+{
+    Open();
+    auto *topics = Get(u"cbbGenres"_s);
+    topics->setFocus();
+    Type(topics->lineEdit(), u"海"_s);
+    EXPECT_EQ(topics->currentText(), u"海盗"_s);
+    EXPECT_EQ(topics->currentIndex(), 1);
+    EXPECT_EQ(topics->lineEdit()->selectedText(), u"盗"_s);
+
+    topics->clearEditText();
+    Type(topics->lineEdit(), u"z"_s);
+    EXPECT_EQ(topics->currentText(), u"Zoo"_s) << "letter case is ignored, the first item wins";
+    EXPECT_EQ(topics->currentIndex(), 3);
+    Type(topics->lineEdit(), u"E"_s); // replaces the highlighted "oo"
+    EXPECT_EQ(topics->currentText(), u"Zebra"_s);
+    EXPECT_EQ(topics->currentIndex(), 4);
+
+    Type(topics->lineEdit(), u"x"_s);
+    EXPECT_EQ(topics->currentText(), u"Zex"_s) << "the completed part was the item's";
+    EXPECT_EQ(topics->currentIndex(), -1);
+}
+
+TEST_F(MainWindowTest, FindListsTheGenresOfTheTopicText)
+{
+    Open();
+    auto *topics = Get(u"cbbGenres"_s);
+    auto *output = Get<QPlainTextEdit>(u"mmoText"_s);
+    const struct {
+        const char *name;
+        QString text;
+        QStringList lines;
+    } cases[] = {
+        {"a topic", u"太空"_s, {u"主题：太空"_s, u"合适的类型："_s, u"技能"_s, u"街机"_s, u"短"_s}},
+        {"letter case ignored", u"zoo"_s, {u"主题：zoo"_s, u"合适的类型："_s, u"技能"_s, u"角色扮演"_s}},
+        {"not trimmed", u"太空 "_s, {u"主题：太空 "_s, u"合适的类型："_s}},
+        {"empty text finds lists with an empty item", QString(),
+         {u"主题："_s, u"合适的类型："_s, u"角色扮演"_s}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        topics->setEditText(c.text);
+        QTest::mouseClick(Get<QPushButton>(u"btn1"_s), Qt::LeftButton);
+        EXPECT_EQ(LinesOf(output), c.lines);
+    }
+}
+
+TEST_F(MainWindowTest, MatchNeedsAChosenGenreAndTopic)
+{
+    Open();
+    auto *output = Get<QPlainTextEdit>(u"mmoText"_s);
+    auto *match = Get<QPushButton>(u"btnMate"_s);
+    output->setPlainText(u"before"_s);
+
+    Get(u"cbbGenres"_s)->setCurrentIndex(1);
+    QTest::mouseClick(match, Qt::LeftButton);
+    EXPECT_EQ(output->toPlainText(), u"before"_s) << "no main genre chosen";
+
+    Choosing(u"cbbType1"_s, 0);
+    Get(u"cbbGenres"_s)->setEditText(u"海盗"_s);
+    QTest::mouseClick(match, Qt::LeftButton);
+    EXPECT_EQ(output->toPlainText(), u"before"_s) << "a typed topic is no chosen item";
+
+    Choosing(u"cbbGenres"_s, 1);
+    QTest::mouseClick(match, Qt::LeftButton);
+    EXPECT_EQ(LinesOf(output), (QStringList{u"子类型：街机"_s, u"副主题："_s, u"忍者 太空 "_s, QString()}));
+    EXPECT_EQ(output->textCursor().position(), 0);
+    EXPECT_EQ(output->verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(output->hasFocus());
+}
+
+TEST(ErrorDisplay, TitleComesFromTheExecutableName)
+{
+    EXPECT_EQ(ApplicationTitle(u"C:/tools/TopicTool.Beta.exe"_s), u"Topictool"_s);
+    EXPECT_EQ(ApplicationTitle(u"/opt/ludomatch/ludomatch"_s), u"ludomatch"_s);
+    EXPECT_EQ(ApplicationTitle(u"/x/LUDOMATCH"_s), u"Ludomatch"_s);
+    EXPECT_EQ(ErrorDisplayText(u"Unable to write to a.ini"_s), u"Unable to write to a.ini."_s);
+    EXPECT_EQ(ErrorDisplayText(u"List index out of bounds (5)"_s), u"List index out of bounds (5)"_s);
+    EXPECT_EQ(ErrorDisplayText(QString()), QString());
+}
+
+} // namespace

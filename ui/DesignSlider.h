@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QSlider>
+
+// A display-only slider of the design panel: flat, with a 6-pixel track and red
+// ticks. It clamps every position it is given into its range.
+class TDesignSlider final : public QSlider {
+    Q_OBJECT
+
+public:
+    TDesignSlider(int minimum, int maximum, int tickStep, QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};

@@ -1,0 +1,22 @@
+#include "ErrorDisplay.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+
+QString ApplicationTitle(const QString &executablePath)
+{
+    QString name = QFileInfo(executablePath).fileName();
+    if (const qsizetype dot = name.indexOf(u'.'); dot >= 0)
+        name.truncate(dot);
+    if (name.size() > 1)
+        name = name.front() + name.sliced(1).toLower();
+    return name;
+}
+
+void ShowErrorDisplay(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle(QCoreApplication::applicationFilePath()),
+                    ErrorDisplayText(text), QMessageBox::Ok, parent);
+    box.exec();
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QComboBox>
+
+// The editable topic selector. While the user types, the text is completed to
+// the first item that begins with the typed characters (ignoring letter case);
+// that item becomes the selected one and the completed part is highlighted. Text
+// that begins no item leaves no item selected.
+class TTopicSelector final : public QComboBox {
+    Q_OBJECT
+
+public:
+    explicit TTopicSelector(QWidget *parent = nullptr);
+
+private:
+    void Complete(const QString &typed);
+
+    QString m_lastTyped;
+};

@@ -1,0 +1,394 @@
+#include "uMain.h"
+
+#include "CommaList.h"
+#include "DesignSlider.h"
+#include "ErrorDisplay.h"
+#include "Matching.h"
+#include "Scheme.h"
+#include "SettingsFile.h"
+#include "TopicSelector.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr QSize kClientSize{731, 541};
+constexpr int kTypesColumnWidth = 405;
+constexpr int kDesignColumnWidth = 310;
+constexpr int kLowerGroupHeight = 250;
+
+struct BalanceCaptions {
+    const char16_t *left;
+    const char16_t *right;
+};
+constexpr BalanceCaptions kBalanceCaptions[] = {
+    {u"游戏玩法", u"画质"}, {u"剧情", u"游戏时长"}, {u"气氛", u"功能"},
+    {u"游戏深度", u"新手玩家"}, {u"核心玩家", u"休闲玩家"},
+};
+constexpr const char16_t *kFocusCaptions[] = {u"画面", u"音质", u"技术", u"游戏性"};
+
+QFont WindowFont()
+{
+    QFont font;
+    // WenQuanYi Micro Hei stands in where the Windows font is missing.
+    font.setFamilies({u"微软雅黑"_s, u"Microsoft YaHei"_s, u"WenQuanYi Micro Hei"_s});
+    font.setPointSize(12);
+    return font;
+}
+
+template <typename W>
+W *Named(W *widget, const QString &name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+
+QComboBox *GenreSelector(const QString &name)
+{
+    auto *combo = Named(new QComboBox, name);
+    combo->setMaxVisibleItems(25);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(6);
+    return combo;
+}
+
+QPlainTextEdit *OutputArea(const QString &name)
+{
+    auto *area = Named(new QPlainTextEdit, name);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    area->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    QPalette palette = area->palette();
+    palette.setColor(QPalette::Text, Qt::blue);
+    area->setPalette(palette);
+    return area;
+}
+
+// Each genre selector keeps the genre's code beside each shown name.
+void AddGenre(QComboBox *selector, const QString &displayName, const QString &code)
+{
+    selector->addItem(displayName, code);
+}
+
+// A filled selector starts with nothing chosen, as the user has chosen nothing yet.
+void ChooseNothing(QComboBox *selector)
+{
+    selector->setCurrentIndex(-1);
+}
+
+void ShowTopics(QComboBox *topics, const QString &commaList)
+{
+    topics->clear();
+    topics->addItems(SplitCommaList(commaList));
+    ChooseNothing(topics);
+    topics->clearEditText();
+}
+
+QString CodeAt(const QComboBox *selector, int index)
+{
+    return selector->itemData(index).toString();
+}
+
+void CopyItems(const QComboBox *from, QComboBox *to)
+{
+    for (int i = 0; i < from->count(); ++i)
+        AddGenre(to, from->itemText(i), CodeAt(from, i));
+}
+
+// After a command: the area shows its start, the caret at the start, and takes the focus.
+void ShowFromTop(QPlainTextEdit *area)
+{
+    area->moveCursor(QTextCursor::Start);
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->minimum());
+    area->setFocus(Qt::OtherFocusReason);
+}
+
+QHBoxLayout *LabelledRow(std::initializer_list<std::pair<const char16_t *, QWidget *>> fields)
+{
+    auto *row = new QHBoxLayout;
+    for (const auto &[caption, field] : fields) {
+        row->addWidget(new QLabel(QString::fromUtf16(caption)));
+        row->addWidget(field, 1);
+    }
+    return row;
+}
+
+} // namespace
+
+TfrmMain::TfrmMain(QString appPath, QWidget *parent)
+    : QMainWindow(parent)
+    , m_appPath(std::move(appPath))
+{
+    setObjectName(u"frmMain"_s);
+    setWindowTitle(u"Ludomatch"_s);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFont(WindowFont());
+
+    auto *central = new QWidget;
+    auto *columns = new QHBoxLayout(central);
+    columns->setContentsMargins(6, 4, 6, 6);
+    columns->addWidget(BuildTypesColumn());
+    columns->addWidget(BuildDesignColumn());
+    setCentralWidget(central);
+    resize(kClientSize);
+}
+
+QWidget *TfrmMain::BuildTypesColumn()
+{
+    auto *group = Named(new QGroupBox(u"类型与主题"_s), u"grpTypes"_s);
+    group->setFixedWidth(kTypesColumnWidth);
+    auto *layout = new QVBoxLayout(group);
+
+    cbbType = GenreSelector(u"cbbType"_s);
+    cbbSubType = GenreSelector(u"cbbSubType"_s);
+    layout->addLayout(LabelledRow({{u"主类型", cbbType}, {u"子类型", cbbSubType}}));
+
+    auto *upper = Named(new QGroupBox(u" 主题与副主题"_s), u"grpCommon"_s);
+    mmoGenres = OutputArea(u"mmoGenres"_s);
+    (new QVBoxLayout(upper))->addWidget(mmoGenres);
+    layout->addWidget(upper, 1);
+
+    cbbType1 = GenreSelector(u"cbbType1"_s);
+    cbbGenres = Named(new TTopicSelector, u"cbbGenres"_s);
+    cbbGenres->setMaxVisibleItems(16);
+    cbbGenres->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cbbGenres->setMinimumContentsLength(6);
+    layout->addLayout(LabelledRow({{u"主类型", cbbType1}, {u"主题", cbbGenres}}));
+
+    auto *lower = Named(new QGroupBox(u" 主题与副主题"_s), u"grpMatch"_s);
+    lower->setFixedHeight(kLowerGroupHeight);
+    auto *lowerLayout = new QVBoxLayout(lower);
+    btn1 = Named(new QPushButton(u"查找"_s), u"btn1"_s);
+    btnMate = Named(new QPushButton(u"匹配"_s), u"btnMate"_s);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(btn1);
+    buttons->addWidget(btnMate);
+    lowerLayout->addLayout(buttons);
+    mmoText = OutputArea(u"mmoText"_s);
+    lowerLayout->addWidget(mmoText, 1);
+    layout->addWidget(lower);
+
+    // A selection event is the user's: activated, never a change made from code.
+    connect(cbbType, &QComboBox::activated, this, &TfrmMain::cbbTypeChange);
+    connect(cbbSubType, &QComboBox::activated, this, &TfrmMain::cbbSubTypeChange);
+    connect(cbbType1, &QComboBox::activated, this, &TfrmMain::cbbType1Change);
+    connect(btn1, &QPushButton::clicked, this, &TfrmMain::btn1Click);
+    connect(btnMate, &QPushButton::clicked, this, &TfrmMain::btnMateClick);
+    return group;
+}
+
+QWidget *TfrmMain::BuildDesignColumn()
+{
+    auto *group = Named(new QGroupBox(u"游戏设置"_s), u"grpDesign"_s);
+    group->setFixedWidth(kDesignColumnWidth);
+    auto *layout = new QVBoxLayout(group);
+
+    cbb1 = GenreSelector(u"cbb1"_s);
+    edt5 = Named(new QLineEdit, u"edt5"_s);
+    edt5->setReadOnly(true);
+    auto *form = new QFormLayout;
+    form->addRow(u"主类型"_s, cbb1);
+    form->addRow(u"目标市场"_s, edt5);
+    layout->addLayout(form);
+    BuildDesignSliders(group);
+    layout->addStretch(1);
+
+    connect(cbb1, &QComboBox::activated, this, &TfrmMain::cbb1Change);
+    return group;
+}
+
+void TfrmMain::BuildDesignSliders(QGroupBox *group)
+{
+    auto *grid = new QGridLayout;
+    grid->setVerticalSpacing(0);
+    grid->setColumnStretch(1, 1);
+    int row = 0;
+    for (int k = 1; k <= kBalanceSliders; ++k) {
+        const BalanceCaptions &captions = kBalanceCaptions[k - 1];
+        auto *value = Named(new QLabel(u"0"_s), u"lbl%1"_s.arg(19 + k));
+        value->setAlignment(Qt::AlignCenter);
+        m_valueLabels[k - 1] = value;
+        grid->addWidget(value, row++, 1);
+
+        m_sliders[k - 1] = Named(new TDesignSlider(-5, 5, 5), u"trckbr%1"_s.arg(k));
+        grid->addWidget(new QLabel(QString::fromUtf16(captions.left)), row, 0, Qt::AlignRight);
+        grid->addWidget(m_sliders[k - 1], row, 1);
+        grid->addWidget(new QLabel(QString::fromUtf16(captions.right)), row++, 2);
+    }
+    grid->setRowMinimumHeight(row++, 10);
+    for (int k = kBalanceSliders + 1; k <= kSliders; ++k) {
+        const int focus = k - kBalanceSliders;
+        m_sliders[k - 1] = Named(new TDesignSlider(0, 50, 0), u"trckbr%1"_s.arg(k));
+        auto *box = Named(new QLineEdit, u"edt%1"_s.arg(focus));
+        box->setReadOnly(true);
+        box->setAlignment(Qt::AlignRight);
+        box->setValidator(new QIntValidator(0, 50, box));
+        box->setFixedWidth(48);
+        m_focusBoxes[focus - 1] = box;
+        grid->addWidget(new QLabel(QString::fromUtf16(kFocusCaptions[focus - 1])), row, 0,
+                        Qt::AlignRight);
+        grid->addWidget(m_sliders[k - 1], row, 1);
+        grid->addWidget(box, row++, 2);
+    }
+    static_cast<QVBoxLayout *>(group->layout())->addLayout(grid);
+}
+
+QString TfrmMain::SettingsPath() const
+{
+    return m_appPath + kSettingsFileName.toString();
+}
+
+void TfrmMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    if (const QScreen *screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    FormShow();
+}
+
+void TfrmMain::FormShow()
+{
+    RunGuarded(this, [&] {
+        m_genresList.Clear();
+        LoadGameConfig(SettingsPath(), m_gameConfig, m_genresList);
+
+        // Positions in the selectors are positions in the table.
+        for (qsizetype i = 0; i < m_genresList.Count(); ++i)
+            AddGenre(cbbType, m_genresList.Value(i), m_genresList.Name(i));
+        CopyItems(cbbType, cbbType1);
+        CopyItems(cbbType, cbb1);
+        for (QComboBox *selector : {cbbType, cbbType1, cbb1})
+            ChooseNothing(selector);
+        ShowTopics(cbbGenres, m_gameConfig.ThemesName);
+
+        for (QLabel *label : m_valueLabels)
+            label->setText(u"0"_s);
+        for (QLineEdit *box : m_focusBoxes)
+            box->clear();
+    });
+}
+
+void TfrmMain::ShowScheme(const QString &code)
+{
+    GetScheme(code, m_gameConfig, m_genresList, *this);
+}
+
+void TfrmMain::cbbTypeChange(int index)
+{
+    if (index < 0)
+        return;
+    RunGuarded(this, [&] {
+        cbbSubType->clear();
+        ShowScheme(CodeAt(cbbType, index));
+        cbb1->setCurrentIndex(index);
+        if (index >= m_gameConfig.GameGenres.size())
+            return;
+        for (const QString &code : SplitCommaList(m_gameConfig.GameGenres[index].MinorGenres)) {
+            const qsizetype entry = m_genresList.IndexOfName(code);
+            if (entry >= 0)
+                AddGenre(cbbSubType, m_genresList.Value(entry), m_genresList.Name(entry));
+        }
+        ChooseNothing(cbbSubType);
+    });
+}
+
+void TfrmMain::cbbSubTypeChange(int index)
+{
+    RunGuarded(this, [&] {
+        mmoGenres->setPlainText(GetCommonThemes(cbbType->currentIndex(), CodeAt(cbbSubType, index),
+                                                m_gameConfig, m_genresList));
+        ShowFromTop(mmoGenres);
+    });
+}
+
+void TfrmMain::cbbType1Change(int index)
+{
+    if (index < 0)
+        return;
+    RunGuarded(this, [&] {
+        const QString code = CodeAt(cbbType1, index);
+        ShowScheme(code);
+        cbb1->setCurrentIndex(index);
+        const qsizetype genre = m_genresList.IndexOfName(code);
+        ShowTopics(cbbGenres, genre >= 0 && genre < m_gameConfig.GameGenres.size()
+                                  ? m_gameConfig.GameGenres[genre].Themes
+                                  : QString());
+    });
+}
+
+void TfrmMain::cbb1Change(int index)
+{
+    if (index < 0)
+        return;
+    RunGuarded(this, [&] { ShowScheme(CodeAt(cbb1, index)); });
+}
+
+void TfrmMain::btn1Click()
+{
+    RunGuarded(this, [&] {
+        // The text as the box shows it, typed or chosen, not trimmed.
+        const QString topic = cbbGenres->currentText();
+        QStringList lines{u"主题："_s + topic, u"合适的类型："_s};
+        GetGenresMateT(topic, m_gameConfig, lines);
+        mmoText->setPlainText(lines.join(u'\n'));
+    });
+}
+
+void TfrmMain::btnMateClick()
+{
+    if (cbbType1->currentIndex() < 0 || cbbGenres->currentIndex() < 0)
+        return;
+    RunGuarded(this, [&] {
+        mmoText->clear();
+        QStringList lines;
+        GetGenresMateG(cbbGenres->currentText(), CodeAt(cbbType1, cbbType1->currentIndex()),
+                       m_gameConfig, m_genresList, lines);
+        mmoText->setPlainText(lines.join(u'\n'));
+        ShowFromTop(mmoText);
+    });
+}
+
+void TfrmMain::SetSlider(int k, int value)
+{
+    m_sliders[k - 1]->setValue(value); // QSlider clamps into its range
+}
+
+int TfrmMain::Slider(int k) const
+{
+    return m_sliders[k - 1]->value();
+}
+
+void TfrmMain::SetValueText(int k, const QString &text)
+{
+    if (k <= kBalanceSliders)
+        m_valueLabels[k - 1]->setText(text);
+    else
+        m_focusBoxes[k - kBalanceSliders - 1]->setText(text);
+}
+
+void TfrmMain::SetMarket(const QString &text)
+{
+    edt5->setText(text);
+}
