@@ -1,3 +1,4 @@
+#include "uAbout.h"
 #include "uMain.h"
 
 #include <QApplication>
@@ -5,6 +6,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setWindowIcon(LudomatchIcon());
     TfrmMain window(QCoreApplication::applicationDirPath() + u'/');
     window.show();
     return app.exec();

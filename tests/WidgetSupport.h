@@ -36,26 +36,49 @@ inline QStringList LinesOf(const QPlainTextEdit *area)
     return area->toPlainText().split(u'\n');
 }
 
+// Runs `action`; each modal window that opens meanwhile is handed to `answer`,
+// which must close it.
+inline void AnsweringModals(const std::function<void()> &action,
+                            const std::function<void(QWidget *)> &answer)
+{
+    QWidget *last = nullptr;
+    QTimer timer;
+    timer.setInterval(5);
+    QObject::connect(&timer, &QTimer::timeout, &timer, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && modal != last && modal->isVisible()) {
+            last = modal;
+            answer(modal);
+        }
+    });
+    timer.start();
+    action();
+    timer.stop();
+}
+
 struct SeenBox {
     QString title;
     QString text;
     QMessageBox::Icon icon;
 };
 
+inline SeenBox AnswerBox(QWidget *modal)
+{
+    auto *box = qobject_cast<QMessageBox *>(modal);
+    if (!box) {
+        ADD_FAILURE() << "expected a message box, got " << modal->metaObject()->className();
+        modal->close();
+        return {};
+    }
+    SeenBox seen{box->windowTitle(), box->text(), box->icon()};
+    box->button(QMessageBox::Ok)->click();
+    return seen;
+}
+
 // Runs `action`, answering with OK every message box it opens, and returns them.
 inline std::vector<SeenBox> AnsweringBoxes(const std::function<void()> &action)
 {
     std::vector<SeenBox> seen;
-    QTimer timer;
-    timer.setInterval(5);
-    QObject::connect(&timer, &QTimer::timeout, &timer, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            seen.push_back({box->windowTitle(), box->text(), box->icon()});
-            box->button(QMessageBox::Ok)->click();
-        }
-    });
-    timer.start();
-    action();
-    timer.stop();
+    AnsweringModals(action, [&](QWidget *modal) { seen.push_back(AnswerBox(modal)); });
     return seen;
 }

@@ -3,12 +3,15 @@
 #include "CommaList.h"
 #include "DesignSlider.h"
 #include "ErrorDisplay.h"
+#include "GameImport.h"
 #include "Matching.h"
 #include "Scheme.h"
 #include "SettingsFile.h"
 #include "TopicSelector.h"
+#include "uAbout.h"
 
 #include <QComboBox>
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -16,6 +19,8 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -138,6 +143,8 @@ TfrmMain::TfrmMain(QString appPath, QWidget *parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(WindowFont());
+    setWindowIcon(LudomatchIcon());
+    BuildMenu();
 
     auto *central = new QWidget;
     auto *columns = new QHBoxLayout(central);
@@ -145,7 +152,41 @@ TfrmMain::TfrmMain(QString appPath, QWidget *parent)
     columns->addWidget(BuildTypesColumn());
     columns->addWidget(BuildDesignColumn());
     setCentralWidget(central);
-    resize(kClientSize);
+    // The client area is the part below the menu bar.
+    resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
+}
+
+void TfrmMain::BuildMenu()
+{
+    menuBar()->setObjectName(u"mmMain"_s);
+    const auto item = [this](QMenu *menu, const QString &name, const QString &caption,
+                             void (TfrmMain::*handler)()) {
+        QAction *action = menu->addAction(caption);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, handler);
+    };
+    const auto separator = [](QMenu *menu, const QString &name) {
+        menu->addSeparator()->setObjectName(name);
+    };
+
+    QMenu *mniFile = menuBar()->addMenu(u"文件"_s);
+    mniFile->setObjectName(u"mniFile"_s);
+    item(mniFile, u"mniLoadGFile"_s, u"指定游戏"_s, &TfrmMain::mniLoadGFileClick);
+    separator(mniFile, u"mniN2"_s);
+    item(mniFile, u"mniSaveConfig"_s, u"保存配置"_s, &TfrmMain::mniSaveConfigClick);
+    separator(mniFile, u"mniN1"_s);
+    item(mniFile, u"mniExit"_s, u"退出"_s, &TfrmMain::mniExitClick);
+
+    QMenu *mniHelp = menuBar()->addMenu(u"帮助"_s);
+    mniHelp->setObjectName(u"mniHelp"_s);
+    item(mniHelp, u"mniAbout"_s, u"关于"_s, &TfrmMain::mniAboutClick);
+
+    dlgOpenFile = new QFileDialog(this);
+    dlgOpenFile->setObjectName(u"dlgOpenFile"_s);
+    // Any name may be given: only the folder of the chosen file is used.
+    dlgOpenFile->setFileMode(QFileDialog::AnyFile);
+    dlgOpenFile->setAcceptMode(QFileDialog::AcceptOpen);
+    dlgOpenFile->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
 }
 
 QWidget *TfrmMain::BuildTypesColumn()
@@ -368,6 +409,41 @@ void TfrmMain::btnMateClick()
         mmoText->setPlainText(lines.join(u'\n'));
         ShowFromTop(mmoText);
     });
+}
+
+void TfrmMain::mniLoadGFileClick()
+{
+    dlgOpenFile->setWindowTitle(u"指定游戏文件"_s);
+    dlgOpenFile->setNameFilter(u"游戏执行文件(MadGamesTycoon.exe) (*.exe)"_s);
+    if (!m_lastChosenGame.isEmpty())
+        dlgOpenFile->selectFile(m_lastChosenGame);
+    if (dlgOpenFile->exec() != QDialog::Accepted || dlgOpenFile->selectedFiles().isEmpty())
+        return;
+    m_lastChosenGame = dlgOpenFile->selectedFiles().constFirst();
+
+    RunGuarded(this, [&] {
+        const TImportResult result = ImportFromGame(m_lastChosenGame, SettingsPath(), m_gameConfig);
+        const bool imported = result.outcome == TImportOutcome::Imported;
+        QMessageBox box(imported ? QMessageBox::Information : QMessageBox::Critical,
+                        imported ? u"提示"_s : u"错误"_s, result.message, QMessageBox::Ok, this);
+        box.exec();
+    });
+}
+
+void TfrmMain::mniSaveConfigClick()
+{
+    RunGuarded(this, [&] { SaveGameConfig(SettingsPath(), m_gameConfig); });
+}
+
+void TfrmMain::mniExitClick()
+{
+    close(); // nothing is saved on the way out
+}
+
+void TfrmMain::mniAboutClick()
+{
+    TfrmAbout about(this);
+    about.exec();
 }
 
 void TfrmMain::SetSlider(int k, int value)

@@ -9,6 +9,7 @@
 #include <array>
 
 class QComboBox;
+class QFileDialog;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -33,6 +34,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void BuildMenu();
     QWidget *BuildTypesColumn();
     QWidget *BuildDesignColumn();
     void BuildDesignSliders(QGroupBox *group);
@@ -47,6 +49,10 @@ private:
     void cbb1Change(int index);
     void btn1Click();
     void btnMateClick();
+    void mniLoadGFileClick();
+    void mniSaveConfigClick();
+    void mniExitClick();
+    void mniAboutClick();
 
     void ShowScheme(const QString &code);
 
@@ -60,6 +66,9 @@ private:
     TGameConfig m_gameConfig;
     TGenresList m_genresList;
     bool m_shown = false;
+
+    QFileDialog *dlgOpenFile = nullptr;
+    QString m_lastChosenGame; // offered again by the next import
 
     QComboBox *cbbType = nullptr;
     QComboBox *cbbSubType = nullptr;

@@ -1,0 +1,216 @@
+#include "ErrorDisplay.h"
+#include "WidgetSupport.h"
+#include "uAbout.h"
+#include "uMain.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QByteArray kTable = "[Config]\n"
+                          "GenresName=SKI,ARC\n"
+                          "ThemesName=Old\n"
+                          "[SKI]\n"
+                          "DisplayName=技能\n"
+                          "Themes=Old\n";
+
+class MenuTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        WriteBytes(Ini(), kTable);
+        m_window = std::make_unique<TfrmMain>(m_dir.path() + u'/');
+        m_window->show();
+        m_exe = m_dir.filePath(u"game/MadGamesTycoon.exe"_s);
+        QDir().mkpath(m_dir.filePath(u"game"_s));
+        WriteBytes(m_exe, "MZ");
+    }
+
+    QString Ini() const { return m_dir.filePath(u"Ludomatch.ini"_s); }
+    QString GameFile(const QString &relative) const
+    {
+        return m_dir.filePath(u"game/MadGamesTycoon_Data/Text/"_s + relative);
+    }
+    void WriteGameFile(const QString &relative, const QByteArray &bytes) const
+    {
+        QDir().mkpath(QFileInfo(GameFile(relative)).absolutePath());
+        WriteBytes(GameFile(relative), bytes);
+    }
+
+    QAction *Item(const QString &name) const
+    {
+        auto *action = m_window->findChild<QAction *>(name);
+        EXPECT_NE(action, nullptr) << name.toStdString();
+        return action;
+    }
+
+    // Chooses `file` in the import's file dialog (cancels for an empty one) and
+    // answers the message boxes that follow.
+    std::vector<SeenBox> Import(const QString &file)
+    {
+        std::vector<SeenBox> boxes;
+        AnsweringModals([&] { Item(u"mniLoadGFile"_s)->trigger(); },
+                        [&](QWidget *modal) {
+                            if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+                                m_dialogTitle = dialog->windowTitle();
+                                m_offered = dialog->findChild<QLineEdit *>(u"fileNameEdit"_s)->text();
+                                m_filters = dialog->nameFilters();
+                                if (file.isEmpty()) {
+                                    dialog->reject();
+                                } else {
+                                    dialog->selectFile(file);
+                                    static_cast<QDialog *>(dialog)->accept();
+                                }
+                            } else {
+                                boxes.push_back(AnswerBox(modal));
+                            }
+                        });
+        return boxes;
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<TfrmMain> m_window;
+    QString m_exe;
+    QString m_dialogTitle;
+    QString m_offered;
+    QStringList m_filters;
+};
+
+TEST_F(MenuTest, TheMenuHoldsItsItemsInOrder)
+{
+    QStringList items;
+    for (QAction *menu : m_window->menuBar()->actions()) {
+        items.append(menu->menu()->objectName() + u':' + menu->text());
+        for (QAction *action : menu->menu()->actions()) {
+            items.append(action->objectName() + u':' + action->text());
+            EXPECT_TRUE(action->shortcut().isEmpty());
+        }
+    }
+    EXPECT_EQ(items, (QStringList{u"mniFile:文件"_s, u"mniLoadGFile:指定游戏"_s, u"mniN2:"_s,
+                                  u"mniSaveConfig:保存配置"_s, u"mniN1:"_s, u"mniExit:退出"_s,
+                                  u"mniHelp:帮助"_s, u"mniAbout:关于"_s}));
+    EXPECT_EQ(m_window->menuBar()->objectName(), u"mmMain"_s);
+}
+
+TEST_F(MenuTest, ImportRebuildsTopicsSavesAndReports)
+{
+    WriteGameFile(u"ThemesFit.txt"_s, "<SKI><ARC>\n<arc>\n");
+    WriteGameFile(u"cn/Themes_CN.txt"_s, "忍者\n海盗\n");
+
+    const std::vector<SeenBox> boxes = Import(m_exe);
+    EXPECT_EQ(m_dialogTitle, u"指定游戏文件"_s);
+    EXPECT_EQ(m_filters, QStringList{u"游戏执行文件(MadGamesTycoon.exe) (*.exe)"_s});
+    EXPECT_EQ(m_offered, QString()) << "the first import offers no file";
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, u"提示"_s);
+    EXPECT_EQ(boxes[0].text, u"导入游戏设置完成！！！"_s);
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Information);
+
+    EXPECT_EQ(m_window->GameConfig().GameFile, m_exe);
+    const QByteArray saved = ReadBytes(Ini());
+    EXPECT_TRUE(saved.contains("\nThemesName=忍者,海盗\n"));
+    EXPECT_TRUE(saved.contains("[ARC]\nFullName=\nDisplayName=\nCustomer=\nMinorGenres=\nScheme=\nThemes=忍者,海盗\n"));
+    EXPECT_TRUE(saved.contains("GameFile=" + m_exe.toUtf8()));
+
+    // No selector is refilled by the import.
+    auto *topics = m_window->findChild<QComboBox *>(u"cbbGenres"_s);
+    ASSERT_EQ(topics->count(), 1);
+    EXPECT_EQ(topics->itemText(0), u"Old"_s);
+
+    // The next import offers the file chosen last.
+    Import(QString());
+    EXPECT_EQ(m_offered, QFileInfo(m_exe).fileName());
+}
+
+TEST_F(MenuTest, AMissingTopicFileIsNamedInAnErrorBox)
+{
+    const QString fit = GameFile(u"ThemesFit.txt"_s);
+    const QString names = GameFile(u"cn/Themes_CN.txt"_s);
+
+    std::vector<SeenBox> boxes = Import(m_exe);
+    ASSERT_EQ(boxes.size(), 1u) << "with both missing, only the first box";
+    EXPECT_EQ(boxes[0].title, u"错误"_s);
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(boxes[0].text, u"加载题材设置文件错误，\""_s + fit + u"\"文件不存在！"_s);
+
+    WriteGameFile(u"ThemesFit.txt"_s, "<SKI>");
+    boxes = Import(m_exe);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, u"加载题材名称文件错误，\""_s + names + u"\"文件不存在！"_s);
+
+    EXPECT_EQ(ReadBytes(Ini()), kTable);
+    EXPECT_EQ(m_window->GameConfig().ThemesName, u"Old"_s);
+}
+
+TEST_F(MenuTest, CancellingTheDialogChangesNothing)
+{
+    WriteGameFile(u"ThemesFit.txt"_s, "<SKI>");
+    WriteGameFile(u"cn/Themes_CN.txt"_s, "x");
+    EXPECT_TRUE(Import(QString()).empty());
+    EXPECT_EQ(m_dialogTitle, u"指定游戏文件"_s);
+    EXPECT_EQ(ReadBytes(Ini()), kTable);
+    EXPECT_EQ(m_window->GameConfig().ThemesName, u"Old"_s);
+}
+
+TEST_F(MenuTest, SaveWritesTheTableAndShowsAFailure)
+{
+    std::vector<SeenBox> boxes = AnsweringBoxes([&] { Item(u"mniSaveConfig"_s)->trigger(); });
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(ReadBytes(Ini()).contains("[ARC]\nFullName=\nDisplayName=\n"));
+
+    // A folder standing where the settings file should be.
+    ASSERT_TRUE(QFile::remove(Ini()));
+    ASSERT_TRUE(QDir().mkdir(Ini()));
+    boxes = AnsweringBoxes([&] { Item(u"mniSaveConfig"_s)->trigger(); });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, ApplicationTitle(QCoreApplication::applicationFilePath()));
+    EXPECT_EQ(boxes[0].text, u"Unable to write to "_s + Ini() + u'.');
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+}
+
+TEST_F(MenuTest, ExitClosesWithoutSaving)
+{
+    Item(u"mniExit"_s)->trigger();
+    EXPECT_FALSE(m_window->isVisible());
+    EXPECT_EQ(ReadBytes(Ini()), kTable);
+}
+
+TEST_F(MenuTest, TheAboutBoxShowsTheProgramAndCloses)
+{
+    QApplication::setWindowIcon(LudomatchIcon());
+    QString title, version, name, gameVersion;
+    QSize size, picture;
+    AnsweringModals([&] { Item(u"mniAbout"_s)->trigger(); },
+                    [&](QWidget *modal) {
+                        title = modal->windowTitle();
+                        size = modal->size();
+                        version = modal->findChild<QLabel *>(u"lblVersion"_s)->text();
+                        name = modal->findChild<QLabel *>(u"lblExeName"_s)->text();
+                        gameVersion = modal->findChild<QLabel *>(u"lblGameVersion"_s)->text();
+                        picture = modal->findChild<QLabel *>(u"img1"_s)->pixmap().size();
+                        EXPECT_EQ(modal->parentWidget(), m_window.get());
+                        QTest::mouseClick(modal->findChild<QPushButton *>(u"btn1"_s), Qt::LeftButton);
+                    });
+    EXPECT_EQ(title, u"关于"_s);
+    EXPECT_EQ(size, QSize(435, 162));
+    EXPECT_EQ(version, u"Ludomatch 1.00"_s);
+    EXPECT_EQ(name, u"Ludomatch"_s);
+    EXPECT_EQ(gameVersion, u"所有版本"_s);
+    EXPECT_EQ(picture, QSize(32, 32));
+    EXPECT_EQ(m_window->findChild<TfrmAbout *>(), nullptr) << "destroyed once closed";
+    EXPECT_FALSE(LudomatchIcon().isNull());
+}
+
+} // namespace

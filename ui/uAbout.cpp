@@ -1,0 +1,93 @@
+#include "uAbout.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr QSize kClientSize{435, 162};
+constexpr int kPictureSize = 32;
+
+QLabel *Caption(const QString &text)
+{
+    auto *label = new QLabel(text);
+    QFont font = label->font();
+    font.setUnderline(true);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    return label;
+}
+
+QLabel *Value(const QString &name, const QString &text)
+{
+    auto *label = new QLabel(text);
+    label->setObjectName(name);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::blue);
+    label->setPalette(palette);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+} // namespace
+
+QIcon LudomatchIcon()
+{
+    return QIcon(u":/ludomatch/icons/ludomatch.png"_s);
+}
+
+TfrmAbout::TfrmAbout(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(u"frmAbout"_s);
+    setWindowTitle(u"关于"_s);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+    QFont font;
+    font.setFamilies({u"宋体"_s, u"SimSun"_s, u"WenQuanYi Micro Hei"_s});
+    font.setPointSize(9);
+    setFont(font);
+
+    auto *img1 = new QLabel;
+    img1->setObjectName(u"img1"_s);
+    img1->setFixedSize(kPictureSize, kPictureSize);
+    img1->setPixmap(QApplication::windowIcon().pixmap(kPictureSize, kPictureSize));
+
+    lblVersion = Value(u"lblVersion"_s, QString());
+    auto *lbl4 = Value(u"lbl4"_s, u"本工具改编自一位玩家前辈的同类小工具，感谢原作者的思路与分享。"_s);
+    lbl4->setWordWrap(true);
+
+    auto *btn1 = new QPushButton(u"确定"_s);
+    btn1->setObjectName(u"btn1"_s);
+    connect(btn1, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto *grid = new QGridLayout(this);
+    grid->addWidget(img1, 0, 0, 2, 1, Qt::AlignTop);
+    const std::pair<QString, QLabel *> rows[] = {
+        {u"名称："_s, Value(u"lblExeName"_s, u"Ludomatch"_s)},
+        {u"制作："_s, Value(u"lbl2"_s, u"Ludomatch 开发组"_s)},
+        {u"版本："_s, lblVersion},
+        {u"适用版本："_s, Value(u"lblGameVersion"_s, u"所有版本"_s)},
+        {u"说明："_s, lbl4},
+    };
+    int row = 0;
+    for (const auto &[caption, value] : rows) {
+        grid->addWidget(Caption(caption), row, 1);
+        grid->addWidget(value, row++, 2);
+    }
+    grid->addWidget(btn1, 0, 3, Qt::AlignTop);
+    grid->setColumnStretch(2, 1);
+    grid->setRowStretch(row - 1, 1);
+    setFixedSize(kClientSize);
+}
+
+void TfrmAbout::showEvent(QShowEvent *event)
+{
+    lblVersion->setText(u"Ludomatch 1.00"_s);
+    QDialog::showEvent(event);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+
+// The About box: the program's name, maker, version and a word of thanks.
+class TfrmAbout final : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TfrmAbout(QWidget *parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QLabel *lblVersion = nullptr;
+};
+
+// The application's own icon, drawn for this program.
+QIcon LudomatchIcon();
