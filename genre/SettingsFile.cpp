@@ -90,7 +90,11 @@ void LoadGameConfig(const QString &path, TGameConfig &config, TGenresList &genre
             doc.SetValue(kConfigSection.toString(), k.key.toString(), k.fallback.toString());
         WriteDocument(path, doc);
     }
+    ReadGameConfig(doc, config, genresList);
+}
 
+void ReadGameConfig(const TIniDocument &doc, TGameConfig &config, TGenresList &genresList)
+{
     for (const ConfigKey &k : kConfigKeys)
         config.*k.field = doc.Value(kConfigSection, k.key).value_or(k.fallback.toString());
 
@@ -113,7 +117,12 @@ void LoadGameConfig(const QString &path, TGameConfig &config, TGenresList &genre
 void SaveGameConfig(const QString &path, TGameConfig &config)
 {
     TIniDocument doc = IsFile(path) ? ReadDocument(path) : TIniDocument();
+    WriteGameConfig(doc, config);
+    WriteDocument(path, doc);
+}
 
+void WriteGameConfig(TIniDocument &doc, TGameConfig &config)
+{
     for (const ConfigKey &k : kConfigKeys)
         doc.SetValue(kConfigSection.toString(), k.key.toString(), config.*k.field);
 
@@ -126,5 +135,4 @@ void SaveGameConfig(const QString &path, TGameConfig &config)
         for (const GenreKey &k : kGenreKeys)
             doc.SetValue(genre.GenresName, k.key.toString(), genre.*k.field);
     }
-    WriteDocument(path, doc);
 }

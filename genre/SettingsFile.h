@@ -22,3 +22,9 @@ void LoadGameConfig(const QString &path, TGameConfig &config, TGenresList &genre
 // `config.GenresName`. The file is replaced whole or not at all: on any failure
 // "Unable to write to <path>" is raised and the old file stays as it was.
 void SaveGameConfig(const QString &path, TGameConfig &config);
+
+class TIniDocument;
+
+// The two halves of load and save over a settings file already in memory.
+void ReadGameConfig(const TIniDocument &doc, TGameConfig &config, TGenresList &genresList);
+void WriteGameConfig(TIniDocument &doc, TGameConfig &config);

@@ -103,12 +103,15 @@ QStringList ReadTextLines(const QString &path)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw CannotOpenFileError(path, file.errorString());
+    return DecodeLines(bytes, path);
+}
 
+QStringList DecodeLines(QByteArrayView bytes, const QString &source)
+{
     const TDetectedEncoding detected = DetectEncoding(bytes);
     bool clean = true;
-    const QString text
-        = DecodeText(QByteArrayView(bytes).sliced(detected.bomLength), detected.encoding, &clean);
+    const QString text = DecodeText(bytes.sliced(detected.bomLength), detected.encoding, &clean);
     if (!clean && detected.bomLength > 0 && detected.encoding == TTextEncoding::Utf8)
-        throw LudoError(u"The file \"%1\" is marked as UTF-8 but is not valid UTF-8"_s.arg(path));
+        throw LudoError(u"The file \"%1\" is marked as UTF-8 but is not valid UTF-8"_s.arg(source));
     return SplitLines(text);
 }

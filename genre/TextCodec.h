@@ -26,6 +26,10 @@ QByteArray EncodeText(QStringView text, TTextEncoding encoding);
 // adds no empty line; a NUL ends the text.
 QStringList SplitLines(QStringView text);
 
+// Decodes the bytes of a whole text file into lines by the rules above; `source`
+// names the file in an error.
+QStringList DecodeLines(QByteArrayView bytes, const QString &source);
+
 // Reads a whole text file into lines. A file marked as UTF-8 whose bytes are not
 // UTF-8 is an error rather than an empty file, so that a damaged file can never
 // pass for one that holds nothing.

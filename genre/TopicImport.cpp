@@ -19,8 +19,12 @@ QString WithoutTrailingComma(QString text)
 void ImportGameThemes(const QString &fitPath, const QString &namesPath, TGameConfig &config)
 {
     const QStringList fitLines = ReadTextLines(fitPath);
-    const QStringList nameLines = ReadTextLines(namesPath);
+    ImportGameThemes(fitLines, ReadTextLines(namesPath), config);
+}
 
+void ImportGameThemes(const QStringList &fitLines, const QStringList &nameLines,
+                      TGameConfig &config)
+{
     // Tokens find their genre by the code list's rules: letter case ignored, and
     // a code present twice collects in its later entry.
     TGenresList codes;
