@@ -110,23 +110,24 @@ TIniDocument TIniDocument::FromBytes(const QByteArray &bytes)
     const bool utf16 = detected.encoding == TTextEncoding::Utf16LE
                        || detected.encoding == TTextEncoding::Utf16BE;
     bool newlineSeen = false;
+    QStringDecoder decoder = PieceDecoder(doc.m_encoding);
     ForEachLine(body, utf16 ? 2 : 1, detected.encoding == TTextEncoding::Utf16BE,
                 [&](QByteArrayView raw, QByteArrayView eol) {
                     if (!newlineSeen && !eol.isEmpty()) {
                         doc.m_newline = eol.toByteArray();
                         newlineSeen = true;
                     }
-                    doc.AddLine(raw.toByteArray(), eol.toByteArray());
+                    doc.AddLine(raw.toByteArray(), eol.toByteArray(), decoder);
                 });
     if (!newlineSeen)
         doc.m_newline = EncodeText(u"\n", doc.m_encoding);
     return doc;
 }
 
-void TIniDocument::AddLine(QByteArray raw, QByteArray eol)
+void TIniDocument::AddLine(QByteArray raw, QByteArray eol, QStringDecoder &decoder)
 {
     Line line{std::move(raw), std::move(eol), QString(), false};
-    line.text = DecodeText(line.raw, m_encoding);
+    line.text = decoder.decode(line.raw);
 
     if (const std::optional<QStringView> name = SectionName(line.text)) {
         const QString folded = FoldName(*name);
@@ -147,9 +148,10 @@ void TIniDocument::AddLine(QByteArray raw, QByteArray eol)
 QByteArray TIniDocument::ToBytes() const
 {
     QByteArray bytes = m_bom;
+    QStringEncoder encoder = PieceEncoder(m_encoding);
     for (const Section &section : m_sections) {
         for (const Line &line : section.lines) {
-            bytes += line.changed ? EncodeText(line.text, m_encoding) : line.raw;
+            bytes += line.changed ? QByteArray(encoder.encode(line.text)) : line.raw;
             bytes += line.eol;
         }
     }

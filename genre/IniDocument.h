@@ -42,7 +42,7 @@ private:
         QHash<QString, qsizetype> keys;   // folded key name -> line of its first occurrence
     };
 
-    void AddLine(QByteArray raw, QByteArray eol);
+    void AddLine(QByteArray raw, QByteArray eol, QStringDecoder &decoder);
     void TerminateLastLine();
     Line NewLine(const QString &text) const;
 

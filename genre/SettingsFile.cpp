@@ -48,6 +48,10 @@ TIniDocument ReadDocument(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw CannotOpenFileError(path, file.errorString());
+    if (file.size() > kMaxSettingsFileBytes)
+        throw LudoError(u"The settings file \"%1\" is too large (%2 bytes; at most %3)"_s.arg(path)
+                            .arg(file.size())
+                            .arg(kMaxSettingsFileBytes));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw CannotOpenFileError(path, file.errorString());

@@ -12,6 +12,9 @@ inline constexpr QStringView kSettingsFileName = u"Ludomatch.ini";
 inline constexpr QStringView kDefaultGenresName
     = u"SKI,ARC,BRA,JUM,RPG,ADV,STR,SPO,KAM,SIM,WIS,BUI,RTS,EGO,TPS,MOV";
 
+// A settings file larger than this is refused, not read into memory.
+inline constexpr qint64 kMaxSettingsFileBytes = 256 * 1024 * 1024;
+
 // Reads the settings file at `path` into `config` and appends one entry per genre
 // to `genresList`; both are expected empty. A missing file is first created with
 // the default code list. Raises "Unable to write to <path>" when that fails.

@@ -14,7 +14,9 @@ namespace {
 constexpr auto kDecoderFlags = QStringConverter::Flag::Stateless
                                | QStringConverter::Flag::ConvertInitialBom;
 
-QStringDecoder DecoderFor(TTextEncoding encoding)
+} // namespace
+
+QStringDecoder PieceDecoder(TTextEncoding encoding)
 {
     switch (encoding) {
     case TTextEncoding::Utf8:
@@ -29,7 +31,7 @@ QStringDecoder DecoderFor(TTextEncoding encoding)
     return QStringDecoder("GB18030", kDecoderFlags);
 }
 
-QStringEncoder EncoderFor(TTextEncoding encoding)
+QStringEncoder PieceEncoder(TTextEncoding encoding)
 {
     switch (encoding) {
     case TTextEncoding::Utf8:
@@ -43,8 +45,6 @@ QStringEncoder EncoderFor(TTextEncoding encoding)
     }
     return QStringEncoder("GB18030", QStringConverter::Flag::Stateless);
 }
-
-} // namespace
 
 TDetectedEncoding DetectEncoding(QByteArrayView bytes)
 {
@@ -61,7 +61,7 @@ TDetectedEncoding DetectEncoding(QByteArrayView bytes)
 
 QString DecodeText(QByteArrayView bytes, TTextEncoding encoding, bool *ok)
 {
-    QStringDecoder decoder = DecoderFor(encoding);
+    QStringDecoder decoder = PieceDecoder(encoding);
     QString text = decoder.decode(bytes);
     if (ok)
         *ok = !decoder.hasError();
@@ -70,7 +70,7 @@ QString DecodeText(QByteArrayView bytes, TTextEncoding encoding, bool *ok)
 
 QByteArray EncodeText(QStringView text, TTextEncoding encoding)
 {
-    QStringEncoder encoder = EncoderFor(encoding);
+    QStringEncoder encoder = PieceEncoder(encoding);
     return encoder.encode(text);
 }
 
@@ -100,6 +100,11 @@ QStringList ReadTextLines(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw CannotOpenFileError(path, file.errorString());
+    if (file.size() > kMaxTextFileBytes)
+        throw LudoError(u"The file \"%1\" is too large to be a topic file of the game (%2 bytes; "
+                        "at most %3)"_s.arg(path)
+                            .arg(file.size())
+                            .arg(kMaxTextFileBytes));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw CannotOpenFileError(path, file.errorString());

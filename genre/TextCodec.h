@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QStringList>
 
 // The encodings in which the program reads and writes text files.
@@ -22,6 +24,11 @@ TDetectedEncoding DetectEncoding(QByteArrayView bytes);
 QString DecodeText(QByteArrayView bytes, TTextEncoding encoding, bool *ok = nullptr);
 QByteArray EncodeText(QStringView text, TTextEncoding encoding);
 
+// Converters for many pieces of one file: opening one can cost more than using it.
+// Each piece is converted on its own; a byte-order mark at its start is text.
+QStringDecoder PieceDecoder(TTextEncoding encoding);
+QStringEncoder PieceEncoder(TTextEncoding encoding);
+
 // Splits text into lines: a line ends at CR, LF or CR LF; a break at the very end
 // adds no empty line; a NUL ends the text.
 QStringList SplitLines(QStringView text);
@@ -29,6 +36,10 @@ QStringList SplitLines(QStringView text);
 // Decodes the bytes of a whole text file into lines by the rules above; `source`
 // names the file in an error.
 QStringList DecodeLines(QByteArrayView bytes, const QString &source);
+
+// The game's topic files are a few kilobytes; a file far larger than any game's
+// is refused rather than read into memory.
+inline constexpr qint64 kMaxTextFileBytes = 64 * 1024 * 1024;
 
 // Reads a whole text file into lines. A file marked as UTF-8 whose bytes are not
 // UTF-8 is an error rather than an empty file, so that a damaged file can never

@@ -3,9 +3,17 @@
 #include "CommaList.h"
 #include "GenresList.h"
 #include "Staple.h"
+#include "LudoError.h"
 #include "TextCodec.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
+
+// A genre named many times on the line of a long topic name multiplies that name:
+// past this many characters in all topic lists together, the files cannot be the
+// game's and the import is refused instead of filling the memory.
+constexpr qsizetype kMaxCollectedChars = 64 * 1024 * 1024;
 
 QString WithoutTrailingComma(QString text)
 {
@@ -33,6 +41,7 @@ void ImportGameThemes(const QStringList &fitLines, const QStringList &nameLines,
     QStringList collected(codes.Count());
     QString allTopics;
 
+    qsizetype collectedChars = 0;
     QStringList tokens;
     const qsizetype named = std::min(fitLines.size(), nameLines.size());
     for (qsizetype i = 0; i < named; ++i) {
@@ -40,8 +49,14 @@ void ImportGameThemes(const QStringList &fitLines, const QStringList &nameLines,
         allTopics += topic;
         GetEnclosedStrings(TrimBlanks(fitLines[i]), u'<', u'>', tokens);
         for (const QString &token : std::as_const(tokens)) {
-            if (const qsizetype genre = codes.IndexOfName(token); genre >= 0)
-                collected[genre] += topic;
+            const qsizetype genre = codes.IndexOfName(token);
+            if (genre < 0)
+                continue;
+            collectedChars += topic.size();
+            if (collectedChars > kMaxCollectedChars)
+                throw LudoError(u"The topic files make topic lists longer than %1 characters "
+                                "in all; they are not the game's"_s.arg(kMaxCollectedChars));
+            collected[genre] += topic;
         }
     }
 

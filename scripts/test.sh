@@ -1,9 +1,18 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test. Exits non-zero on any failure.
+# Installs what is missing, builds, and runs every test: once as built for use,
+# once built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Exits non-zero on any failure.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 ludomatch_install_packages "${LUDOMATCH_PACKAGES[@]}"
+
+echo "== plain build"
 ludomatch_build "$LUDOMATCH_BUILD"
-cd "$LUDOMATCH_BUILD"
-ctest --output-on-failure -j "$(nproc)"
+(cd "$LUDOMATCH_BUILD" && ctest --output-on-failure -j "$(nproc)")
+
+echo "== sanitized build"
+ludomatch_build "$LUDOMATCH_ROOT/build-asan" -DLUDOMATCH_SANITIZE=ON
+# The inputs far beyond any game's take minutes under the sanitizers and are
+# covered by the plain run.
+(cd "$LUDOMATCH_ROOT/build-asan" && ctest --output-on-failure -j "$(nproc)" -LE scale)

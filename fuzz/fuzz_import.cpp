@@ -1,0 +1,39 @@
+#include "FuzzSupport.h"
+#include "LudoError.h"
+#include "TextCodec.h"
+#include "TopicImport.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    FuzzedDataProvider provider(data, size);
+    const std::string fit = provider.ConsumeRandomLengthString();
+    const std::string names = provider.ConsumeRemainingBytesAsString();
+
+    TGameConfig config;
+    for (const char16_t *code : {u"SKI", u"ARC", u"ski", u"A=B", u""}) {
+        TGameGenresData genre;
+        genre.GenresName = QString::fromUtf16(code);
+        genre.DisplayName = genre.GenresName + u'!';
+        config.GameGenres.append(genre);
+    }
+    const TGameConfig before = config;
+    try {
+        ImportGameThemes(DecodeLines(QByteArrayView(fit), QStringLiteral("fit")),
+                         DecodeLines(QByteArrayView(names), QStringLiteral("names")), config);
+    } catch (const LudoError &) {
+        FUZZ_CHECK(config == before);
+        return 0;
+    }
+    FUZZ_CHECK(config.GameGenres.size() == before.GameGenres.size());
+    for (qsizetype i = 0; i < config.GameGenres.size(); ++i) {
+        FUZZ_CHECK(config.GameGenres[i].GenresName == before.GameGenres[i].GenresName);
+        FUZZ_CHECK(config.GameGenres[i].DisplayName == before.GameGenres[i].DisplayName);
+    }
+    // A code present twice shares the later one's list; a code holding "=" is
+    // never found by its name.
+    FUZZ_CHECK(config.GameGenres[0].Themes == config.GameGenres[2].Themes);
+    FUZZ_CHECK(config.GameGenres[3].Themes.isEmpty());
+    return 0;
+}

@@ -1,0 +1,169 @@
+// Saves that meet faults: a full disk, a process killed mid-save, a file that
+// cannot be replaced, a value that would break the file's lines.
+#include "GameImport.h"
+#include "LudoError.h"
+#include "SettingsFile.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A table whose saved form is a few hundred kilobytes, so that a save takes long
+// enough to be interrupted in the middle.
+TGameConfig BigTable(const QString &tag)
+{
+    TGameConfig config;
+    QStringList codes;
+    for (int g = 0; g < 40; ++g) {
+        TGameGenresData genre;
+        genre.GenresName = u"G%1"_s.arg(g);
+        genre.DisplayName = tag + u"类型%1"_s.arg(g);
+        genre.Scheme = u"1,2,3,4,5,6,7,8,9"_s;
+        QStringList themes;
+        for (int t = 0; t < 300; ++t)
+            themes.append(tag + u"题材%1"_s.arg(t));
+        genre.Themes = themes.join(u',');
+        codes.append(genre.GenresName);
+        config.GameGenres.append(genre);
+    }
+    config.GenresName = codes.join(u',');
+    config.ThemesName = config.GameGenres[0].Themes;
+    return config;
+}
+
+TGameConfig Loaded(const QString &path)
+{
+    TGameConfig config;
+    TGenresList list;
+    LoadGameConfig(path, config, list);
+    return config;
+}
+
+TEST(Faults, AFullDiskLeavesTheOldFileWhole)
+{
+    QTemporaryDir dir;
+    const QString mountPoint = dir.filePath(u"small"_s);
+    ASSERT_TRUE(QDir().mkdir(mountPoint));
+    if (QProcess::execute(u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=128k"_s, u"tmpfs"_s,
+                                       mountPoint}) != 0)
+        GTEST_SKIP() << "cannot mount a small tmpfs here (needs root and permission to mount)";
+    struct Unmount {
+        QString point;
+        ~Unmount() { QProcess::execute(u"umount"_s, {point}); }
+    } unmount{mountPoint};
+
+    const QString path = mountPoint + u"/Ludomatch.ini"_s;
+    const QByteArray old = "[Config]\nGenresName=SKI\n[SKI]\nDisplayName=技能\n";
+    WriteBytes(path, old);
+    // Fill what is left of the disk.
+    {
+        QFile filler(mountPoint + u"/filler"_s);
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+    }
+
+    TGameConfig config = BigTable(u"新"_s);
+    try {
+        SaveGameConfig(path, config);
+        FAIL() << "a save onto a full disk reported success";
+    } catch (const LudoError &e) {
+        EXPECT_EQ(e.text(), u"Unable to write to "_s + path);
+    }
+    EXPECT_EQ(ReadBytes(path), old);
+    EXPECT_EQ(QDir(mountPoint).entryList(QDir::Files).size(), 2) << "no temporary file is left";
+}
+
+TEST(Faults, AKilledSaveLeavesTheOldOrTheNewTable)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Ludomatch.ini"_s);
+
+    // The game that the child imports from.
+    const QString exe = dir.filePath(u"game/MadGamesTycoon.exe"_s);
+    QDir().mkpath(dir.filePath(u"game/MadGamesTycoon_Data/Text/cn"_s));
+    WriteBytes(exe, "MZ");
+    QByteArray fit, names;
+    for (int t = 0; t < 2000; ++t) {
+        fit += "<G1><G7><G30>\n";
+        names += "导入题材" + QByteArray::number(t) + '\n';
+    }
+    WriteBytes(dir.filePath(u"game/MadGamesTycoon_Data/Text/ThemesFit.txt"_s), fit);
+    WriteBytes(dir.filePath(u"game/MadGamesTycoon_Data/Text/cn/Themes_CN.txt"_s), names);
+
+    // The tables a complete save can leave: the old one, the new one, the imported one.
+    TGameConfig oldTable = BigTable(u"旧"_s);
+    TGameConfig newTable = BigTable(u"新"_s);
+    const QString reference = dir.filePath(u"reference.ini"_s);
+    SaveGameConfig(reference, newTable);
+    const TGameConfig newLoaded = Loaded(reference);
+    TGameConfig imported = newTable;
+    ImportFromGame(exe, reference, imported);
+    const TGameConfig importedLoaded = Loaded(reference);
+    QFile::remove(reference);
+    SaveGameConfig(path, oldTable);
+    const TGameConfig oldLoaded = Loaded(path);
+
+    QRandomGenerator random(2026);
+    int oldSeen = 0, newSeen = 0;
+    for (int round = 0; round < 200; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 0; i < 100000; ++i) {
+                TGameConfig table = i % 2 ? oldTable : newTable;
+                if (i % 3 == 2)
+                    ImportFromGame(exe, path, table);
+                else
+                    SaveGameConfig(path, table);
+            }
+            _exit(0);
+        }
+        usleep(random.bounded(500, 20000));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+
+        const TGameConfig now = Loaded(path);
+        const bool isOld = now == oldLoaded;
+        const bool isNew = now == newLoaded || now == importedLoaded;
+        ASSERT_TRUE(isOld || isNew) << "round " << round << ": a mix of two tables";
+        (isOld ? oldSeen : newSeen)++;
+    }
+    EXPECT_GT(oldSeen + newSeen, 0);
+}
+
+TEST(Faults, AGamePathWithALineBreakIsRefusedAndNothingIsWritten)
+{
+    QTemporaryDir dir;
+    const QString game = dir.filePath(u"line\nbreak"_s);
+    QDir().mkpath(game + u"/MadGamesTycoon_Data/Text/cn"_s);
+    WriteBytes(game + u"/MadGamesTycoon_Data/Text/ThemesFit.txt"_s, "<SKI>\n");
+    WriteBytes(game + u"/MadGamesTycoon_Data/Text/cn/Themes_CN.txt"_s, "忍者\n");
+    const QString ini = dir.filePath(u"Ludomatch.ini"_s);
+    const QByteArray old = "[Config]\nGenresName=SKI\n";
+    WriteBytes(ini, old);
+    TGameConfig config = Loaded(ini);
+
+    try {
+        ImportFromGame(game + u"/MadGamesTycoon.exe"_s, ini, config);
+        FAIL() << "no error";
+    } catch (const LudoError &e) {
+        EXPECT_TRUE(e.text().contains(u"GameFile"_s)) << e.text().toStdString();
+        EXPECT_TRUE(e.text().contains(u"line break"_s)) << e.text().toStdString();
+    }
+    EXPECT_EQ(ReadBytes(ini), old);
+}
+
+} // namespace
