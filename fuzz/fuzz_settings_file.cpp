@@ -33,7 +33,13 @@ static bool MayChange(const QByteArray &line)
     const qsizetype equals = line.indexOf('=');
     if (equals < 0)
         return false;
-    const QByteArray key = line.first(equals).trimmed().toLower();
+    // Trimmed as the settings file trims names: of every character up to the blank.
+    QByteArray key = line.first(equals);
+    while (!key.isEmpty() && static_cast<unsigned char>(key.front()) <= 32)
+        key.remove(0, 1);
+    while (!key.isEmpty() && static_cast<unsigned char>(key.back()) <= 32)
+        key.chop(1);
+    key = key.toLower();
     return std::find(owned.cbegin(), owned.cend(), key) != owned.cend();
 }
 

@@ -211,8 +211,8 @@ void TIniDocument::SetValue(const QString &section, const QString &key, const QS
     qsizetype at = s.lines.size();
     while (at > 1 && TrimBlanks(s.lines[at - 1].text).isEmpty())
         --at;
-    if (Line &last = s.lines.last(); at == s.lines.size() && last.eol.isEmpty())
-        last.eol = m_newline; // the file's last line gets a line end before the new one
+    if (at == s.lines.size())
+        Terminate(s.lines.last());
     s.lines.insert(at, NewLine(key + u'=' + value));
     s.keys.insert(foldedKey, at);
 }
@@ -221,12 +221,23 @@ void TIniDocument::TerminateLastLine()
 {
     for (qsizetype i = m_sections.size() - 1; i >= 0; --i) {
         if (!m_sections[i].lines.isEmpty()) {
-            Line &last = m_sections[i].lines.last();
-            if (last.eol.isEmpty())
-                last.eol = m_newline;
+            Terminate(m_sections[i].lines.last());
             return;
         }
     }
+}
+
+// The file's last line gets a line end before anything is added after it.
+void TIniDocument::Terminate(Line &line) const
+{
+    if (!line.eol.isEmpty())
+        return;
+    line.eol = m_newline;
+    // A UTF-16 file may end in half a character; kept as it was, it would shift
+    // every character after it by a byte. Written anew it becomes a whole one.
+    if (line.raw.size() % 2 != 0
+        && (m_encoding == TTextEncoding::Utf16LE || m_encoding == TTextEncoding::Utf16BE))
+        line.changed = true;
 }
 
 TIniDocument::Line TIniDocument::NewLine(const QString &text) const

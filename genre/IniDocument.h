@@ -44,6 +44,7 @@ private:
 
     void AddLine(QByteArray raw, QByteArray eol, QStringDecoder &decoder);
     void TerminateLastLine();
+    void Terminate(Line &line) const;
     Line NewLine(const QString &text) const;
 
     TTextEncoding m_encoding = TTextEncoding::Utf8;

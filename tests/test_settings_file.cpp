@@ -328,6 +328,24 @@ TEST(IniDocument, ReplacesValuesInPlaceAndAppendsWhatIsMissing)
     EXPECT_TRUE(doc.SectionHasKeys(u"c"));
 }
 
+TEST(IniDocument, NamesAreTrimmedOfControlCharactersToo)
+{
+    TIniDocument doc = TIniDocument::FromBytes("[\x01" "A\t]\n\x0Ek\x1F=v\n");
+    EXPECT_EQ(doc.Value(u"A", u"k"), u"v"_s);
+    doc.SetValue(u"a"_s, u"K"_s, u"w"_s);
+    EXPECT_EQ(doc.ToBytes(), QByteArray("[\x01" "A\t]\n\x0Ek\x1F=w\n"));
+}
+
+TEST(IniDocument, AUtf16FileEndingInHalfACharacterStaysReadable)
+{
+    QByteArray bytes = "\xFE\xFF" + EncodeText(u"[A]\nk=v", TTextEncoding::Utf16BE) + "\x41";
+    TIniDocument doc = TIniDocument::FromBytes(bytes);
+    doc.SetValue(u"A"_s, u"added"_s, u"1"_s);
+    const TIniDocument reread = TIniDocument::FromBytes(doc.ToBytes());
+    EXPECT_EQ(reread.Value(u"A", u"added"), u"1"_s);
+    EXPECT_EQ(reread.ToBytes(), doc.ToBytes());
+}
+
 TEST(IniDocument, AValueEndsAtANul)
 {
     const TIniDocument doc = TIniDocument::FromBytes(QByteArray("[A]\nk=ab\0cd\n", 12));

@@ -1,0 +1,104 @@
+#include "SyntheticGame.h"
+
+#include "GameImport.h"
+#include "SettingsFile.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <random>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void Write(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+QStringList Codes(int count)
+{
+    QStringList codes = kDefaultGenresName.toString().split(u',');
+    for (int i = codes.size(); i < count; ++i)
+        codes.append(u"G%1"_s.arg(i, 3, 10, QChar(u'0')));
+    return codes.first(count);
+}
+
+// Half the topics have Chinese names, half ASCII ones, as a translated game has.
+QString TopicName(int index, std::mt19937 &random)
+{
+    static const QString syllables = u"忍者海盗太空动物魔法机器人城市赛车恐龙医院学校战争间谍音乐农场"_s;
+    if (index % 2)
+        return u"Topic%1"_s.arg(index);
+    QString name;
+    const int length = 2 + static_cast<int>(random() % 3);
+    for (int i = 0; i < length; ++i)
+        name += syllables[static_cast<qsizetype>(random() % syllables.size())];
+    return name + QString::number(index);
+}
+
+} // namespace
+
+TSyntheticGame MakeSyntheticGame(const QString &folder, const TScale &scale)
+{
+    std::mt19937 random(20261216);
+    const QStringList codes = Codes(scale.genres);
+    TSyntheticGame game;
+    const QString gameFolder = folder + u"/game"_s;
+    game.exe = gameFolder + u"/MadGamesTycoon.exe"_s;
+    const TGameTopicFiles files = GameTopicFiles(game.exe);
+    game.fit = files.fit;
+    game.names = files.names;
+    game.ini = folder + u"/Ludomatch.ini"_s;
+    game.mainCode = codes[0];
+
+    // Topic 0 fits every genre; every other topic fits about a third of them.
+    QByteArray fit, names = "\xEF\xBB\xBF";
+    for (int t = 0; t < scale.topics; ++t) {
+        const QString name = TopicName(t, random);
+        if (t == 0)
+            game.busyTopic = name;
+        names += name.toUtf8() + "\r\n";
+        for (const QString &code : codes) {
+            if (t == 0 || random() % 3 == 0)
+                fit += '<' + code.toLatin1() + '>';
+        }
+        fit += "\r\n";
+    }
+    Write(game.exe, "MZ");
+    Write(game.fit, fit);
+    Write(game.names, names);
+
+    QByteArray ini = "[Config]\r\nGameFile=\r\nGenresName=" + codes.join(u',').toLatin1()
+                     + "\r\nThemesName=\r\n";
+    for (int g = 0; g < codes.size(); ++g) {
+        QStringList minor;
+        const int minorCount = 3 + static_cast<int>(random() % 4);
+        while (minor.size() < minorCount) {
+            const QString code = codes[static_cast<qsizetype>(random() % codes.size())];
+            if (code != codes[g] && !minor.contains(code))
+                minor.append(code);
+        }
+        if (g == 0)
+            game.subCode = minor.front();
+        QStringList scheme;
+        for (int k = 0; k < 9; ++k)
+            scheme.append(QString::number(k < 5 ? static_cast<int>(random() % 11) - 5
+                                                : static_cast<int>(random() % 51)));
+        ini += "\r\n[" + codes[g].toLatin1() + "]\r\nFullName=Genre " + codes[g].toLatin1()
+               + "\r\nDisplayName=" + u"类型%1"_s.arg(g).toUtf8() + "\r\nCustomer="
+               + u"全年龄"_s.toUtf8() + "\r\nMinorGenres=" + minor.join(u',').toLatin1()
+               + "\r\nScheme=" + scheme.join(u',').toLatin1() + "\r\nThemes=\r\n";
+    }
+    Write(game.ini, ini);
+
+    TGameConfig config;
+    TGenresList list;
+    LoadGameConfig(game.ini, config, list);
+    ImportFromGame(game.exe, game.ini, config);
+    return game;
+}

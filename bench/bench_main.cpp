@@ -1,0 +1,267 @@
+// Benchmarks of the core and of the window's handlers at every scale, beside the
+// baselines they are measured against. scripts/bench.sh turns the results into
+// ratios.
+#include "DesignPanel.h"
+#include "Matching.h"
+#include "Scheme.h"
+#include "SyntheticGame.h"
+#include "uBase.h"
+#include "uMain.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// One generated game per scale, with its table loaded as the window loads it.
+struct Fixture {
+    QTemporaryDir dir;
+    TSyntheticGame game;
+    TGameConfig config;
+    TGenresList list;
+    QStringList mainTopics; // the main genre's topics, split
+    QByteArray savedBytes;  // the settings file as a save writes it
+    std::unique_ptr<TfrmMain> window;
+
+    explicit Fixture(const TScale &scale)
+    {
+        game = MakeSyntheticGame(dir.path(), scale);
+        LoadGameConfig(game.ini, config, list);
+        mainTopics = SplitCommaList(config.GameGenres[list.IndexOfName(game.mainCode)].Themes);
+        QFile saved(game.ini);
+        saved.open(QIODevice::ReadOnly);
+        savedBytes = saved.readAll();
+    }
+
+    TfrmMain &Window()
+    {
+        if (!window) {
+            window = std::make_unique<TfrmMain>(dir.path() + u'/');
+            window->show();
+        }
+        return *window;
+    }
+    template <typename W = QComboBox>
+    W *Get(const char *name)
+    {
+        return Window().findChild<W *>(QString::fromLatin1(name));
+    }
+    int MainIndex() const { return static_cast<int>(list.IndexOfName(game.mainCode)); }
+};
+
+Fixture &FixtureFor(const TScale &scale)
+{
+    static std::map<std::string, std::unique_ptr<Fixture>> fixtures;
+    auto &fixture = fixtures[scale.name];
+    if (!fixture)
+        fixture = std::make_unique<Fixture>(scale);
+    return *fixture;
+}
+
+// What a user's choice does: the selector moves, then raises its signal.
+void UserChooses(QComboBox *selector, int index)
+{
+    selector->setCurrentIndex(index);
+    Q_EMIT selector->activated(index);
+}
+
+using BenchBody = void (*)(benchmark::State &, Fixture &);
+
+void Load(benchmark::State &state, Fixture &f)
+{
+    for (auto _ : state) {
+        TGameConfig config;
+        TGenresList list;
+        LoadGameConfig(f.game.ini, config, list);
+        benchmark::DoNotOptimize(config);
+    }
+}
+
+void Save(benchmark::State &state, Fixture &f)
+{
+    TGameConfig config = f.config;
+    for (auto _ : state)
+        SaveGameConfig(f.game.ini, config);
+}
+
+void Import(benchmark::State &state, Fixture &f)
+{
+    for (auto _ : state) {
+        TGameConfig config = f.config;
+        ImportGameThemes(f.game.fit, f.game.names, config);
+        benchmark::DoNotOptimize(config);
+    }
+}
+
+void Common(benchmark::State &state, Fixture &f)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(GetCommonThemes(f.MainIndex(), f.game.subCode, f.config, f.list));
+}
+
+void Find(benchmark::State &state, Fixture &f)
+{
+    for (auto _ : state) {
+        QStringList lines;
+        GetGenresMateT(f.game.busyTopic, f.config, lines);
+        benchmark::DoNotOptimize(lines);
+    }
+}
+
+void Match(benchmark::State &state, Fixture &f)
+{
+    for (auto _ : state) {
+        QStringList lines;
+        GetGenresMateG(f.game.busyTopic, f.game.mainCode, f.config, f.list, lines);
+        benchmark::DoNotOptimize(lines);
+    }
+}
+
+void Scheme(benchmark::State &state, Fixture &f)
+{
+    for (auto _ : state) {
+        TMemoryPanel panel;
+        GetScheme(f.game.mainCode, f.config, f.list, panel);
+        benchmark::DoNotOptimize(panel);
+    }
+}
+
+// Baseline: reading both topic files and cutting them into lines with plain Qt.
+void BaselineRead(benchmark::State &state, Fixture &f)
+{
+    for (auto _ : state) {
+        for (const QString &path : {f.game.fit, f.game.names}) {
+            QFile file(path);
+            file.open(QIODevice::ReadOnly);
+            QStringDecoder decoder(QStringConverter::Utf8);
+            const QString text = decoder.decode(file.readAll());
+            benchmark::DoNotOptimize(text.split(u'\n'));
+        }
+    }
+}
+
+// Baseline: putting the bytes of the saved settings file on disk, as durably as a save does.
+void BaselineWrite(benchmark::State &state, Fixture &f)
+{
+    const QString path = f.dir.filePath(u"baseline.ini"_s);
+    for (auto _ : state) {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.write(f.savedBytes);
+        file.flush();
+        fsync(file.handle());
+    }
+}
+
+void FormShow(benchmark::State &state, Fixture &f)
+{
+    for (auto _ : state) {
+        TfrmMain window(f.dir.path() + u'/');
+        window.show();
+    }
+}
+
+void CbbTypeChange(benchmark::State &state, Fixture &f)
+{
+    auto *selector = f.Get("cbbType");
+    for (auto _ : state)
+        UserChooses(selector, f.MainIndex());
+}
+
+void CbbSubTypeChange(benchmark::State &state, Fixture &f)
+{
+    UserChooses(f.Get("cbbType"), f.MainIndex());
+    auto *selector = f.Get("cbbSubType");
+    for (auto _ : state)
+        UserChooses(selector, 0);
+}
+
+void CbbType1Change(benchmark::State &state, Fixture &f)
+{
+    auto *selector = f.Get("cbbType1");
+    for (auto _ : state)
+        UserChooses(selector, f.MainIndex());
+}
+
+// Baseline: filling a selector with the same topics.
+void BaselineAddItems(benchmark::State &state, Fixture &f)
+{
+    QComboBox combo;
+    for (auto _ : state) {
+        combo.clear();
+        combo.addItems(f.mainTopics);
+    }
+}
+
+void Btn1Click(benchmark::State &state, Fixture &f)
+{
+    f.Get("cbbGenres")->setEditText(f.game.busyTopic);
+    auto *button = f.Get<QPushButton>("btn1");
+    for (auto _ : state)
+        button->click();
+}
+
+void BtnMateClick(benchmark::State &state, Fixture &f)
+{
+    UserChooses(f.Get("cbbType1"), f.MainIndex());
+    UserChooses(f.Get("cbbGenres"), static_cast<int>(f.mainTopics.indexOf(f.game.busyTopic)));
+    auto *button = f.Get<QPushButton>("btnMate");
+    for (auto _ : state)
+        button->click();
+}
+
+void RegisterAll()
+{
+    const std::pair<const char *, BenchBody> benches[] = {
+        {"load", Load},
+        {"save", Save},
+        {"import", Import},
+        {"query_common", Common},
+        {"query_find", Find},
+        {"query_match", Match},
+        {"query_scheme", Scheme},
+        {"baseline_read", BaselineRead},
+        {"baseline_write", BaselineWrite},
+        {"handler_FormShow", FormShow},
+        {"handler_cbbTypeChange", CbbTypeChange},
+        {"handler_cbbSubTypeChange", CbbSubTypeChange},
+        {"handler_cbbType1Change", CbbType1Change},
+        {"handler_btn1Click", Btn1Click},
+        {"handler_btnMateClick", BtnMateClick},
+        {"baseline_addItems", BaselineAddItems},
+    };
+    for (const TScale &scale : kScales) {
+        for (const auto &[name, body] : benches) {
+            benchmark::RegisterBenchmark((std::string(name) + '/' + scale.name).c_str(),
+                                         [scale, body = body](benchmark::State &state) {
+                                             body(state, FixtureFor(scale));
+                                         })
+                ->Unit(benchmark::kMicrosecond);
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    RegisterAll();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

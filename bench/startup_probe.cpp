@@ -1,0 +1,24 @@
+// Starts a window and quits right after its first show, so that a whole process
+// can be timed: "ludomatch FOLDER" starts the real main window on the settings
+// file in FOLDER, "bare" an empty Qt Widgets window.
+#include "uMain.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QTimer>
+
+#include <cstring>
+#include <memory>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    std::unique_ptr<QMainWindow> window;
+    if (argc >= 3 && std::strcmp(argv[1], "ludomatch") == 0)
+        window = std::make_unique<TfrmMain>(QString::fromLocal8Bit(argv[2]) + u'/');
+    else
+        window = std::make_unique<QMainWindow>();
+    window->show();
+    QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    return app.exec();
+}

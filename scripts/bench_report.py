@@ -1,0 +1,90 @@
+"""Turns one benchmark run into the ratios the performance targets are set in.
+
+usage: bench_report.py BENCH_JSON STARTUP_PROBE GAME_FOLDER [--save JSON_OUT]
+"""
+import json
+import os
+import statistics
+import subprocess
+import sys
+import time
+
+SCALES = ["game", "x10", "x100", "modded"]
+
+
+def medians(path):
+    with open(path, encoding="utf-8") as f:
+        data = json.load(f)
+    result = {}
+    for b in data["benchmarks"]:
+        if b.get("aggregate_name") == "median":
+            result[b["run_name"]] = b["real_time"]  # microseconds
+    return result
+
+
+def run_process(argv):
+    """Wall time in seconds and peak resident memory in KiB of one whole process."""
+    start = time.perf_counter()
+    child = subprocess.Popen(argv, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    _, status, usage = os.wait4(child.pid, 0)
+    elapsed = time.perf_counter() - start
+    if status != 0:
+        sys.exit(f"{argv[0]} failed with status {status}")
+    return elapsed, usage.ru_maxrss
+
+
+def startup(probe, folder, rounds=15):
+    real, bare = [], []
+    run_process([probe, "bare"])  # warm the caches for both
+    for _ in range(rounds):
+        real.append(run_process([probe, "ludomatch", folder]))
+        bare.append(run_process([probe, "bare"]))
+    pick = lambda runs, i: statistics.median(r[i] for r in runs)
+    return pick(real, 0), pick(bare, 0), pick(real, 1), pick(bare, 1)
+
+
+def main():
+    args = sys.argv[1:]
+    save = None
+    if "--save" in args:
+        i = args.index("--save")
+        save = args[i + 1]
+        del args[i : i + 2]
+    bench_json, probe, folder = args
+    t = medians(bench_json)
+
+    rows = []  # (what, value, limit)
+    for name in sorted({n.split("/")[0] for n in t}):
+        if name.startswith(("query_", "handler_")):
+            rows.append((f"{name}: x100 / game", t[f"{name}/x100"] / t[f"{name}/game"], 150))
+    rows.append(("import x100 / read and decode the same files",
+                 t["import/x100"] / t["baseline_read/x100"], 3))
+    rows.append(("save x100 / write the same bytes", t["save/x100"] / t["baseline_write/x100"], 3))
+    for scale in SCALES:
+        rows.append((f"topic selector fill / addItems ({scale})",
+                     t[f"handler_cbbType1Change/{scale}"] / t[f"baseline_addItems/{scale}"], 1.5))
+    real_time, bare_time, real_mem, bare_mem = startup(probe, folder)
+    rows.append(("start-up time / bare window", real_time / bare_time, 1.2))
+    rows.append(("start-up peak memory / bare window", real_mem / bare_mem, 1.2))
+
+    width = max(len(r[0]) for r in rows)
+    print(f"{'ratio'.ljust(width)}  {'value':>8}  {'target':>7}")
+    missed = 0
+    for what, value, limit in rows:
+        ok = value <= limit
+        missed += not ok
+        print(f"{what.ljust(width)}  {value:8.2f}  {'<= ' + str(limit):>7}  {'ok' if ok else 'MISSED'}")
+    print()
+    print(f"start-up: {real_time * 1000:.1f} ms and {real_mem / 1024:.1f} MiB; "
+          f"bare window {bare_time * 1000:.1f} ms and {bare_mem / 1024:.1f} MiB")
+    print("times (median, microseconds):")
+    for name in sorted(t):
+        print(f"  {name:40} {t[name]:12.1f}")
+    if save:
+        with open(save, "w", encoding="utf-8") as f:
+            json.dump({"medians_us": t, "rows": rows}, f, indent=1, ensure_ascii=False)
+    return 1 if missed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
