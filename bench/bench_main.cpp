@@ -18,6 +18,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <map>
 #include <memory>
 #include <unistd.h>
 
@@ -61,9 +63,11 @@ struct Fixture {
     int MainIndex() const { return static_cast<int>(list.IndexOfName(game.mainCode)); }
 };
 
+// Kept until the end of main: their windows must go before the application does.
+std::map<std::string, std::unique_ptr<Fixture>> fixtures;
+
 Fixture &FixtureFor(const TScale &scale)
 {
-    static std::map<std::string, std::unique_ptr<Fixture>> fixtures;
     auto &fixture = fixtures[scale.name];
     if (!fixture)
         fixture = std::make_unique<Fixture>(scale);
@@ -258,10 +262,16 @@ void RegisterAll()
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform says this of every window shown; it measures nothing.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &message) {
+        if (!message.contains(u"propagateSizeHints"_s))
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+    });
     QApplication app(argc, argv);
     RegisterAll();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    fixtures.clear();
     return 0;
 }

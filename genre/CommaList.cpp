@@ -46,37 +46,66 @@ QStringView TrimBlanks(QStringView text)
     return text;
 }
 
+TCommaItems::TCommaItems(QStringView text)
+    : m_text(text)
+{
+    if (const qsizetype nul = m_text.indexOf(QChar(0)); nul >= 0)
+        m_text = m_text.left(nul);
+    SkipBlanks();
+}
+
+void TCommaItems::SkipBlanks()
+{
+    while (m_pos < m_text.size() && IsBlank(m_text[m_pos]))
+        ++m_pos;
+}
+
+bool TCommaItems::Next()
+{
+    if (m_finalEmptyItem) {
+        m_finalEmptyItem = false;
+        m_item = QStringView();
+        return true;
+    }
+    if (m_pos >= m_text.size())
+        return false;
+
+    if (m_text[m_pos] == kQuote) {
+        m_quoted = ReadQuotedItem(m_text, m_pos);
+        m_item = m_quoted;
+    } else {
+        const qsizetype start = m_pos;
+        while (m_pos < m_text.size() && m_text[m_pos].unicode() > 32 && m_text[m_pos] != kDelimiter)
+            ++m_pos;
+        m_item = m_text.sliced(start, m_pos - start);
+    }
+    SkipBlanks();
+    if (m_pos < m_text.size() && m_text[m_pos] == kDelimiter) {
+        // A comma that ends the text stands before an empty item.
+        m_finalEmptyItem = m_pos == m_text.size() - 1;
+        ++m_pos;
+        SkipBlanks();
+    }
+    return true;
+}
+
 QStringList SplitCommaList(QStringView text)
 {
-    if (const qsizetype nul = text.indexOf(QChar(0)); nul >= 0)
-        text = text.left(nul);
-
     QStringList items;
-    qsizetype pos = 0;
-    const auto skipBlanks = [&] {
-        while (pos < text.size() && IsBlank(text[pos]))
-            ++pos;
-    };
-
-    skipBlanks();
-    while (pos < text.size()) {
-        if (text[pos] == kQuote) {
-            items.append(ReadQuotedItem(text, pos));
-        } else {
-            const qsizetype start = pos;
-            while (pos < text.size() && text[pos].unicode() > 32 && text[pos] != kDelimiter)
-                ++pos;
-            items.append(text.mid(start, pos - start).toString());
-        }
-        skipBlanks();
-        if (pos < text.size() && text[pos] == kDelimiter) {
-            if (pos == text.size() - 1)
-                items.append(QString());
-            ++pos;
-            skipBlanks();
-        }
-    }
+    TCommaItems reader(text);
+    while (reader.Next())
+        items.append(reader.Item().toString());
     return items;
+}
+
+bool ListHolds(QStringView list, QStringView item)
+{
+    TCommaItems reader(list);
+    while (reader.Next()) {
+        if (SameItem(reader.Item(), item))
+            return true;
+    }
+    return false;
 }
 
 QString JoinCommaList(const QStringList &items)

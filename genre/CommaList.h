@@ -15,6 +15,29 @@ QStringView TrimBlanks(QStringView text);
 // or from a comma that is the very last character. A NUL ends the text.
 QStringList SplitCommaList(QStringView text);
 
+// Reads the items of a comma list one at a time, without a list of them.
+class TCommaItems {
+public:
+    explicit TCommaItems(QStringView text);
+
+    // Moves to the next item; false when there is none.
+    bool Next();
+    // The current item, valid until the next call of Next().
+    QStringView Item() const { return m_item; }
+
+private:
+    void SkipBlanks();
+
+    QStringView m_text;
+    qsizetype m_pos = 0;
+    QStringView m_item;
+    QString m_quoted; // the current item when it was quoted
+    bool m_finalEmptyItem = false;
+};
+
+// Whether the comma list `list` holds `item`, without splitting it first.
+bool ListHolds(QStringView list, QStringView item);
+
 // Writes items one after another, separated by single commas.
 QString JoinCommaList(const QStringList &items);
 

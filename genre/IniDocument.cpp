@@ -61,40 +61,59 @@ QString ValueOf(QStringView line, const KeyLine &parsed)
     return TrimBlanks(value).toString();
 }
 
-// Cuts the bytes into lines at CR, LF or CR LF, in units of the encoding.
-template <typename OnLine>
-void ForEachLine(QByteArrayView bytes, qsizetype unit, bool bigEndian, OnLine onLine)
+struct LineRange {
+    qsizetype start;
+    qsizetype length;    // without the line end
+    qsizetype eolLength; // 0 for a last line without one
+};
+
+// Cuts a sequence into lines at CR, LF or CR LF; `codeAt(i)` is the character
+// code of unit i.
+template <typename CodeAt>
+QList<LineRange> LineRanges(qsizetype units, CodeAt codeAt)
 {
-    const auto codeAt = [&](qsizetype i) -> unsigned {
-        if (unit == 1)
-            return static_cast<unsigned char>(bytes[i]);
-        const auto lo = static_cast<unsigned char>(bytes[i + (bigEndian ? 1 : 0)]);
-        const auto hi = static_cast<unsigned char>(bytes[i + (bigEndian ? 0 : 1)]);
-        return lo | (hi << 8);
-    };
-    const qsizetype whole = bytes.size() - bytes.size() % unit;
+    QList<LineRange> lines;
     qsizetype start = 0;
-    qsizetype i = 0;
-    while (i < whole) {
-        const unsigned code = codeAt(i);
-        if (code != '\r' && code != '\n') {
-            i += unit;
+    for (qsizetype i = 0; i < units; ++i) {
+        const char16_t code = codeAt(i);
+        if (code != u'\r' && code != u'\n')
             continue;
-        }
-        qsizetype eolLength = unit;
-        if (code == '\r' && i + unit < whole && codeAt(i + unit) == '\n')
-            eolLength += unit;
-        onLine(bytes.sliced(start, i - start), bytes.sliced(i, eolLength));
-        i += eolLength;
-        start = i;
+        const qsizetype eol = code == u'\r' && i + 1 < units && codeAt(i + 1) == u'\n' ? 2 : 1;
+        lines.append({start, i - start, eol});
+        i += eol - 1;
+        start = i + 1;
     }
-    if (start < bytes.size())
-        onLine(bytes.sliced(start), QByteArrayView());
+    if (start < units)
+        lines.append({start, units - start, 0});
+    return lines;
+}
+
+QList<LineRange> ByteLineRanges(QByteArrayView bytes, TTextEncoding encoding)
+{
+    if (encoding == TTextEncoding::Utf16LE || encoding == TTextEncoding::Utf16BE) {
+        const qsizetype hi = encoding == TTextEncoding::Utf16LE ? 1 : 0;
+        QList<LineRange> lines = LineRanges(bytes.size() / 2, [&](qsizetype i) -> char16_t {
+            return static_cast<unsigned char>(bytes[2 * i + 1 - hi])
+                   | static_cast<unsigned char>(bytes[2 * i + hi]) << 8;
+        });
+        for (LineRange &line : lines)
+            line = {line.start * 2, line.length * 2, line.eolLength * 2};
+        if (bytes.size() % 2 != 0) { // half a character at the end belongs to the last line
+            if (lines.isEmpty() || lines.last().eolLength != 0)
+                lines.append({bytes.size() - 1, 0, 0});
+            lines.last().length += 1;
+        }
+        return lines;
+    }
+    return LineRanges(bytes.size(), [&](qsizetype i) -> char16_t {
+        return static_cast<unsigned char>(bytes[i]);
+    });
 }
 
 } // namespace
 
 TIniDocument::TIniDocument()
+    : m_newline("\n")
 {
     m_sections.append(Section());
 }
@@ -102,32 +121,45 @@ TIniDocument::TIniDocument()
 TIniDocument TIniDocument::FromBytes(const QByteArray &bytes)
 {
     TIniDocument doc;
-    const TDetectedEncoding detected = DetectEncoding(bytes);
-    doc.m_encoding = detected.encoding;
-    doc.m_bom = bytes.first(detected.bomLength);
+    doc.m_newline.clear(); // taken from the file below
+    const TDecodedText decoded = DecodeDetected(bytes);
+    doc.m_encoding = decoded.detected.encoding;
+    doc.m_bom = bytes.first(decoded.detected.bomLength);
 
-    const QByteArrayView body = QByteArrayView(bytes).sliced(detected.bomLength);
-    const bool utf16 = detected.encoding == TTextEncoding::Utf16LE
-                       || detected.encoding == TTextEncoding::Utf16BE;
-    bool newlineSeen = false;
+    // Every line keeps its bytes, so that a line the program does not change is
+    // written back exactly; its text is cut from the file's decoded text, where
+    // the line breaks stand at the same places. Should a decoding error have
+    // swallowed a break, each line is decoded on its own instead.
+    const QByteArrayView body = QByteArrayView(bytes).sliced(decoded.detected.bomLength);
+    const QList<LineRange> byteLines = ByteLineRanges(body, doc.m_encoding);
+    const QString &text = decoded.text;
+    const QList<LineRange> textLines
+        = LineRanges(text.size(), [&](qsizetype i) { return text[i].unicode(); });
+    const bool inStep = byteLines.size() == textLines.size();
     QStringDecoder decoder = PieceDecoder(doc.m_encoding);
-    ForEachLine(body, utf16 ? 2 : 1, detected.encoding == TTextEncoding::Utf16BE,
-                [&](QByteArrayView raw, QByteArrayView eol) {
-                    if (!newlineSeen && !eol.isEmpty()) {
-                        doc.m_newline = eol.toByteArray();
-                        newlineSeen = true;
-                    }
-                    doc.AddLine(raw.toByteArray(), eol.toByteArray(), decoder);
-                });
-    if (!newlineSeen)
+
+    for (qsizetype i = 0; i < byteLines.size(); ++i) {
+        const LineRange &range = byteLines[i];
+        Line line;
+        line.raw = body.sliced(range.start, range.length).toByteArray();
+        line.eol = body.sliced(range.start + range.length, range.eolLength).toByteArray();
+        line.text = inStep ? text.sliced(textLines[i].start, textLines[i].length)
+                           : decoder.decode(line.raw);
+        if (doc.m_newline.isEmpty() && !line.eol.isEmpty())
+            doc.m_newline = line.eol;
+        doc.AddLine(std::move(line));
+    }
+    // A lone CR written before a blank line of LF would fuse with it into one
+    // CR LF break and swallow that line; CR LF stands alone wherever it goes.
+    if (doc.m_newline.isEmpty())
         doc.m_newline = EncodeText(u"\n", doc.m_encoding);
+    else if (doc.m_newline == EncodeText(u"\r", doc.m_encoding))
+        doc.m_newline = EncodeText(u"\r\n", doc.m_encoding);
     return doc;
 }
 
-void TIniDocument::AddLine(QByteArray raw, QByteArray eol, QStringDecoder &decoder)
+void TIniDocument::AddLine(Line line)
 {
-    Line line{std::move(raw), std::move(eol), QString(), false};
-    line.text = decoder.decode(line.raw);
 
     if (const std::optional<QStringView> name = SectionName(line.text)) {
         const QString folded = FoldName(*name);

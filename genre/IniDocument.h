@@ -42,14 +42,14 @@ private:
         QHash<QString, qsizetype> keys;   // folded key name -> line of its first occurrence
     };
 
-    void AddLine(QByteArray raw, QByteArray eol, QStringDecoder &decoder);
+    void AddLine(Line line);
     void TerminateLastLine();
     void Terminate(Line &line) const;
     Line NewLine(const QString &text) const;
 
     TTextEncoding m_encoding = TTextEncoding::Utf8;
     QByteArray m_bom;
-    QByteArray m_newline = "\n";
+    QByteArray m_newline; // the file's own line end, for the lines the program adds
     QList<Section> m_sections;                // m_sections[0] holds the lines before the first header
     QHash<QString, qsizetype> m_sectionIndex; // folded section name -> its first occurrence
 };

@@ -46,17 +46,22 @@ QStringEncoder PieceEncoder(TTextEncoding encoding)
     return QStringEncoder("GB18030", QStringConverter::Flag::Stateless);
 }
 
-TDetectedEncoding DetectEncoding(QByteArrayView bytes)
+TDecodedText DecodeDetected(QByteArrayView bytes)
 {
+    TDecodedText decoded;
     if (bytes.startsWith("\xFF\xFE"))
-        return {TTextEncoding::Utf16LE, 2};
-    if (bytes.startsWith("\xFE\xFF"))
-        return {TTextEncoding::Utf16BE, 2};
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return {TTextEncoding::Utf8, 3};
-    bool valid = false;
-    DecodeText(bytes, TTextEncoding::Utf8, &valid);
-    return {valid ? TTextEncoding::Utf8 : TTextEncoding::Gb18030, 0};
+        decoded.detected = {TTextEncoding::Utf16LE, 2};
+    else if (bytes.startsWith("\xFE\xFF"))
+        decoded.detected = {TTextEncoding::Utf16BE, 2};
+    else if (bytes.startsWith("\xEF\xBB\xBF"))
+        decoded.detected = {TTextEncoding::Utf8, 3};
+    const QByteArrayView body = bytes.sliced(decoded.detected.bomLength);
+    decoded.text = DecodeText(body, decoded.detected.encoding, &decoded.clean);
+    if (!decoded.clean && decoded.detected.bomLength == 0) {
+        decoded.detected.encoding = TTextEncoding::Gb18030;
+        decoded.text = DecodeText(body, TTextEncoding::Gb18030, &decoded.clean);
+    }
+    return decoded;
 }
 
 QString DecodeText(QByteArrayView bytes, TTextEncoding encoding, bool *ok)
@@ -113,10 +118,9 @@ QStringList ReadTextLines(const QString &path)
 
 QStringList DecodeLines(QByteArrayView bytes, const QString &source)
 {
-    const TDetectedEncoding detected = DetectEncoding(bytes);
-    bool clean = true;
-    const QString text = DecodeText(bytes.sliced(detected.bomLength), detected.encoding, &clean);
-    if (!clean && detected.bomLength > 0 && detected.encoding == TTextEncoding::Utf8)
+    const TDecodedText decoded = DecodeDetected(bytes);
+    if (!decoded.clean && decoded.detected.bomLength > 0
+        && decoded.detected.encoding == TTextEncoding::Utf8)
         throw LudoError(u"The file \"%1\" is marked as UTF-8 but is not valid UTF-8"_s.arg(source));
-    return SplitLines(text);
+    return SplitLines(decoded.text);
 }

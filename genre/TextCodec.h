@@ -14,10 +14,16 @@ struct TDetectedEncoding {
     qsizetype bomLength = 0; // bytes of the byte-order mark that selected it, 0 for none
 };
 
+struct TDecodedText {
+    QString text; // the bytes after the mark, decoded
+    TDetectedEncoding detected;
+    bool clean = true; // every byte decoded without error
+};
+
 // Byte-order marks FF FE, FE FF and EF BB BF, tried in that order, select their
 // encoding. Without one, text that is valid UTF-8 is UTF-8 and anything else is
-// GB18030, the code page of Chinese Windows.
-TDetectedEncoding DetectEncoding(QByteArrayView bytes);
+// GB18030, the code page of Chinese Windows. Decoding never fails.
+TDecodedText DecodeDetected(QByteArrayView bytes);
 
 // Decodes `bytes` (no byte-order mark) as a whole; undecodable bytes never fail.
 // `ok`, when given, tells whether every byte decoded cleanly.

@@ -6,6 +6,8 @@
 #include "LudoError.h"
 #include "TextCodec.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -20,6 +22,23 @@ QString WithoutTrailingComma(QString text)
     if (text.endsWith(u','))
         text.chop(1);
     return text;
+}
+
+// Upper-cases a token into `buffer`, reusing its memory: the codes of the fit
+// file are short ASCII words, looked up hundreds of thousands of times.
+const QString &UpperCased(QStringView token, QString &buffer)
+{
+    const bool ascii = std::all_of(token.cbegin(), token.cend(),
+                                   [](QChar c) { return c.unicode() < 128; });
+    if (!ascii) {
+        buffer = token.toString().toUpper();
+        return buffer;
+    }
+    buffer.resize(token.size());
+    QChar *out = buffer.data();
+    for (const QChar c : token)
+        *out++ = (c >= u'a' && c <= u'z') ? QChar(c.unicode() - 32) : c;
+    return buffer;
 }
 
 } // namespace
@@ -42,22 +61,21 @@ void ImportGameThemes(const QStringList &fitLines, const QStringList &nameLines,
     QString allTopics;
 
     qsizetype collectedChars = 0;
-    QStringList tokens;
+    QString upper;
     const qsizetype named = std::min(fitLines.size(), nameLines.size());
     for (qsizetype i = 0; i < named; ++i) {
         const QString topic = nameLines[i] + u',';
         allTopics += topic;
-        GetEnclosedStrings(TrimBlanks(fitLines[i]), u'<', u'>', tokens);
-        for (const QString &token : std::as_const(tokens)) {
-            const qsizetype genre = codes.IndexOfName(token);
+        ForEachEnclosed(TrimBlanks(fitLines[i]), u'<', u'>', [&](QStringView token) {
+            const qsizetype genre = codes.IndexOfUpperName(UpperCased(token, upper));
             if (genre < 0)
-                continue;
+                return;
             collectedChars += topic.size();
             if (collectedChars > kMaxCollectedChars)
                 throw LudoError(u"The topic files make topic lists longer than %1 characters "
                                 "in all; they are not the game's"_s.arg(kMaxCollectedChars));
             collected[genre] += topic;
-        }
+        });
     }
 
     for (TGameGenresData &genre : config.GameGenres) {

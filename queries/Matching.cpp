@@ -36,7 +36,7 @@ QString GetCommonThemes(qsizetype mainIndex, const QString &subCode, const TGame
 void GetGenresMateT(const QString &AName, const TGameConfig &RecArr, QStringList &outStl)
 {
     for (const TGameGenresData &genre : RecArr.GameGenres) {
-        if (HoldsItem(SplitCommaList(genre.Themes), AName))
+        if (ListHolds(genre.Themes, AName))
             outStl.append(genre.DisplayName);
     }
 }

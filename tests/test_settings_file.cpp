@@ -346,6 +346,13 @@ TEST(IniDocument, AUtf16FileEndingInHalfACharacterStaysReadable)
     EXPECT_EQ(reread.ToBytes(), doc.ToBytes());
 }
 
+TEST(IniDocument, LinesAddedToAFileOfCarriageReturnsKeepItsBlankLines)
+{
+    TIniDocument doc = TIniDocument::FromBytes("[A]\rk=v\n\n[B]\r");
+    doc.SetValue(u"A"_s, u"added"_s, u"1"_s);
+    EXPECT_EQ(doc.ToBytes(), QByteArray("[A]\rk=v\nadded=1\r\n\n[B]\r"));
+}
+
 TEST(IniDocument, AValueEndsAtANul)
 {
     const TIniDocument doc = TIniDocument::FromBytes(QByteArray("[A]\nk=ab\0cd\n", 12));

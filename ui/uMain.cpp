@@ -180,13 +180,23 @@ void TfrmMain::BuildMenu()
     QMenu *mniHelp = menuBar()->addMenu(u"帮助"_s);
     mniHelp->setObjectName(u"mniHelp"_s);
     item(mniHelp, u"mniAbout"_s, u"关于"_s, &TfrmMain::mniAboutClick);
+}
 
-    dlgOpenFile = new QFileDialog(this);
-    dlgOpenFile->setObjectName(u"dlgOpenFile"_s);
-    // Any name may be given: only the folder of the chosen file is used.
-    dlgOpenFile->setFileMode(QFileDialog::AnyFile);
-    dlgOpenFile->setAcceptMode(QFileDialog::AcceptOpen);
-    dlgOpenFile->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
+QFileDialog *TfrmMain::OpenFileDialog()
+{
+    // Made at the first import rather than with the window: building a file
+    // dialog costs more than the rest of start-up. It is kept from then on, so
+    // that it offers the file chosen last.
+    if (!dlgOpenFile) {
+        dlgOpenFile = new QFileDialog(this);
+        dlgOpenFile->setObjectName(u"dlgOpenFile"_s);
+        // Any name may be given: only the folder of the chosen file is used.
+        dlgOpenFile->setFileMode(QFileDialog::AnyFile);
+        dlgOpenFile->setAcceptMode(QFileDialog::AcceptOpen);
+        dlgOpenFile->setOptions(QFileDialog::DontUseNativeDialog
+                                | QFileDialog::HideNameFilterDetails);
+    }
+    return dlgOpenFile;
 }
 
 QWidget *TfrmMain::BuildTypesColumn()
@@ -413,13 +423,14 @@ void TfrmMain::btnMateClick()
 
 void TfrmMain::mniLoadGFileClick()
 {
-    dlgOpenFile->setWindowTitle(u"指定游戏文件"_s);
-    dlgOpenFile->setNameFilter(u"游戏执行文件(MadGamesTycoon.exe) (*.exe)"_s);
+    QFileDialog *dialog = OpenFileDialog();
+    dialog->setWindowTitle(u"指定游戏文件"_s);
+    dialog->setNameFilter(u"游戏执行文件(MadGamesTycoon.exe) (*.exe)"_s);
     if (!m_lastChosenGame.isEmpty())
-        dlgOpenFile->selectFile(m_lastChosenGame);
-    if (dlgOpenFile->exec() != QDialog::Accepted || dlgOpenFile->selectedFiles().isEmpty())
+        dialog->selectFile(m_lastChosenGame);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return;
-    m_lastChosenGame = dlgOpenFile->selectedFiles().constFirst();
+    m_lastChosenGame = dialog->selectedFiles().constFirst();
 
     RunGuarded(this, [&] {
         const TImportResult result = ImportFromGame(m_lastChosenGame, SettingsPath(), m_gameConfig);

@@ -40,6 +40,7 @@ private:
     void BuildDesignSliders(QGroupBox *group);
 
     QString SettingsPath() const;
+    QFileDialog *OpenFileDialog();
 
     // Event handlers.
     void FormShow();
