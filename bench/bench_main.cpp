@@ -83,13 +83,24 @@ void UserChooses(QComboBox *selector, int index)
 
 using BenchBody = void (*)(benchmark::State &, Fixture &);
 
+// Loads two files in turn, so that each load parses its file as start-up does.
 void Load(benchmark::State &state, Fixture &f)
 {
+    const QString other = f.dir.filePath(u"other.ini"_s);
+    QFile::remove(other);
+    QFile::copy(f.game.ini, other);
+    QFile append(other);
+    append.open(QIODevice::Append);
+    append.write("; another file\r\n");
+    append.close();
+    const QString paths[2] = {f.game.ini, other};
+    int which = 0;
     for (auto _ : state) {
         TGameConfig config;
         TGenresList list;
-        LoadGameConfig(f.game.ini, config, list);
+        LoadGameConfig(paths[which], config, list);
         benchmark::DoNotOptimize(config);
+        which ^= 1;
     }
 }
 
@@ -98,6 +109,19 @@ void Save(benchmark::State &state, Fixture &f)
     TGameConfig config = f.config;
     for (auto _ : state)
         SaveGameConfig(f.game.ini, config);
+}
+
+// A save after an import: every topic list differs from the file's.
+void SaveChanged(benchmark::State &state, Fixture &f)
+{
+    TGameConfig tables[2] = {f.config, f.config};
+    for (TGameGenresData &genre : tables[1].GameGenres)
+        genre.Themes += u",新题材"_s;
+    int which = 0;
+    for (auto _ : state) {
+        SaveGameConfig(f.game.ini, tables[which]);
+        which ^= 1;
+    }
 }
 
 void Import(benchmark::State &state, Fixture &f)
@@ -231,6 +255,7 @@ void RegisterAll()
     const std::pair<const char *, BenchBody> benches[] = {
         {"load", Load},
         {"save", Save},
+        {"save_changed", SaveChanged},
         {"import", Import},
         {"query_common", Common},
         {"query_find", Find},

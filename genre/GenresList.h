@@ -20,11 +20,6 @@ public:
     void SetValue(const QString &name, const QString &value);
 
     qsizetype IndexOfName(QStringView name) const;
-    // The same for a name already in upper case, without converting it again.
-    qsizetype IndexOfUpperName(const QString &upperName) const
-    {
-        return m_lastByName.value(upperName, -1);
-    }
     qsizetype Count() const { return m_entries.size(); }
     bool IsEmpty() const { return m_entries.isEmpty(); }
     void Clear();

@@ -52,13 +52,13 @@ std::optional<KeyLine> ParseKeyLine(QStringView line)
     return KeyLine{key, valueStart};
 }
 
-QString ValueOf(QStringView line, const KeyLine &parsed)
+QStringView ValueOf(QStringView line, const KeyLine &parsed)
 {
     QStringView value = line.sliced(parsed.valueStart);
     // A value ends at a NUL, as it would for any C string reader of the file.
     if (const qsizetype nul = value.indexOf(QChar(0)); nul >= 0)
         value.truncate(nul);
-    return TrimBlanks(value).toString();
+    return TrimBlanks(value);
 }
 
 struct LineRange {
@@ -206,7 +206,7 @@ std::optional<QString> TIniDocument::Value(QStringView section, QStringView key)
     if (foundKey == s.keys.cend())
         return std::nullopt;
     const QString &text = s.lines[*foundKey].text;
-    return ValueOf(text, *ParseKeyLine(text));
+    return ValueOf(text, *ParseKeyLine(text)).toString();
 }
 
 void TIniDocument::SetValue(const QString &section, const QString &key, const QString &value)
@@ -232,8 +232,11 @@ void TIniDocument::SetValue(const QString &section, const QString &key, const QS
     const QString foldedKey = FoldName(key);
     if (const auto foundKey = s.keys.constFind(foldedKey); foundKey != s.keys.cend()) {
         Line &line = s.lines[*foundKey];
-        const qsizetype valueStart = ParseKeyLine(line.text)->valueStart;
-        line.text = line.text.first(valueStart) + value;
+        const KeyLine parsed = *ParseKeyLine(line.text);
+        // A line that already holds the value stays as it is, spacing and all.
+        if (ValueOf(line.text, parsed) == value)
+            return;
+        line.text = line.text.first(parsed.valueStart) + value;
         line.changed = true;
         return;
     }

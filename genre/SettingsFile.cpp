@@ -43,6 +43,21 @@ const std::array<GenreKey, 6> kGenreKeys{{
     {u"Themes", &TGameGenresData::Themes},
 }};
 
+// The settings file as it was last read or written. A save reads the file again
+// to keep what others wrote into it meanwhile; when its bytes are still these,
+// the document parsed from them serves again instead of parsing them anew.
+struct KnownFile {
+    QString path;
+    QByteArray bytes;
+    TIniDocument doc;
+};
+
+KnownFile &LastKnownFile()
+{
+    static KnownFile known;
+    return known;
+}
+
 TIniDocument ReadDocument(const QString &path)
 {
     QFile file(path);
@@ -55,7 +70,11 @@ TIniDocument ReadDocument(const QString &path)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw CannotOpenFileError(path, file.errorString());
-    return TIniDocument::FromBytes(bytes);
+
+    KnownFile &known = LastKnownFile();
+    if (known.path != path || known.bytes != bytes)
+        known = {path, bytes, TIniDocument::FromBytes(bytes)};
+    return known.doc;
 }
 
 // Replaces the file whole: the bytes go to a temporary file that takes the file's
@@ -75,6 +94,7 @@ void WriteDocument(const QString &path, const TIniDocument &doc)
     }
     if (!file.commit())
         throw UnableToWriteError(path);
+    LastKnownFile() = {path, bytes, doc};
 }
 
 bool IsFile(const QString &path)

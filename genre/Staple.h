@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+
 // Cuts `text` into the pieces enclosed between `open` and `close`, clearing `list`
 // first. Text before an opening character and between pairs is dropped; a closing
 // character before the next opening one ends an empty piece. After the last pair,
@@ -11,6 +13,14 @@
 // a remainder with one gives the text after its first opening character. A text
 // without any opening character is its own only piece.
 void GetEnclosedStrings(QStringView text, QChar open, QChar close, QStringList &list);
+
+// Position of the first `c` in `text`, or -1. A plain scan: these texts are short
+// and searched very often.
+inline qsizetype FirstOf(QStringView text, QChar c)
+{
+    const auto found = std::find(text.cbegin(), text.cend(), c);
+    return found == text.cend() ? -1 : found - text.cbegin();
+}
 
 // The same pieces, handed to `onPiece` one at a time as views into `text`.
 template <typename OnPiece>
@@ -21,16 +31,16 @@ void ForEachEnclosed(QStringView text, QChar open, QChar close, OnPiece onPiece)
     // `rest` is what is left of the text once each pair up to its closing
     // character has been taken off the front.
     QStringView rest = text;
-    qsizetype o = rest.indexOf(open);
-    qsizetype c = rest.indexOf(close);
+    qsizetype o = FirstOf(rest, open);
+    qsizetype c = FirstOf(rest, close);
     while (o >= 0 && c >= 0) {
         onPiece(c > o ? rest.sliced(o + 1, c - o - 1) : QStringView());
         const qsizetype cut = c + 1;
         rest = rest.sliced(cut);
         // An opening character past the cut is still the first one: searching
         // again would make a run of closing characters cost quadratic time.
-        o = o >= cut ? o - cut : rest.indexOf(open);
-        c = rest.indexOf(close);
+        o = o >= cut ? o - cut : FirstOf(rest, open);
+        c = FirstOf(rest, close);
     }
     if (o >= 0)
         onPiece(rest.sliced(o + 1));

@@ -6,6 +6,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -85,18 +87,20 @@ QStringList SplitLines(QStringView text)
         text = text.left(nul);
 
     QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c != u'\r' && c != u'\n')
-            continue;
-        lines.append(text.mid(start, i - start).toString());
-        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
+    const QChar *const begin = text.data();
+    const QChar *const end = begin + text.size();
+    const QChar *start = begin;
+    while (start != end) {
+        const QChar *const stop = std::find_if(start, end, [](QChar c) {
+            return c == u'\r' || c == u'\n';
+        });
+        lines.append(QString(start, stop - start));
+        if (stop == end)
+            break;
+        start = stop + 1;
+        if (*stop == u'\r' && start != end && *start == u'\n')
+            ++start;
     }
-    if (start < text.size())
-        lines.append(text.mid(start).toString());
     return lines;
 }
 

@@ -6,7 +6,11 @@
 #include "LudoError.h"
 #include "TextCodec.h"
 
+#include <QHash>
+
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -17,28 +21,69 @@ namespace {
 // game's and the import is refused instead of filling the memory.
 constexpr qsizetype kMaxCollectedChars = 64 * 1024 * 1024;
 
-QString WithoutTrailingComma(QString text)
-{
-    if (text.endsWith(u','))
-        text.chop(1);
-    return text;
-}
 
-// Upper-cases a token into `buffer`, reusing its memory: the codes of the fit
-// file are short ASCII words, looked up hundreds of thousands of times.
-const QString &UpperCased(QStringView token, QString &buffer)
-{
-    const bool ascii = std::all_of(token.cbegin(), token.cend(),
-                                   [](QChar c) { return c.unicode() < 128; });
-    if (!ascii) {
-        buffer = token.toString().toUpper();
-        return buffer;
+// Finds the genre of a fit-file token by the code list's rules. The game's codes
+// are short ASCII words, and a fit file names them hundreds of thousands of
+// times: such a token is looked up by its upper-case letters packed into a
+// number, without making a string of it.
+class TCodeLookup {
+public:
+    explicit TCodeLookup(const TGenresList &codes)
+        : m_codes(codes)
+    {
+        for (qsizetype i = 0; i < codes.Count(); ++i) {
+            if (const std::optional<quint64> key = PackedUpper(codes.Name(i).toUpper()))
+                m_packed.insert(*key, i); // a later entry replaces an earlier one
+        }
     }
-    buffer.resize(token.size());
-    QChar *out = buffer.data();
-    for (const QChar c : token)
-        *out++ = (c >= u'a' && c <= u'z') ? QChar(c.unicode() - 32) : c;
-    return buffer;
+
+    qsizetype Find(QStringView token) const
+    {
+        if (const std::optional<quint64> key = PackedUpper(token))
+            return m_packed.value(*key, -1);
+        return m_codes.IndexOfName(token);
+    }
+
+private:
+    // Up to eight ASCII characters, upper-cased, one byte each; nothing for others.
+    static std::optional<quint64> PackedUpper(QStringView text)
+    {
+        if (text.isEmpty() || text.size() > 8)
+            return std::nullopt;
+        quint64 key = 0;
+        for (const QChar c : text) {
+            char16_t u = c.unicode();
+            if (u == 0 || u >= 128)
+                return std::nullopt;
+            if (u >= u'a' && u <= u'z')
+                u -= 32;
+            key = (key << 8) | u;
+        }
+        return key;
+    }
+
+    const TGenresList &m_codes;
+    QHash<quint64, qsizetype> m_packed;
+};
+
+// The names of the given topics, separated by commas.
+QString JoinTopics(const QStringList &names, const std::vector<qsizetype> &topics)
+{
+    if (topics.empty())
+        return QString();
+    qsizetype length = static_cast<qsizetype>(topics.size()) - 1;
+    for (const qsizetype topic : topics)
+        length += names[topic].size();
+    QString joined(length, Qt::Uninitialized);
+    QChar *out = joined.data();
+    for (std::size_t k = 0; k < topics.size(); ++k) {
+        if (k > 0)
+            *out++ = u',';
+        const QString &name = names[topics[k]];
+        std::copy(name.cbegin(), name.cend(), out);
+        out += name.size();
+    }
+    return joined;
 }
 
 } // namespace
@@ -57,30 +102,30 @@ void ImportGameThemes(const QStringList &fitLines, const QStringList &nameLines,
     TGenresList codes;
     for (const TGameGenresData &genre : std::as_const(config.GameGenres))
         codes.Append(genre.GenresName, QString());
-    QStringList collected(codes.Count());
-    QString allTopics;
 
+    // Each genre collects the numbers of its topics; the lists are written once
+    // at the end, each in one piece.
+    std::vector<std::vector<qsizetype>> topicsOf(static_cast<std::size_t>(codes.Count()));
+    const TCodeLookup lookup(codes);
     qsizetype collectedChars = 0;
-    QString upper;
     const qsizetype named = std::min(fitLines.size(), nameLines.size());
     for (qsizetype i = 0; i < named; ++i) {
-        const QString topic = nameLines[i] + u',';
-        allTopics += topic;
         ForEachEnclosed(TrimBlanks(fitLines[i]), u'<', u'>', [&](QStringView token) {
-            const qsizetype genre = codes.IndexOfUpperName(UpperCased(token, upper));
+            const qsizetype genre = lookup.Find(token);
             if (genre < 0)
                 return;
-            collectedChars += topic.size();
+            collectedChars += nameLines[i].size() + 1;
             if (collectedChars > kMaxCollectedChars)
                 throw LudoError(u"The topic files make topic lists longer than %1 characters "
                                 "in all; they are not the game's"_s.arg(kMaxCollectedChars));
-            collected[genre] += topic;
+            topicsOf[static_cast<std::size_t>(genre)].push_back(i);
         });
     }
 
     for (TGameGenresData &genre : config.GameGenres) {
         const qsizetype index = codes.IndexOfName(genre.GenresName);
-        genre.Themes = index < 0 ? QString() : WithoutTrailingComma(collected[index]);
+        genre.Themes = index < 0 ? QString()
+                                 : JoinTopics(nameLines, topicsOf[static_cast<std::size_t>(index)]);
     }
-    config.ThemesName = WithoutTrailingComma(allTopics);
+    config.ThemesName = nameLines.first(named).join(u',');
 }

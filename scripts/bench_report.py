@@ -59,7 +59,10 @@ def main():
             rows.append((f"{name}: x100 / game", t[f"{name}/x100"] / t[f"{name}/game"], 150))
     rows.append(("import x100 / read and decode the same files",
                  t["import/x100"] / t["baseline_read/x100"], 3))
-    rows.append(("save x100 / write the same bytes", t["save/x100"] / t["baseline_write/x100"], 3))
+    rows.append(("save x100, unchanged table / write the same bytes",
+                 t["save/x100"] / t["baseline_write/x100"], 3))
+    rows.append(("save x100, every topic list changed / write the same bytes",
+                 t["save_changed/x100"] / t["baseline_write/x100"], 3))
     for scale in SCALES:
         rows.append((f"topic selector fill / addItems ({scale})",
                      t[f"handler_cbbType1Change/{scale}"] / t[f"baseline_addItems/{scale}"], 1.5))

@@ -1,14 +1,27 @@
 #include "TopicSelector.h"
 
 #include <QLineEdit>
+#include <QStringListModel>
 
 TTopicSelector::TTopicSelector(QWidget *parent)
     : QComboBox(parent)
+    , m_topics(new QStringListModel(this))
 {
+    // A game has thousands of topics: a plain list model takes them in one piece
+    // where the default model would build an item object for each.
+    setModel(m_topics);
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert); // typed text is a query, never a new item
     setCompleter(nullptr);                // the completion below replaces Qt's own
     connect(lineEdit(), &QLineEdit::textEdited, this, &TTopicSelector::Complete);
+}
+
+void TTopicSelector::SetTopics(const QStringList &topics)
+{
+    m_topics->setStringList(topics);
+    setCurrentIndex(-1);
+    clearEditText();
+    m_lastTyped.clear();
 }
 
 void TTopicSelector::Complete(const QString &typed)

@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 
+class QStringListModel;
+
 // The editable topic selector. While the user types, the text is completed to
 // the first item that begins with the typed characters (ignoring letter case);
 // that item becomes the selected one and the completed part is highlighted. Text
@@ -12,8 +14,12 @@ class TTopicSelector final : public QComboBox {
 public:
     explicit TTopicSelector(QWidget *parent = nullptr);
 
+    // Replaces every item and clears the text; no item is selected afterwards.
+    void SetTopics(const QStringList &topics);
+
 private:
     void Complete(const QString &typed);
 
     QString m_lastTyped;
+    QStringListModel *m_topics;
 };

@@ -95,14 +95,6 @@ void ChooseNothing(QComboBox *selector)
     selector->setCurrentIndex(-1);
 }
 
-void ShowTopics(QComboBox *topics, const QString &commaList)
-{
-    topics->clear();
-    topics->addItems(SplitCommaList(commaList));
-    ChooseNothing(topics);
-    topics->clearEditText();
-}
-
 QString CodeAt(const QComboBox *selector, int index)
 {
     return selector->itemData(index).toString();
@@ -332,7 +324,7 @@ void TfrmMain::FormShow()
         CopyItems(cbbType, cbb1);
         for (QComboBox *selector : {cbbType, cbbType1, cbb1})
             ChooseNothing(selector);
-        ShowTopics(cbbGenres, m_gameConfig.ThemesName);
+        cbbGenres->SetTopics(SplitCommaList(m_gameConfig.ThemesName));
 
         for (QLabel *label : m_valueLabels)
             label->setText(u"0"_s);
@@ -383,9 +375,9 @@ void TfrmMain::cbbType1Change(int index)
         ShowScheme(code);
         cbb1->setCurrentIndex(index);
         const qsizetype genre = m_genresList.IndexOfName(code);
-        ShowTopics(cbbGenres, genre >= 0 && genre < m_gameConfig.GameGenres.size()
-                                  ? m_gameConfig.GameGenres[genre].Themes
-                                  : QString());
+        cbbGenres->SetTopics(SplitCommaList(genre >= 0 && genre < m_gameConfig.GameGenres.size()
+                                                ? m_gameConfig.GameGenres[genre].Themes
+                                                : QString()));
     });
 }
 
