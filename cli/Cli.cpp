@@ -5,6 +5,7 @@
 #include "uBase.h"
 
 #include <functional>
+#include <deque>
 #include <map>
 #include <vector>
 
@@ -81,17 +82,17 @@ QString CsvField(const QString &field)
 void PrintMatrix(Session &s)
 {
     QStringList header{u"topic"_s};
+    std::deque<TListItems> themes; // the sets below point into these
     std::vector<TItemSet> fits;
     for (const TGameGenresData &genre : std::as_const(s.config.GameGenres)) {
         header.append(CsvField(genre.GenresName));
-        fits.emplace_back(SplitCommaList(genre.Themes));
+        fits.emplace_back(themes.emplace_back(genre.Themes).Items());
     }
     s.Print(header.join(u','));
     for (const QString &topic : SplitCommaList(s.config.ThemesName)) {
-        const QString folded = FoldItem(topic);
         QString row = CsvField(topic);
         for (const TItemSet &fit : fits)
-            row += fit.HoldsFolded(folded) ? u",1"_s : u",0"_s;
+            row += fit.Holds(topic) ? u",1"_s : u",0"_s;
         s.Print(row);
     }
 }

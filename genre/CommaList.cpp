@@ -122,9 +122,28 @@ qsizetype IndexOfItem(const QStringList &items, QStringView item)
     return -1;
 }
 
-TItemSet::TItemSet(const QStringList &items)
+TListItems::TListItems(QStringView list)
 {
-    m_folded.reserve(items.size());
-    for (const QString &item : items)
-        m_folded.insert(FoldItem(item));
+    TCommaItems reader(list);
+    while (reader.Next()) {
+        QStringView item = reader.Item();
+        // A quoted item lives in the reader only until the next one.
+        if (!item.isEmpty() && (item.data() < list.data() || item.data() >= list.data() + list.size()))
+            item = m_quoted.emplace_back(item.toString());
+        m_items.append(item);
+    }
+}
+
+std::size_t TItemSet::FoldedHash::operator()(QStringView item) const noexcept
+{
+    std::size_t hash = 14695981039346656037ULL;
+    for (qsizetype i = 0; i < item.size(); ++i) {
+        char32_t code = item[i].unicode();
+        if (item[i].isHighSurrogate() && i + 1 < item.size() && item[i + 1].isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(item[i], item[i + 1]);
+            ++i;
+        }
+        hash = (hash ^ QChar::toCaseFolded(code)) * 1099511628211ULL;
+    }
+    return hash;
 }

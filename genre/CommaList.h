@@ -1,8 +1,10 @@
 #pragma once
 
-#include <QSet>
 #include <QString>
 #include <QStringList>
+
+#include <deque>
+#include <unordered_set>
 
 // Every list inside the genre table is stored as a comma list: items separated by
 // commas or blanks (characters 1 to 32), optionally enclosed in double quotes.
@@ -41,9 +43,7 @@ bool ListHolds(QStringView list, QStringView item);
 // Writes items one after another, separated by single commas.
 QString JoinCommaList(const QStringList &items);
 
-// The form under which two items match: they are equal ignoring letter case.
-inline QString FoldItem(QStringView item) { return item.toString().toCaseFolded(); }
-
+// Two items match when they are equal ignoring letter case.
 inline bool SameItem(QStringView a, QStringView b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
@@ -56,14 +56,43 @@ inline bool HoldsItem(const QStringList &items, QStringView item)
     return IndexOfItem(items, item) >= 0;
 }
 
-// A split list folded once, for many membership tests in constant time each.
-class TItemSet {
+// The items of a comma list as views into its text, which must outlive them;
+// quoted items, which had to be unescaped, are kept here. Not copyable, since
+// views point into it.
+class TListItems {
 public:
-    explicit TItemSet(const QStringList &items);
+    explicit TListItems(QStringView list);
+    TListItems(const TListItems &) = delete;
+    TListItems &operator=(const TListItems &) = delete;
 
-    bool Holds(QStringView item) const { return m_folded.contains(FoldItem(item)); }
-    bool HoldsFolded(const QString &foldedItem) const { return m_folded.contains(foldedItem); }
+    const QList<QStringView> &Items() const { return m_items; }
 
 private:
-    QSet<QString> m_folded;
+    std::deque<QString> m_quoted;
+    QList<QStringView> m_items;
+};
+
+// Items for many membership tests in constant time each, ignoring letter case.
+// It holds views: the items it is made from must outlive it.
+class TItemSet {
+public:
+    template <typename Items>
+    explicit TItemSet(const Items &items)
+    {
+        m_items.reserve(static_cast<std::size_t>(items.size()));
+        for (const auto &item : items)
+            m_items.insert(QStringView(item));
+    }
+
+    bool Holds(QStringView item) const { return m_items.find(item) != m_items.end(); }
+
+private:
+    // Hashes the case-folded characters, so that items that match hash alike.
+    struct FoldedHash {
+        std::size_t operator()(QStringView item) const noexcept;
+    };
+    struct Matches {
+        bool operator()(QStringView a, QStringView b) const noexcept { return SameItem(a, b); }
+    };
+    std::unordered_set<QStringView, FoldedHash, Matches> m_items;
 };

@@ -24,11 +24,15 @@ QString GetCommonThemes(qsizetype mainIndex, const QString &subCode, const TGame
     if (mainIndex < 0 || mainIndex >= RecArr.GameGenres.size() || !sub)
         return QString();
 
-    const TItemSet subThemes(SplitCommaList(sub->Themes));
+    const TListItems subItems(sub->Themes);
+    const TItemSet subThemes(subItems.Items());
+    const TListItems mainItems(RecArr.GameGenres[mainIndex].Themes);
     QString line;
-    for (const QString &topic : SplitCommaList(RecArr.GameGenres[mainIndex].Themes)) {
-        if (subThemes.Holds(topic))
-            line += topic + u' ';
+    for (const QStringView topic : mainItems.Items()) {
+        if (subThemes.Holds(topic)) {
+            line += topic;
+            line += u' ';
+        }
     }
     return line;
 }
@@ -49,25 +53,29 @@ void GetGenresMateG(const QString &AName, const QString &AType, const TGameConfi
         return;
 
     // The other topics of the main genre: candidates for the sub-topic.
-    QStringList candidates = SplitCommaList(main->Themes);
-    if (const qsizetype own = IndexOfItem(candidates, AName); own >= 0)
-        candidates.removeAt(own);
-    QStringList foldedCandidates;
-    foldedCandidates.reserve(candidates.size());
-    for (const QString &candidate : std::as_const(candidates))
-        foldedCandidates.append(FoldItem(candidate));
+    const TListItems mainItems(main->Themes);
+    QList<QStringView> candidates = mainItems.Items();
+    for (qsizetype i = 0; i < candidates.size(); ++i) {
+        if (SameItem(candidates[i], AName)) {
+            candidates.removeAt(i);
+            break;
+        }
+    }
 
     for (const QString &subCode : SplitCommaList(main->MinorGenres)) {
         const TGameGenresData *sub = GenreByCode(subCode, RecArr, genresList);
         if (!sub)
             continue;
-        const TItemSet subThemes(SplitCommaList(sub->Themes));
+        const TListItems subItems(sub->Themes);
+        const TItemSet subThemes(subItems.Items());
         if (!subThemes.Holds(AName))
             continue;
         QString shared;
-        for (qsizetype i = 0; i < candidates.size(); ++i) {
-            if (subThemes.HoldsFolded(foldedCandidates[i]))
-                shared += candidates[i] + u' ';
+        for (const QStringView candidate : std::as_const(candidates)) {
+            if (subThemes.Holds(candidate)) {
+                shared += candidate;
+                shared += u' ';
+            }
         }
         if (TrimBlanks(shared).isEmpty())
             continue;

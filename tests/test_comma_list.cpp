@@ -47,6 +47,19 @@ TEST(CommaList, SplitsByTheListRules)
     }
 }
 
+TEST(CommaList, ItemViewsAgreeWithTheSplit)
+{
+    for (const QString &text : {u" a , \"q,\"\"x\"\" b,,c,"_s, u"\"abc"_s, QString()}) {
+        SCOPED_TRACE(text.toStdString());
+        const TListItems views(text);
+        QStringList copied;
+        for (const QStringView item : views.Items())
+            copied.append(item.toString());
+        EXPECT_EQ(copied, SplitCommaList(text));
+        EXPECT_EQ(ListHolds(text, u"C"), HoldsItem(copied, u"C"));
+    }
+}
+
 TEST(CommaList, JoinPutsOneCommaBetweenItems)
 {
     EXPECT_EQ(JoinCommaList({u"Ninja"_s, u"Pirates"_s}), u"Ninja,Pirates"_s);
@@ -66,6 +79,7 @@ TEST(CommaList, MembershipIgnoresLetterCaseAndFindsTheFirst)
 
     const TItemSet set(items);
     EXPECT_TRUE(set.Holds(u"Ski"));
+    EXPECT_TRUE(TItemSet(QStringList{u"𐐀x"_s}).Holds(u"𐐨X")) << "letters beyond the BMP fold too";
     EXPECT_TRUE(set.Holds(u"ÄRGER"));
     EXPECT_FALSE(set.Holds(u"SKI "));
     EXPECT_FALSE(set.Holds(u""));
