@@ -134,9 +134,10 @@ TListItems::TListItems(QStringView list)
     }
 }
 
-std::size_t TItemSet::FoldedHash::operator()(QStringView item) const noexcept
+std::size_t qHash(TItemSet::Folded key, std::size_t seed) noexcept
 {
-    std::size_t hash = 14695981039346656037ULL;
+    const QStringView item = key.item;
+    std::size_t hash = 14695981039346656037ULL ^ seed;
     for (qsizetype i = 0; i < item.size(); ++i) {
         char32_t code = item[i].unicode();
         if (item[i].isHighSurrogate() && i + 1 < item.size() && item[i + 1].isLowSurrogate()) {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <deque>
-#include <unordered_set>
 
 // Every list inside the genre table is stored as a comma list: items separated by
 // commas or blanks (characters 1 to 32), optionally enclosed in double quotes.
@@ -79,20 +79,20 @@ public:
     template <typename Items>
     explicit TItemSet(const Items &items)
     {
-        m_items.reserve(static_cast<std::size_t>(items.size()));
+        m_items.reserve(items.size());
         for (const auto &item : items)
-            m_items.insert(QStringView(item));
+            m_items.insert(Folded{QStringView(item)});
     }
 
-    bool Holds(QStringView item) const { return m_items.find(item) != m_items.end(); }
+    bool Holds(QStringView item) const { return m_items.contains(Folded{item}); }
+
+    // An item compared and hashed by its case-folded characters.
+    struct Folded {
+        QStringView item;
+        friend bool operator==(Folded a, Folded b) noexcept { return SameItem(a.item, b.item); }
+        friend std::size_t qHash(Folded key, std::size_t seed) noexcept;
+    };
 
 private:
-    // Hashes the case-folded characters, so that items that match hash alike.
-    struct FoldedHash {
-        std::size_t operator()(QStringView item) const noexcept;
-    };
-    struct Matches {
-        bool operator()(QStringView a, QStringView b) const noexcept { return SameItem(a, b); }
-    };
-    std::unordered_set<QStringView, FoldedHash, Matches> m_items;
+    QSet<Folded> m_items;
 };

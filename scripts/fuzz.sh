@@ -1,35 +1,51 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang and runs each for SECONDS (default 60).
-# Exits non-zero when any target finds a crash or a broken rule; the input that
-# did it is kept in build-fuzz/findings/.   usage: scripts/fuzz.sh [SECONDS]
+# Builds the fuzz targets with clang and runs each for SECONDS (default 60), as
+# many at a time as the machine has cores. Exits non-zero when any target finds
+# a crash or a broken rule; the input that did it is kept in build-fuzz/findings/.
+#   usage: scripts/fuzz.sh [SECONDS]
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 seconds=${1:-60}
+jobs=${LUDOMATCH_FUZZ_JOBS:-$(nproc)}
 
 ludomatch_install_packages "${LUDOMATCH_PACKAGES[@]}" clang libclang-rt-14-dev
 build="$LUDOMATCH_ROOT/build-fuzz"
 ludomatch_build "$build" -DCMAKE_CXX_COMPILER=clang++ -DLUDOMATCH_FUZZ=ON \
   -DLUDOMATCH_BUILD_TESTS=OFF -DLUDOMATCH_BUILD_UI=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
-mkdir -p "$build/findings"
+findings="$build/findings"
+rm -rf "$findings"
+mkdir -p "$findings"
 
-failed=0
-summary=()
-for target in fuzz_comma_list fuzz_enclosed fuzz_text_reader fuzz_scheme_number \
-              fuzz_settings_file fuzz_import; do
-  corpus=$(mktemp -d)   # new inputs go here; the committed seeds stay as they are
-  log="$build/findings/$target.log"
-  echo "== $target: ${seconds}s"
+# Runs one target; its log and any input that broke it go to build-fuzz/findings/.
+fuzz_one() {
+  local target=$1 corpus
+  corpus=$(mktemp -d) # new inputs go here; the committed seeds stay as they are
   if "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
-       -print_final_stats=1 -artifact_prefix="$build/findings/$target-" \
-       "$corpus" "$LUDOMATCH_ROOT/fuzz/corpus/$target" >"$log" 2>&1; then
-    runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo '?')
-    summary+=("$target: no findings, $runs runs")
-  else
-    failed=1
-    summary+=("$target: FINDING, see $log")
-    tail -n 30 "$log"
+       -print_final_stats=1 -artifact_prefix="$findings/$target-" \
+       "$corpus" "$LUDOMATCH_ROOT/fuzz/corpus/$target" >"$findings/$target.log" 2>&1; then
+    touch "$findings/$target.ok"
   fi
   rm -rf "$corpus"
+}
+
+targets=(fuzz_comma_list fuzz_enclosed fuzz_text_reader fuzz_scheme_number
+         fuzz_settings_file fuzz_import)
+echo "fuzzing ${#targets[@]} targets for ${seconds}s each, $jobs at a time"
+for target in "${targets[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+  fuzz_one "$target" &
 done
-printf '%s\n' "${summary[@]}"
+wait
+
+failed=0
+for target in "${targets[@]}"; do
+  if [ -f "$findings/$target.ok" ]; then
+    runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$findings/$target.log" | grep -o '[0-9]*$' || echo '?')
+    echo "$target: no findings, $runs runs"
+  else
+    failed=1
+    echo "$target: FINDING, see $findings/$target.log"
+    tail -n 30 "$findings/$target.log"
+  fi
+done
 exit $failed
