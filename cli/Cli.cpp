@@ -193,7 +193,7 @@ TCliResult RunCli(const QStringList &args, const QString &defaultIni)
     if (command == Commands().end())
         return Usage(u"unknown command: "_s + name);
     if (rest.size() != command->second.argCount)
-        return Usage(u"%1 takes %2 argument(s)"_s.arg(name).arg(command->second.argCount));
+        return Usage(u"%1 takes %2 argument(s)"_s.arg(name, QString::number(command->second.argCount)));
 
     try {
         LoadGameConfig(session.iniPath, session.config, session.genresList);

@@ -3,6 +3,7 @@
 #include "CommaList.h"
 #include "IniDocument.h"
 #include "LudoError.h"
+#include "TextCodec.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -60,16 +61,9 @@ KnownFile &LastKnownFile()
 
 TIniDocument ReadDocument(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw CannotOpenFileError(path, file.errorString());
-    if (file.size() > kMaxSettingsFileBytes)
-        throw LudoError(u"The settings file \"%1\" is too large (%2 bytes; at most %3)"_s.arg(path)
-                            .arg(file.size())
-                            .arg(kMaxSettingsFileBytes));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw CannotOpenFileError(path, file.errorString());
+    const QByteArray bytes = ReadWholeFile(
+        path, kMaxSettingsFileBytes,
+        u"The settings file \"%1\" is too large (%2 bytes; at most %3)"_s);
 
     KnownFile &known = LastKnownFile();
     if (known.path != path || known.bytes != bytes)

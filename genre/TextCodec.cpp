@@ -104,20 +104,25 @@ QStringList SplitLines(QStringView text)
     return lines;
 }
 
-QStringList ReadTextLines(const QString &path)
+QByteArray ReadWholeFile(const QString &path, qint64 maxBytes, const QString &tooLarge)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw CannotOpenFileError(path, file.errorString());
-    if (file.size() > kMaxTextFileBytes)
-        throw LudoError(u"The file \"%1\" is too large to be a topic file of the game (%2 bytes; "
-                        "at most %3)"_s.arg(path)
-                            .arg(file.size())
-                            .arg(kMaxTextFileBytes));
-    const QByteArray bytes = file.readAll();
+    if (file.size() > maxBytes)
+        throw LudoError(tooLarge.arg(path, QString::number(file.size()), QString::number(maxBytes)));
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw CannotOpenFileError(path, file.errorString());
-    return DecodeLines(bytes, path);
+    return bytes;
+}
+
+QStringList ReadTextLines(const QString &path)
+{
+    return DecodeLines(ReadWholeFile(path, kMaxTextFileBytes,
+                                     u"The file \"%1\" is too large to be a topic file of the "
+                                     "game (%2 bytes; at most %3)"_s),
+                       path);
 }
 
 QStringList DecodeLines(QByteArrayView bytes, const QString &source)

@@ -43,6 +43,11 @@ QStringList SplitLines(QStringView text);
 // names the file in an error.
 QStringList DecodeLines(QByteArrayView bytes, const QString &source);
 
+// Reads a whole file. One that cannot be opened raises "Cannot open file ...";
+// one larger than `maxBytes` is refused with the error `tooLarge`, whose %1 is
+// the path, %2 the size and %3 the limit.
+QByteArray ReadWholeFile(const QString &path, qint64 maxBytes, const QString &tooLarge);
+
 // The game's topic files are a few kilobytes; a file far larger than any game's
 // is refused rather than read into memory.
 inline constexpr qint64 kMaxTextFileBytes = 64 * 1024 * 1024;
