@@ -268,10 +268,13 @@ void TIniDocument::Terminate(Line &line) const
     if (!line.eol.isEmpty())
         return;
     line.eol = m_newline;
-    // A UTF-16 file may end in half a character; kept as it was, it would shift
-    // every character after it by a byte. Written anew it becomes a whole one.
-    if (line.raw.size() % 2 != 0
-        && (m_encoding == TTextEncoding::Utf16LE || m_encoding == TTextEncoding::Utf16BE))
+    // A file may end in part of a character (half a UTF-16 unit, the lead byte of
+    // a GB18030 or UTF-8 sequence). Kept as it was, it would join the line end
+    // into another character, or shift every character after it; such a line
+    // is written anew from its text, which holds whole characters only.
+    QStringDecoder decoder = PieceDecoder(m_encoding);
+    const QString alone = decoder.decode(line.raw) + decoder.decode(line.eol);
+    if (decoder.decode(line.raw + line.eol) != alone)
         line.changed = true;
 }
 

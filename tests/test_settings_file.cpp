@@ -293,7 +293,8 @@ TEST_F(SettingsFileTest, AFailedSaveRaisesAndLeavesTheOldFileWhole)
 TEST_F(SettingsFileTest, GarbageLoadsAndItsBytesSurviveASave)
 {
     // Arbitrary bytes without "[": no section, so the file's own bytes stay in
-    // front and the saved values come after them.
+    // front and the saved values come after them. The last line is ended, so that
+    // it cannot end in part of a character (which a save has to mend).
     QByteArray garbage(4096, '\0');
     QRandomGenerator random(7);
     for (char &byte : garbage) {
@@ -301,6 +302,7 @@ TEST_F(SettingsFileTest, GarbageLoadsAndItsBytesSurviveASave)
             byte = static_cast<char>(random.bounded(256));
         while (byte == '[');
     }
+    garbage.back() = '\n';
     Load(garbage);
     EXPECT_EQ(config.GameGenres.size(), 16);
     SaveGameConfig(Path(), config);
@@ -336,14 +338,26 @@ TEST(IniDocument, NamesAreTrimmedOfControlCharactersToo)
     EXPECT_EQ(doc.ToBytes(), QByteArray("[\x01" "A\t]\n\x0Ek\x1F=w\n"));
 }
 
-TEST(IniDocument, AUtf16FileEndingInHalfACharacterStaysReadable)
+TEST(IniDocument, AFileEndingInPartOfACharacterStaysReadable)
 {
-    QByteArray bytes = "\xFE\xFF" + EncodeText(u"[A]\nk=v", TTextEncoding::Utf16BE) + "\x41";
-    TIniDocument doc = TIniDocument::FromBytes(bytes);
-    doc.SetValue(u"A"_s, u"added"_s, u"1"_s);
-    const TIniDocument reread = TIniDocument::FromBytes(doc.ToBytes());
-    EXPECT_EQ(reread.Value(u"A", u"added"), u"1"_s);
-    EXPECT_EQ(reread.ToBytes(), doc.ToBytes());
+    const struct {
+        const char *name;
+        QByteArray bytes;
+    } cases[] = {
+        {"half a UTF-16 unit", "\xFE\xFF" + EncodeText(u"[A]\nk=v", TTextEncoding::Utf16BE) + "\x41"},
+        {"a GB18030 lead byte", "[A]\nk=\xC8\xCC\xFF\xBF"},
+        {"a UTF-8 lead byte", "\xEF\xBB\xBF[A]\nk=v\xE5"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TIniDocument doc = TIniDocument::FromBytes(c.bytes);
+        const std::optional<QString> before = doc.Value(u"A", u"k");
+        doc.SetValue(u"A"_s, u"added"_s, u"1"_s);
+        const TIniDocument reread = TIniDocument::FromBytes(doc.ToBytes());
+        EXPECT_EQ(reread.Value(u"A", u"added"), u"1"_s);
+        EXPECT_EQ(reread.Value(u"A", u"k"), before);
+        EXPECT_EQ(reread.ToBytes(), doc.ToBytes());
+    }
 }
 
 TEST(IniDocument, LinesAddedToAFileOfCarriageReturnsKeepItsBlankLines)
