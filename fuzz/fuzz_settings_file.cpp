@@ -47,9 +47,12 @@ static bool KeepsForeignLines(const QByteArray &before, const QByteArray &after)
 {
     const QByteArrayList old = RawLines(before);
     const QByteArrayList now = RawLines(after);
+    // A last line without a line end may end in part of a character, which a
+    // save mends before it adds lines after it.
+    const bool openEnd = !before.endsWith('\n') && !before.endsWith('\r');
     qsizetype at = 0;
     for (qsizetype i = 0; i < old.size(); ++i) {
-        if (MayChange(old[i]))
+        if (MayChange(old[i]) || (openEnd && i == old.size() - 1))
             continue;
         while (at < now.size() && now[at] != old[i])
             ++at;
