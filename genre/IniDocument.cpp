@@ -144,7 +144,7 @@ TIniDocument TIniDocument::FromBytes(const QByteArray &bytes)
         line.raw = body.sliced(range.start, range.length).toByteArray();
         line.eol = body.sliced(range.start + range.length, range.eolLength).toByteArray();
         line.text = inStep ? text.sliced(textLines[i].start, textLines[i].length)
-                           : decoder.decode(line.raw);
+                           : DecodePiece(decoder, line.raw, doc.m_encoding);
         if (doc.m_newline.isEmpty() && !line.eol.isEmpty())
             doc.m_newline = line.eol;
         doc.AddLine(std::move(line));
@@ -273,8 +273,9 @@ void TIniDocument::Terminate(Line &line) const
     // into another character, or shift every character after it; such a line
     // is written anew from its text, which holds whole characters only.
     QStringDecoder decoder = PieceDecoder(m_encoding);
-    const QString alone = decoder.decode(line.raw) + decoder.decode(line.eol);
-    if (decoder.decode(line.raw + line.eol) != alone)
+    const QString alone = DecodePiece(decoder, line.raw, m_encoding)
+                          + DecodePiece(decoder, line.eol, m_encoding);
+    if (DecodePiece(decoder, line.raw + line.eol, m_encoding) != alone)
         line.changed = true;
 }
 

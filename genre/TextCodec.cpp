@@ -66,10 +66,23 @@ TDecodedText DecodeDetected(QByteArrayView bytes)
     return decoded;
 }
 
+QString DecodePiece(QStringDecoder &decoder, QByteArrayView bytes, TTextEncoding encoding)
+{
+    if (encoding != TTextEncoding::Gb18030)
+        return decoder.decode(bytes);
+    // The GB18030 converter drops part of a character at the very end, where it
+    // shows one for the same bytes followed by a line end. Decoded with a line end
+    // after it, the end of a text reads as it will once more text follows.
+    QString text = decoder.decode(bytes.toByteArray() + '\n');
+    if (text.endsWith(u'\n'))
+        text.chop(1);
+    return text;
+}
+
 QString DecodeText(QByteArrayView bytes, TTextEncoding encoding, bool *ok)
 {
     QStringDecoder decoder = PieceDecoder(encoding);
-    QString text = decoder.decode(bytes);
+    QString text = DecodePiece(decoder, bytes, encoding);
     if (ok)
         *ok = !decoder.hasError();
     return text;

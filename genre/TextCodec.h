@@ -33,6 +33,9 @@ QByteArray EncodeText(QStringView text, TTextEncoding encoding);
 // Converters for many pieces of one file: opening one can cost more than using it.
 // Each piece is converted on its own; a byte-order mark at its start is text.
 QStringDecoder PieceDecoder(TTextEncoding encoding);
+// Decodes one piece with such a decoder; the end of a piece reads as it would
+// with more text after it.
+QString DecodePiece(QStringDecoder &decoder, QByteArrayView bytes, TTextEncoding encoding);
 QStringEncoder PieceEncoder(TTextEncoding encoding);
 
 // Splits text into lines: a line ends at CR, LF or CR LF; a break at the very end

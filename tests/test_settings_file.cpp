@@ -347,6 +347,7 @@ TEST(IniDocument, AFileEndingInPartOfACharacterStaysReadable)
         {"half a UTF-16 unit", "\xFE\xFF" + EncodeText(u"[A]\nk=v", TTextEncoding::Utf16BE) + "\x41"},
         {"a GB18030 lead byte", "[A]\nk=\xC8\xCC\xFF\xBF"},
         {"a UTF-8 lead byte", "\xEF\xBB\xBF[A]\nk=v\xE5"},
+        {"the only byte that is not UTF-8", "[A]\nk=\xE5\xBF\x8D\xE8\x80\x85\nx=\xE5"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
