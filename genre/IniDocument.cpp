@@ -272,10 +272,10 @@ void TIniDocument::Terminate(Line &line) const
     // a GB18030 or UTF-8 sequence). Kept as it was, it would join the line end
     // into another character, or shift every character after it; such a line
     // is written anew from its text, which holds whole characters only.
-    QStringDecoder decoder = PieceDecoder(m_encoding);
-    const QString alone = DecodePiece(decoder, line.raw, m_encoding)
-                          + DecodePiece(decoder, line.eol, m_encoding);
-    if (DecodePiece(decoder, line.raw + line.eol, m_encoding) != alone)
+    // A decoder each: one may keep part of a character from one call to the next.
+    const QString raw = DecodeText(line.raw, m_encoding);
+    const QString eol = DecodeText(line.eol, m_encoding);
+    if (DecodeText(line.raw + line.eol, m_encoding) != raw + eol)
         line.changed = true;
 }
 
