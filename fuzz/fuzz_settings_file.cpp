@@ -85,6 +85,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     WriteGameConfig(again, reloaded);
     FUZZ_CHECK(again.ToBytes() == saved);
 
+    // The document just saved stands in for its bytes read anew (the settings
+    // file keeps it for the next load and save), so it must read and save alike.
+    TGameConfig fromMemory;
+    TGenresList fromMemoryList;
+    ReadGameConfig(doc, fromMemory, fromMemoryList);
+    FUZZ_CHECK(fromMemory == reloaded);
+    WriteGameConfig(doc, fromMemory);
+    FUZZ_CHECK(doc.ToBytes() == saved);
+
     const bool utf16 = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
     if (!utf16)
         FUZZ_CHECK(KeepsForeignLines(bytes, saved));

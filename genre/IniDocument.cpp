@@ -12,9 +12,12 @@ bool IsBlank(QChar c)
     return c.unicode() <= 32;
 }
 
+// The form in which names are matched: as the file's lines are read, trimmed
+// of blanks, and without letter case. A name asked for is taken the same way,
+// so that a section the program adds for " X" is found again as "X".
 QString FoldName(QStringView name)
 {
-    return name.toString().toCaseFolded();
+    return TrimBlanks(name).toString().toCaseFolded();
 }
 
 // The name of a "[name]" line, or nothing when the line is no section header.

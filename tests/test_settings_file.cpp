@@ -259,6 +259,28 @@ TEST_F(SettingsFileTest, DuplicateCodesLeaveTheLaterValuesInTheFile)
     EXPECT_EQ(reloaded.GameGenres[1].DisplayName, u"second"_s);
 }
 
+TEST(SettingsDocument, ACodeWithBlanksAroundItFindsTheSectionItWasSavedIn)
+{
+    // Quotes keep the blanks in the code; a section header loses them when read.
+    TIniDocument doc = TIniDocument::FromBytes("[Config]\nGenresName=\"\x04SKI \",ARC\n");
+    TGameConfig config;
+    TGenresList list;
+    ReadGameConfig(doc, config, list);
+    ASSERT_EQ(config.GameGenres[0].GenresName, u"\x04SKI "_s);
+    config.GameGenres[0].DisplayName = u"滑雪"_s;
+    WriteGameConfig(doc, config);
+    const QByteArray saved = doc.ToBytes();
+
+    // Read and saved again as the program's next start does.
+    TIniDocument reread = TIniDocument::FromBytes(saved);
+    TGameConfig reloaded;
+    TGenresList reloadedList;
+    ReadGameConfig(reread, reloaded, reloadedList);
+    EXPECT_EQ(reloaded, config);
+    WriteGameConfig(reread, reloaded);
+    EXPECT_EQ(reread.ToBytes(), saved);
+}
+
 TEST_F(SettingsFileTest, AFailedSaveRaisesAndLeavesTheOldFileWhole)
 {
     const QByteArray original = "[Config]\nGenresName=SKI\n[SKI]\nDisplayName=a\n";
