@@ -28,8 +28,9 @@ fuzz_one() {
   rm -rf "$corpus"
 }
 
-targets=(fuzz_comma_list fuzz_enclosed fuzz_text_reader fuzz_scheme_number
-         fuzz_settings_file fuzz_import)
+# The targets with the most paths to explore first.
+targets=(fuzz_settings_file fuzz_import fuzz_comma_list fuzz_text_reader
+         fuzz_enclosed fuzz_scheme_number)
 echo "fuzzing ${#targets[@]} targets for ${seconds}s each, $jobs at a time"
 for target in "${targets[@]}"; do
   while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done

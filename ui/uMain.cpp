@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -50,9 +51,16 @@ constexpr const char16_t *kFocusCaptions[] = {u"画面", u"音质", u"技术", u
 QFont WindowFont()
 {
     QFont font;
-    // WenQuanYi Micro Hei stands in where the Windows font is missing.
-    font.setFamilies({u"微软雅黑"_s, u"Microsoft YaHei"_s, u"WenQuanYi Micro Hei"_s});
+    // WenQuanYi Micro Hei stands in where the Windows font is missing. The first
+    // family installed is named alone: every family named that is missing would
+    // cost a search of the system's fonts at the first text drawn.
+    const QStringList families{u"微软雅黑"_s, u"Microsoft YaHei"_s, u"WenQuanYi Micro Hei"_s};
+    const QStringList present = QFontDatabase::families();
+    const auto installed = std::find_if(families.cbegin(), families.cend(),
+                                        [&](const QString &f) { return present.contains(f, Qt::CaseInsensitive); });
+    font.setFamilies(installed == families.cend() ? families : QStringList{*installed});
     font.setPointSize(12);
+    font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 
