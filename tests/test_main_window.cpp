@@ -3,6 +3,7 @@
 #include "uMain.h"
 
 #include <QDir>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -123,6 +124,18 @@ TEST_F(MainWindowTest, FirstShowFillsTheSelectorsInTableOrder)
     EXPECT_EQ(Get(u"cbbGenres"_s)->currentIndex(), -1);
     EXPECT_EQ(Get(u"cbbGenres"_s)->currentText(), QString());
     EXPECT_EQ(Panel(), u"0 0 0 0 0 0 0 0 0 0 0 0 0 0     "_s);
+}
+
+TEST_F(MainWindowTest, TheWindowDrawsInAnInstalledChineseFontAt12Points)
+{
+    Open();
+    const QFont font = m_window->font();
+    EXPECT_EQ(font.pointSize(), 12);
+    ASSERT_EQ(font.families().size(), 1) << "the installed family alone";
+    const QString family = font.families().front();
+    EXPECT_TRUE(QFontDatabase::families().contains(family)) << family.toStdString();
+    EXPECT_TRUE(QFontDatabase::writingSystems(family).contains(QFontDatabase::SimplifiedChinese))
+        << family.toStdString();
 }
 
 TEST_F(MainWindowTest, FirstRunCreatesTheSettingsFile)

@@ -56,10 +56,13 @@ QFont WindowFont()
     // cost a search of the system's fonts at the first text drawn.
     const QStringList families{u"微软雅黑"_s, u"Microsoft YaHei"_s, u"WenQuanYi Micro Hei"_s};
     const QStringList present = QFontDatabase::families();
-    const auto installed = std::find_if(families.cbegin(), families.cend(),
-                                        [&](const QString &f) { return present.contains(f, Qt::CaseInsensitive); });
+    const auto installed = std::find_if(families.cbegin(), families.cend(), [&](const QString &f) {
+        return present.contains(f, Qt::CaseInsensitive);
+    });
     font.setFamilies(installed == families.cend() ? families : QStringList{*installed});
     font.setPointSize(12);
+    // Hinting has FreeType analyse the whole font before the first character it
+    // draws, a large part of start-up for a CJK font, with no visible gain here.
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
