@@ -31,7 +31,8 @@ QStringList Codes(int count)
 // Half the topics have Chinese names, half ASCII ones, as a translated game has.
 QString TopicName(int index, std::mt19937 &random)
 {
-    static const QString syllables = u"忍者海盗太空动物魔法机器人城市赛车恐龙医院学校战争间谍音乐农场"_s;
+    static const QString syllables =
+        u"忍者海盗太空动物魔法机器人城市赛车恐龙医院学校战争间谍音乐农场"_s;
     if (index % 2)
         return u"Topic%1"_s.arg(index);
     QString name;

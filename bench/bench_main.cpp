@@ -273,10 +273,9 @@ void RegisterAll()
     };
     for (const TScale &scale : kScales) {
         for (const auto &[name, body] : benches) {
-            benchmark::RegisterBenchmark((std::string(name) + '/' + scale.name).c_str(),
-                                         [scale, body = body](benchmark::State &state) {
-                                             body(state, FixtureFor(scale));
-                                         })
+            benchmark::RegisterBenchmark(
+                (std::string(name) + '/' + scale.name).c_str(),
+                [scale, body = body](benchmark::State &state) { body(state, FixtureFor(scale)); })
                 ->Unit(benchmark::kMicrosecond);
         }
     }

@@ -4,8 +4,8 @@
 #include "Scheme.h"
 #include "uBase.h"
 
-#include <functional>
 #include <deque>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -16,16 +16,17 @@ namespace {
 constexpr int kFailed = 1;
 constexpr int kUsageError = 2;
 
-const char kUsage[] = "usage: ludomatch-cli [--ini FILE] COMMAND [ARG ...]\n"
-                      "commands:\n"
-                      "  genres             the genre codes and their display names\n"
-                      "  common MAIN SUB    topics that fit both genres\n"
-                      "  find TOPIC         genres that fit a topic\n"
-                      "  match MAIN TOPIC   sub-genres and sub-topics for a main genre and a topic\n"
-                      "  scheme CODE        the recommended design settings of a genre\n"
-                      "  import GAME_EXE    rebuild the topic data from a game installation\n"
-                      "  save               save the settings file as loaded\n"
-                      "  matrix             the genre-by-topic fit table as CSV\n";
+const char kUsage[] =
+    "usage: ludomatch-cli [--ini FILE] COMMAND [ARG ...]\n"
+    "commands:\n"
+    "  genres             the genre codes and their display names\n"
+    "  common MAIN SUB    topics that fit both genres\n"
+    "  find TOPIC         genres that fit a topic\n"
+    "  match MAIN TOPIC   sub-genres and sub-topics for a main genre and a topic\n"
+    "  scheme CODE        the recommended design settings of a genre\n"
+    "  import GAME_EXE    rebuild the topic data from a game installation\n"
+    "  save               save the settings file as loaded\n"
+    "  matrix             the genre-by-topic fit table as CSV\n";
 
 struct UsageError {
     QString text;
@@ -159,7 +160,8 @@ const std::map<QString, Command> &Commands()
               s.Print(result.message);
           }}},
         {u"matrix"_s, {0, [](Session &s, const QStringList &) { PrintMatrix(s); }}},
-        {u"save"_s, {0, [](Session &s, const QStringList &) { SaveGameConfig(s.iniPath, s.config); }}},
+        {u"save"_s,
+         {0, [](Session &s, const QStringList &) { SaveGameConfig(s.iniPath, s.config); }}},
     };
     return commands;
 }
@@ -193,7 +195,8 @@ TCliResult RunCli(const QStringList &args, const QString &defaultIni)
     if (command == Commands().end())
         return Usage(u"unknown command: "_s + name);
     if (rest.size() != command->second.argCount)
-        return Usage(u"%1 takes %2 argument(s)"_s.arg(name, QString::number(command->second.argCount)));
+        return Usage(
+            u"%1 takes %2 argument(s)"_s.arg(name, QString::number(command->second.argCount)));
 
     try {
         LoadGameConfig(session.iniPath, session.config, session.genresList);

@@ -16,7 +16,8 @@ static QString WithoutLeadingZeros(QString digits)
 static std::int32_t Expected(const QString &text)
 {
     static const QRegularExpression decimal(QStringLiteral("\\A *([+-]?)([0-9]+)\\z"));
-    static const QRegularExpression hex(QStringLiteral("\\A *([+-]?)(?:\\$|0x|0X|x|X)([0-9a-fA-F]+)\\z"));
+    static const QRegularExpression hex(
+        QStringLiteral("\\A *([+-]?)(?:\\$|0x|0X|x|X)([0-9a-fA-F]+)\\z"));
     if (const QRegularExpressionMatch m = decimal.match(text); m.hasMatch()) {
         const QString digits = WithoutLeadingZeros(m.captured(2));
         if (digits.size() > 10)

@@ -27,9 +27,9 @@ static QByteArrayList RawLines(const QByteArray &bytes)
 // Lines whose key the program writes may change; every other line must stay.
 static bool MayChange(const QByteArray &line)
 {
-    static const std::array<QByteArray, 9> owned{"gamefile",  "genresname",  "themesname",
-                                                 "fullname",  "displayname", "customer",
-                                                 "minorgenres", "scheme",    "themes"};
+    static const std::array<QByteArray, 9> owned{"gamefile",    "genresname",  "themesname",
+                                                 "fullname",    "displayname", "customer",
+                                                 "minorgenres", "scheme",      "themes"};
     const qsizetype equals = line.indexOf('=');
     if (equals < 0)
         return false;

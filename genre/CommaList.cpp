@@ -128,7 +128,8 @@ TListItems::TListItems(QStringView list)
     while (reader.Next()) {
         QStringView item = reader.Item();
         // A quoted item lives in the reader only until the next one.
-        if (!item.isEmpty() && (item.data() < list.data() || item.data() >= list.data() + list.size()))
+        if (!item.isEmpty()
+            && (item.data() < list.data() || item.data() >= list.data() + list.size()))
             item = m_quoted.emplace_back(item.toString());
         m_items.append(item);
     }

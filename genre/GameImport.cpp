@@ -11,9 +11,9 @@ using namespace Qt::StringLiterals;
 TGameTopicFiles GameTopicFiles(const QString &gameExe)
 {
     const QDir folder = QFileInfo(gameExe).absoluteDir();
-    return {QDir::toNativeSeparators(folder.filePath(u"MadGamesTycoon_Data/Text/ThemesFit.txt"_s)),
-            QDir::toNativeSeparators(
-                folder.filePath(u"MadGamesTycoon_Data/Text/cn/Themes_CN.txt"_s))};
+    return {
+        QDir::toNativeSeparators(folder.filePath(u"MadGamesTycoon_Data/Text/ThemesFit.txt"_s)),
+        QDir::toNativeSeparators(folder.filePath(u"MadGamesTycoon_Data/Text/cn/Themes_CN.txt"_s))};
 }
 
 TImportResult ImportFromGame(const QString &gameExe, const QString &iniPath, TGameConfig &config)

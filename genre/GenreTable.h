@@ -5,7 +5,7 @@
 
 // One genre of the game. Every list field is a comma list.
 struct TGameGenresData {
-    QString GenresName;  // the genre's code, e.g. SKI: its settings section and fit-file token
+    QString GenresName; // the genre's code, e.g. SKI: its settings section and fit-file token
     QString FullName;
     QString DisplayName; // what every selector and query output shows for the genre
     QString Customer;    // target market
@@ -18,9 +18,9 @@ struct TGameGenresData {
 
 // The whole genre table.
 struct TGameConfig {
-    QString GameFile;   // the game executable topics were last imported from
-    QString GenresName; // all codes, in table order
-    QString ThemesName; // all topic names, in the game's topic order
+    QString GameFile;                  // the game executable topics were last imported from
+    QString GenresName;                // all codes, in table order
+    QString ThemesName;                // all topic names, in the game's topic order
     QList<TGameGenresData> GameGenres; // element i carries code i of GenresName
 
     friend bool operator==(const TGameConfig &, const TGameConfig &) = default;

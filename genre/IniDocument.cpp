@@ -136,8 +136,8 @@ TIniDocument TIniDocument::FromBytes(const QByteArray &bytes)
     const QByteArrayView body = QByteArrayView(bytes).sliced(decoded.detected.bomLength);
     const QList<LineRange> byteLines = ByteLineRanges(body, doc.m_encoding);
     const QString &text = decoded.text;
-    const QList<LineRange> textLines
-        = LineRanges(text.size(), [&](qsizetype i) { return text[i].unicode(); });
+    const QList<LineRange> textLines =
+        LineRanges(text.size(), [&](qsizetype i) { return text[i].unicode(); });
     const bool inStep = byteLines.size() == textLines.size();
     QStringDecoder decoder = PieceDecoder(doc.m_encoding);
 
@@ -216,9 +216,9 @@ void TIniDocument::SetValue(const QString &section, const QString &key, const QS
 {
     for (const QChar c : value) {
         if (c == u'\r' || c == u'\n' || c == QChar(0))
-            throw LudoError(u"The value of \"%1\" in section [%2] holds a line break or a NUL "
-                            "character and cannot be stored in the settings file"_s
-                                .arg(key, section));
+            throw LudoError(
+                u"The value of \"%1\" in section [%2] holds a line break or a NUL "
+                "character and cannot be stored in the settings file"_s.arg(key, section));
     }
 
     const QString foldedSection = FoldName(section);

@@ -38,8 +38,8 @@ private:
         bool changed = false;
     };
     struct Section {
-        QList<Line> lines;                // the header line first, except for the part before any header
-        QHash<QString, qsizetype> keys;   // folded key name -> line of its first occurrence
+        QList<Line> lines; // the header line first, except for the part before any header
+        QHash<QString, qsizetype> keys; // folded key name -> line of its first occurrence
     };
 
     void AddLine(Line line);
@@ -49,7 +49,7 @@ private:
 
     TTextEncoding m_encoding = TTextEncoding::Utf8;
     QByteArray m_bom;
-    QByteArray m_newline; // the file's own line end, for the lines the program adds
-    QList<Section> m_sections;                // m_sections[0] holds the lines before the first header
+    QByteArray m_newline;      // the file's own line end, for the lines the program adds
+    QList<Section> m_sections; // m_sections[0] holds the lines before the first header
     QHash<QString, qsizetype> m_sectionIndex; // folded section name -> its first occurrence
 };

@@ -61,9 +61,9 @@ KnownFile &LastKnownFile()
 
 TIniDocument ReadDocument(const QString &path)
 {
-    const QByteArray bytes = ReadWholeFile(
-        path, kMaxSettingsFileBytes,
-        u"The settings file \"%1\" is too large (%2 bytes; at most %3)"_s);
+    const QByteArray bytes =
+        ReadWholeFile(path, kMaxSettingsFileBytes,
+                      u"The settings file \"%1\" is too large (%2 bytes; at most %3)"_s);
 
     KnownFile &known = LastKnownFile();
     if (known.path != path || known.bytes != bytes)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GenreTable.h"
 #include "GenresList.h"
+#include "GenreTable.h"
 
 #include <QString>
 
@@ -9,8 +9,8 @@
 inline constexpr QStringView kSettingsFileName = u"Ludomatch.ini";
 
 // The codes a first run starts with.
-inline constexpr QStringView kDefaultGenresName
-    = u"SKI,ARC,BRA,JUM,RPG,ADV,STR,SPO,KAM,SIM,WIS,BUI,RTS,EGO,TPS,MOV";
+inline constexpr QStringView kDefaultGenresName =
+    u"SKI,ARC,BRA,JUM,RPG,ADV,STR,SPO,KAM,SIM,WIS,BUI,RTS,EGO,TPS,MOV";
 
 // A settings file larger than this is refused, not read into memory.
 inline constexpr qint64 kMaxSettingsFileBytes = 256 * 1024 * 1024;

@@ -13,8 +13,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A byte-order mark at the start of a piece decoded on its own is text, not a mark.
-constexpr auto kDecoderFlags = QStringConverter::Flag::Stateless
-                               | QStringConverter::Flag::ConvertInitialBom;
+constexpr auto kDecoderFlags =
+    QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom;
 
 } // namespace
 
@@ -104,9 +104,8 @@ QStringList SplitLines(QStringView text)
     const QChar *const end = begin + text.size();
     const QChar *start = begin;
     while (start != end) {
-        const QChar *const stop = std::find_if(start, end, [](QChar c) {
-            return c == u'\r' || c == u'\n';
-        });
+        const QChar *const stop =
+            std::find_if(start, end, [](QChar c) { return c == u'\r' || c == u'\n'; });
         lines.append(QString(start, stop - start));
         if (stop == end)
             break;
@@ -123,7 +122,8 @@ QByteArray ReadWholeFile(const QString &path, qint64 maxBytes, const QString &to
     if (!file.open(QIODevice::ReadOnly))
         throw CannotOpenFileError(path, file.errorString());
     if (file.size() > maxBytes)
-        throw LudoError(tooLarge.arg(path, QString::number(file.size()), QString::number(maxBytes)));
+        throw LudoError(
+            tooLarge.arg(path, QString::number(file.size()), QString::number(maxBytes)));
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw CannotOpenFileError(path, file.errorString());

@@ -2,8 +2,8 @@
 
 #include "CommaList.h"
 #include "GenresList.h"
-#include "Staple.h"
 #include "LudoError.h"
+#include "Staple.h"
 #include "TextCodec.h"
 
 #include <QHash>
@@ -20,7 +20,6 @@ namespace {
 // past this many characters in all topic lists together, the files cannot be the
 // game's and the import is refused instead of filling the memory.
 constexpr qsizetype kMaxCollectedChars = 64 * 1024 * 1024;
-
 
 // Finds the genre of a fit-file token by the code list's rules. The game's codes
 // are short ASCII words, and a fit file names them hundreds of thousands of

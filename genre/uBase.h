@@ -4,8 +4,8 @@
 // the settings file, and the import of topics from the game's text files.
 #include "CommaList.h"
 #include "GameImport.h"
-#include "GenreTable.h"
 #include "GenresList.h"
+#include "GenreTable.h"
 #include "LudoError.h"
 #include "SettingsFile.h"
 #include "TopicImport.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GenreTable.h"
 #include "GenresList.h"
+#include "GenreTable.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "DesignPanel.h"
-#include "GenreTable.h"
 #include "GenresList.h"
+#include "GenreTable.h"
 
 #include <QString>
 

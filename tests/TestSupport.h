@@ -32,10 +32,11 @@ QT_END_NAMESPACE
 
 inline void PrintTo(const TGameGenresData &g, std::ostream *os)
 {
-    *os << '{' << QStringList{g.GenresName, g.FullName, g.DisplayName, g.Customer, g.MinorGenres,
-                              g.Scheme, g.Themes}
-                      .join(u" | ")
-                      .toStdString()
+    *os << '{'
+        << QStringList{g.GenresName,  g.FullName, g.DisplayName, g.Customer,
+                       g.MinorGenres, g.Scheme,   g.Themes}
+               .join(u" | ")
+               .toStdString()
         << '}';
 }
 

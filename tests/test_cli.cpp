@@ -43,13 +43,13 @@ TEST_F(CliTest, AnswersTheQuestionsAsTheWindowDoes)
     } cases[] = {
         {"genres", {u"genres"_s}, "SKI=滑雪\nARC=街机\n"},
         {"common", {u"common"_s, u"ski"_s, u"ARC"_s}, "Ninja Pirates Space \n"},
-        {"common with nothing shared", {u"common"_s, u"ARC"_s, u"ARC"_s},
-         "pirates Space Ninja \n"},
+        {"common with nothing shared", {u"common"_s, u"ARC"_s, u"ARC"_s}, "pirates Space Ninja \n"},
         {"find", {u"find"_s, u"Space"_s}, "主题：Space\n合适的类型：\n滑雪\n街机\n"},
         {"find without a match", {u"find"_s, u"Space "_s}, "主题：Space \n合适的类型：\n"},
         {"match", {u"match"_s, u"SKI"_s, u"Space"_s}, "子类型：街机\n副主题：\nNinja Pirates \n\n"},
         {"match without blocks", {u"match"_s, u"ARC"_s, u"Space"_s}, ""},
-        {"scheme", {u"scheme"_s, u"SKI"_s},
+        {"scheme",
+         {u"scheme"_s, u"SKI"_s},
          "sliders\t3\t-2\t0\t5\t1\t40\t30\t20\t10\n"
          "labels\t3\t-2\t0\t5\t1\n"
          "boxes\t40\t30\t20\t10\n"
@@ -66,9 +66,9 @@ TEST_F(CliTest, AnswersTheQuestionsAsTheWindowDoes)
 
 TEST_F(CliTest, UsageErrorsAndUnknownCodes)
 {
-    for (const QStringList &args : {QStringList{}, QStringList{u"frobnicate"_s},
-                                    QStringList{u"find"_s}, QStringList{u"common"_s, u"SKI"_s},
-                                    QStringList{u"genres"_s, u"x"_s}}) {
+    for (const QStringList &args :
+         {QStringList{}, QStringList{u"frobnicate"_s}, QStringList{u"find"_s},
+          QStringList{u"common"_s, u"SKI"_s}, QStringList{u"genres"_s, u"x"_s}}) {
         SCOPED_TRACE(args.join(u' ').toStdString());
         const TCliResult r = Run(args);
         EXPECT_EQ(r.exitCode, 2);
@@ -139,7 +139,8 @@ TEST_F(CliTest, SaveWritesTheTableBackAndReportsFailures)
 {
     EXPECT_EQ(Run({u"save"_s}).exitCode, 0);
     const QByteArray saved = ReadBytes(Ini());
-    EXPECT_TRUE(saved.contains("[ARC]\nDisplayName=街机\nScheme=9,-9,x\nThemes=pirates,Space,Ninja\nFullName=\n"));
+    EXPECT_TRUE(saved.contains(
+        "[ARC]\nDisplayName=街机\nScheme=9,-9,x\nThemes=pirates,Space,Ninja\nFullName=\n"));
 
     const QString unwritable = m_dir.filePath(u"missing/x.ini"_s);
     const TCliResult r = RunCli({u"--ini"_s, unwritable, u"save"_s}, Ini());

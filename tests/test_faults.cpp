@@ -54,8 +54,9 @@ TEST(Faults, AFullDiskLeavesTheOldFileWhole)
     QTemporaryDir dir;
     const QString mountPoint = dir.filePath(u"small"_s);
     ASSERT_TRUE(QDir().mkdir(mountPoint));
-    if (QProcess::execute(u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=128k"_s, u"tmpfs"_s,
-                                       mountPoint}) != 0)
+    if (QProcess::execute(u"mount"_s,
+                          {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=128k"_s, u"tmpfs"_s, mountPoint})
+        != 0)
         GTEST_SKIP() << "cannot mount a small tmpfs here (needs root and permission to mount)";
     struct Unmount {
         QString point;

@@ -1,6 +1,6 @@
 #include "ErrorDisplay.h"
-#include "WidgetSupport.h"
 #include "uMain.h"
+#include "WidgetSupport.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -143,7 +143,8 @@ TEST_F(MainWindowTest, FirstRunCreatesTheSettingsFile)
     Open(QByteArray());
     EXPECT_TRUE(m_boxes.empty());
     EXPECT_TRUE(QFileInfo::exists(m_dir.filePath(u"Ludomatch.ini"_s)));
-    EXPECT_EQ(Codes(u"cbbType"_s).join(u','), u"SKI,ARC,BRA,JUM,RPG,ADV,STR,SPO,KAM,SIM,WIS,BUI,RTS,EGO,TPS,MOV"_s);
+    EXPECT_EQ(Codes(u"cbbType"_s).join(u','),
+              u"SKI,ARC,BRA,JUM,RPG,ADV,STR,SPO,KAM,SIM,WIS,BUI,RTS,EGO,TPS,MOV"_s);
 }
 
 TEST_F(MainWindowTest, AFirstRunThatCannotWriteShowsTheErrorAndAnEmptyWindow)
@@ -250,9 +251,12 @@ TEST_F(MainWindowTest, FindListsTheGenresOfTheTopicText)
         QStringList lines;
     } cases[] = {
         {"a topic", u"太空"_s, {u"主题：太空"_s, u"合适的类型："_s, u"技能"_s, u"街机"_s, u"短"_s}},
-        {"letter case ignored", u"zoo"_s, {u"主题：zoo"_s, u"合适的类型："_s, u"技能"_s, u"角色扮演"_s}},
+        {"letter case ignored",
+         u"zoo"_s,
+         {u"主题：zoo"_s, u"合适的类型："_s, u"技能"_s, u"角色扮演"_s}},
         {"not trimmed", u"太空 "_s, {u"主题：太空 "_s, u"合适的类型："_s}},
-        {"empty text finds lists with an empty item", QString(),
+        {"empty text finds lists with an empty item",
+         QString(),
          {u"主题："_s, u"合适的类型："_s, u"角色扮演"_s}},
     };
     for (const auto &c : cases) {
@@ -281,7 +285,8 @@ TEST_F(MainWindowTest, MatchNeedsAChosenGenreAndTopic)
 
     Choosing(u"cbbGenres"_s, 1);
     QTest::mouseClick(match, Qt::LeftButton);
-    EXPECT_EQ(LinesOf(output), (QStringList{u"子类型：街机"_s, u"副主题："_s, u"忍者 太空 "_s, QString()}));
+    EXPECT_EQ(LinesOf(output),
+              (QStringList{u"子类型：街机"_s, u"副主题："_s, u"忍者 太空 "_s, QString()}));
     EXPECT_EQ(output->textCursor().position(), 0);
     EXPECT_EQ(output->verticalScrollBar()->value(), 0);
     EXPECT_TRUE(output->hasFocus());
@@ -293,7 +298,8 @@ TEST(ErrorDisplay, TitleComesFromTheExecutableName)
     EXPECT_EQ(ApplicationTitle(u"/opt/ludomatch/ludomatch"_s), u"ludomatch"_s);
     EXPECT_EQ(ApplicationTitle(u"/x/LUDOMATCH"_s), u"Ludomatch"_s);
     EXPECT_EQ(ErrorDisplayText(u"Unable to write to a.ini"_s), u"Unable to write to a.ini."_s);
-    EXPECT_EQ(ErrorDisplayText(u"List index out of bounds (5)"_s), u"List index out of bounds (5)"_s);
+    EXPECT_EQ(ErrorDisplayText(u"List index out of bounds (5)"_s),
+              u"List index out of bounds (5)"_s);
     EXPECT_EQ(ErrorDisplayText(QString()), QString());
 }
 

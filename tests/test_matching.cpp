@@ -86,8 +86,8 @@ TEST(Matching, PairingBlocksPerFittingSubGenre)
     const Table t{
         {u"SKI"_s, u"滑雪"_s, u"ARC,NONE,RPG,STR,ARC"_s, u"Ninja,Pirates,Space,Zoo"_s},
         {u"ARC"_s, u"街机"_s, {}, u"pirates,Space,Ninja"_s},
-        {u"RPG"_s, u"角色扮演"_s, {}, u"Pirates"_s},       // fits, but shares nothing more
-        {u"STR"_s, u"策略"_s, {}, u"Space,Zoo"_s},        // shares topics, but not the topic
+        {u"RPG"_s, u"角色扮演"_s, {}, u"Pirates"_s}, // fits, but shares nothing more
+        {u"STR"_s, u"策略"_s, {}, u"Space,Zoo"_s},   // shares topics, but not the topic
         {u"SOLO"_s, u"单"_s, {}, u"Ninja"_s},
     };
     const QStringList arcBlock{u"子类型：街机"_s, u"副主题："_s, u"Ninja Space "_s, QString()};

@@ -1,7 +1,7 @@
 #include "ErrorDisplay.h"
-#include "WidgetSupport.h"
 #include "uAbout.h"
 #include "uMain.h"
+#include "WidgetSupport.h"
 
 #include <QAction>
 #include <QDir>
@@ -65,7 +65,8 @@ protected:
                         [&](QWidget *modal) {
                             if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
                                 m_dialogTitle = dialog->windowTitle();
-                                m_offered = dialog->findChild<QLineEdit *>(u"fileNameEdit"_s)->text();
+                                m_offered =
+                                    dialog->findChild<QLineEdit *>(u"fileNameEdit"_s)->text();
                                 m_filters = dialog->nameFilters();
                                 if (file.isEmpty()) {
                                     dialog->reject();
@@ -121,7 +122,8 @@ TEST_F(MenuTest, ImportRebuildsTopicsSavesAndReports)
     EXPECT_EQ(m_window->GameConfig().GameFile, m_exe);
     const QByteArray saved = ReadBytes(Ini());
     EXPECT_TRUE(saved.contains("\nThemesName=忍者,海盗\n"));
-    EXPECT_TRUE(saved.contains("[ARC]\nFullName=\nDisplayName=\nCustomer=\nMinorGenres=\nScheme=\nThemes=忍者,海盗\n"));
+    EXPECT_TRUE(saved.contains(
+        "[ARC]\nFullName=\nDisplayName=\nCustomer=\nMinorGenres=\nScheme=\nThemes=忍者,海盗\n"));
     EXPECT_TRUE(saved.contains("GameFile=" + m_exe.toUtf8()));
 
     // No selector is refilled by the import.
@@ -201,7 +203,8 @@ TEST_F(MenuTest, TheAboutBoxShowsTheProgramAndCloses)
                         gameVersion = modal->findChild<QLabel *>(u"lblGameVersion"_s)->text();
                         picture = modal->findChild<QLabel *>(u"img1"_s)->pixmap().size();
                         EXPECT_EQ(modal->parentWidget(), m_window.get());
-                        QTest::mouseClick(modal->findChild<QPushButton *>(u"btn1"_s), Qt::LeftButton);
+                        QTest::mouseClick(modal->findChild<QPushButton *>(u"btn1"_s),
+                                          Qt::LeftButton);
                     });
     EXPECT_EQ(title, u"关于"_s);
     EXPECT_EQ(size, QSize(435, 162));

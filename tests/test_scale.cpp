@@ -71,7 +71,8 @@ TEST_F(ScaleTest, ASingleLineOfTenMegabytes)
 
     // As a value of the settings file.
     const QString themes = QString(10 * 1024 * 1024, u'题');
-    WriteBytes(Path(u"Ludomatch.ini"_s), "[Config]\nGenresName=SKI\nThemesName=" + themes.toUtf8() + '\n');
+    WriteBytes(Path(u"Ludomatch.ini"_s),
+               "[Config]\nGenresName=SKI\nThemesName=" + themes.toUtf8() + '\n');
     TGameConfig loaded;
     TGenresList list;
     LoadGameConfig(Path(u"Ludomatch.ini"_s), loaded, list);

@@ -97,23 +97,34 @@ TEST(Scheme, AppliesTheSchemeOrStopsAtItsFirstMissingItem)
     addGenre(u"PREV"_s, u"1,1,1,1,1,7,7,7,7"_s);
 
     // Every case starts from the panel that showed PREV.
-    const PanelState prev = State({1, 1, 1, 1, 1, 7, 7, 7, 7}, u"1/1/1/1/1/7/7/7/7"_s, u"市场PREV"_s);
+    const PanelState prev =
+        State({1, 1, 1, 1, 1, 7, 7, 7, 7}, u"1/1/1/1/1/7/7/7/7"_s, u"市场PREV"_s);
     const struct {
         const char *name;
         QString scheme;
         PanelState after;
         std::optional<int> outOfBounds;
     } cases[] = {
-        {"a full scheme", u"3,-2,0,5,1,40,30,20,10"_s,
-         State({3, -2, 0, 5, 1, 40, 30, 20, 10}, u"3/-2/0/5/1/40/30/20/10"_s, u"市场G"_s), {}},
-        {"values are clamped, unreadable ones are 0", u"9,-9,x,0,0,70,-5,0,0"_s,
-         State({5, -5, 0, 0, 0, 50, 0, 0, 0}, u"5/-5/0/0/0/50/0/0/0"_s, u"市场G"_s), {}},
-        {"signs and prefixes", u"+4,04,4x,$A,0x1f,1,2,3,4"_s,
-         State({4, 4, 0, 5, 5, 1, 2, 3, 4}, u"4/4/0/5/5/1/2/3/4"_s, u"市场G"_s), {}},
-        {"blanks separate items", u"3 -2 0 5 1 40 30 20 10"_s,
-         State({3, -2, 0, 5, 1, 40, 30, 20, 10}, u"3/-2/0/5/1/40/30/20/10"_s, u"市场G"_s), {}},
-        {"items beyond the ninth are ignored", u"1,2,3,4,5,6,7,8,9,10,junk"_s,
-         State({1, 2, 3, 4, 5, 6, 7, 8, 9}, u"1/2/3/4/5/6/7/8/9"_s, u"市场G"_s), {}},
+        {"a full scheme",
+         u"3,-2,0,5,1,40,30,20,10"_s,
+         State({3, -2, 0, 5, 1, 40, 30, 20, 10}, u"3/-2/0/5/1/40/30/20/10"_s, u"市场G"_s),
+         {}},
+        {"values are clamped, unreadable ones are 0",
+         u"9,-9,x,0,0,70,-5,0,0"_s,
+         State({5, -5, 0, 0, 0, 50, 0, 0, 0}, u"5/-5/0/0/0/50/0/0/0"_s, u"市场G"_s),
+         {}},
+        {"signs and prefixes",
+         u"+4,04,4x,$A,0x1f,1,2,3,4"_s,
+         State({4, 4, 0, 5, 5, 1, 2, 3, 4}, u"4/4/0/5/5/1/2/3/4"_s, u"市场G"_s),
+         {}},
+        {"blanks separate items",
+         u"3 -2 0 5 1 40 30 20 10"_s,
+         State({3, -2, 0, 5, 1, 40, 30, 20, 10}, u"3/-2/0/5/1/40/30/20/10"_s, u"市场G"_s),
+         {}},
+        {"items beyond the ninth are ignored",
+         u"1,2,3,4,5,6,7,8,9,10,junk"_s,
+         State({1, 2, 3, 4, 5, 6, 7, 8, 9}, u"1/2/3/4/5/6/7/8/9"_s, u"市场G"_s),
+         {}},
         {"no items change nothing", QString(), prev, 0},
         {"three items move three sliders, labels stay", u"3,-2,4"_s,
          State({3, -2, 4, 1, 1, 7, 7, 7, 7}, u"1/1/1/1/1/7/7/7/7"_s, u"市场PREV"_s), 3},

@@ -13,7 +13,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QStringList kDefaultCodes = u"SKI ARC BRA JUM RPG ADV STR SPO KAM SIM WIS BUI RTS EGO TPS MOV"_s.split(u' ');
+const QStringList kDefaultCodes =
+    u"SKI ARC BRA JUM RPG ADV STR SPO KAM SIM WIS BUI RTS EGO TPS MOV"_s.split(u' ');
 
 TGameGenresData OnlyCode(const QString &code)
 {
@@ -131,7 +132,8 @@ TEST_F(SettingsFileTest, EmptyItemsOfTheCodeListStayInStep)
 
 TEST_F(SettingsFileTest, ReadsEveryEncodingAndLineEnd)
 {
-    const QString text = u"[Config]\nGameFile=\nGenresName=SKI\nThemesName=忍者,海盗\n[SKI]\nDisplayName=滑雪\n"_s;
+    const QString text =
+        u"[Config]\nGameFile=\nGenresName=SKI\nThemesName=忍者,海盗\n[SKI]\nDisplayName=滑雪\n"_s;
     QString crlf = text;
     crlf.replace(u"\n"_s, u"\r\n"_s);
     QString cr = text;
@@ -354,10 +356,12 @@ TEST(IniDocument, ReplacesValuesInPlaceAndAppendsWhatIsMissing)
 
 TEST(IniDocument, NamesAreTrimmedOfControlCharactersToo)
 {
-    TIniDocument doc = TIniDocument::FromBytes("[\x01" "A\t]\n\x0Ek\x1F=v\n");
+    TIniDocument doc = TIniDocument::FromBytes("[\x01"
+                                               "A\t]\n\x0Ek\x1F=v\n");
     EXPECT_EQ(doc.Value(u"A", u"k"), u"v"_s);
     doc.SetValue(u"a"_s, u"K"_s, u"w"_s);
-    EXPECT_EQ(doc.ToBytes(), QByteArray("[\x01" "A\t]\n\x0Ek\x1F=w\n"));
+    EXPECT_EQ(doc.ToBytes(), QByteArray("[\x01"
+                                        "A\t]\n\x0Ek\x1F=w\n"));
 }
 
 TEST(IniDocument, AFileEndingInPartOfACharacterStaysReadable)
@@ -366,7 +370,8 @@ TEST(IniDocument, AFileEndingInPartOfACharacterStaysReadable)
         const char *name;
         QByteArray bytes;
     } cases[] = {
-        {"half a UTF-16 unit", "\xFE\xFF" + EncodeText(u"[A]\nk=v", TTextEncoding::Utf16BE) + "\x41"},
+        {"half a UTF-16 unit",
+         "\xFE\xFF" + EncodeText(u"[A]\nk=v", TTextEncoding::Utf16BE) + "\x41"},
         {"a GB18030 lead byte", "[A]\nk=\xC8\xCC\xFF\xBF"},
         {"a UTF-8 lead byte", "\xEF\xBB\xBF[A]\nk=v\xE5"},
         {"the only byte that is not UTF-8", "[A]\nk=\xE5\xBF\x8D\xE8\x80\x85\nx=\xE5"},

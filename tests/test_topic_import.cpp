@@ -25,8 +25,7 @@ TEST(EnclosedStrings, CutsPairsAndKeepsTheRemainder)
         {"no brackets", u"SKI"_s, {u"SKI"_s}},
         {"an unclosed bracket gives what follows it", u"a<b"_s, {u"b"_s}},
         {"a closing bracket first ends an empty piece", u"a>b<c>"_s, {QString(), u"c"_s}},
-        {"an unclosed bracket at the end gives an empty piece", u"<SKI><"_s,
-         {u"SKI"_s, QString()}},
+        {"an unclosed bracket at the end gives an empty piece", u"<SKI><"_s, {u"SKI"_s, QString()}},
         {"a closing bracket alone", u"a>b"_s, {u"a>b"_s}},
         {"the first opening bracket counts", u"<<SKI>"_s, {u"<SKI"_s}},
         {"empty text", QString(), {}},
@@ -64,9 +63,11 @@ TEST_F(FileTest, ReadsLinesInEveryEncoding)
     } cases[] = {
         {"UTF-8 with a mark", "\xEF\xBB\xBF" + chinese.toUtf8() + "\nb", {chinese, u"b"_s}},
         {"UTF-8 without a mark", chinese.toUtf8() + "\r\nb", {chinese, u"b"_s}},
-        {"UTF-16 LE", "\xFF\xFE" + EncodeText(u"忍者\r\nb\r\n", TTextEncoding::Utf16LE),
+        {"UTF-16 LE",
+         "\xFF\xFE" + EncodeText(u"忍者\r\nb\r\n", TTextEncoding::Utf16LE),
          {chinese, u"b"_s}},
-        {"UTF-16 BE", "\xFE\xFF" + EncodeText(u"忍者\nb", TTextEncoding::Utf16BE),
+        {"UTF-16 BE",
+         "\xFE\xFF" + EncodeText(u"忍者\nb", TTextEncoding::Utf16BE),
          {chinese, u"b"_s}},
         {"GB18030 without a mark", "\xC8\xCC\xD5\xDF\nb", {chinese, u"b"_s}},
         {"a cut-off UTF-8 sequence is read as GB18030", "ab\xE5\xBF", {u"ab蹇"_s}},
@@ -142,20 +143,41 @@ TEST_F(FileTest, ImportCollectsTopicsByTheFitFile)
         QStringList themes; // of SKI, ARC, RPG
         QString themesName;
     } cases[] = {
-        {"tokens ignore letter case", "<SKI><ARC>\n<arc>\n", "Ninja\nPirates\n",
-         {u"Ninja"_s, u"Ninja,Pirates"_s, QString()}, u"Ninja,Pirates"_s},
-        {"a blank fit line still names its topic", "<SKI>\n   \n<SKI>", "a\nb\nc",
-         {u"a,c"_s, QString(), QString()}, u"a,b,c"_s},
-        {"fit lines beyond the names add nothing", "<SKI>\n<SKI>\n<ARC>", "a\nb",
-         {u"a,b"_s, QString(), QString()}, u"a,b"_s},
-        {"names beyond the fit lines are unused", "<RPG>", "a\nb\nc",
-         {QString(), QString(), u"a"_s}, u"a"_s},
-        {"blanks inside brackets name no genre, a bare code does", "< SKI >\nSKI\n  <RPG>x  ",
-         "a\nb\nc", {u"b"_s, QString(), u"c"_s}, u"a,b,c"_s},
-        {"a genre named twice on a line gets the topic twice", "<ARC><XYZ><ARC>", "a",
-         {QString(), u"a,a"_s, QString()}, u"a"_s},
-        {"names are taken as they stand", "<SKI>", " Space Pirates,x ",
-         {u" Space Pirates,x "_s, QString(), QString()}, u" Space Pirates,x "_s},
+        {"tokens ignore letter case",
+         "<SKI><ARC>\n<arc>\n",
+         "Ninja\nPirates\n",
+         {u"Ninja"_s, u"Ninja,Pirates"_s, QString()},
+         u"Ninja,Pirates"_s},
+        {"a blank fit line still names its topic",
+         "<SKI>\n   \n<SKI>",
+         "a\nb\nc",
+         {u"a,c"_s, QString(), QString()},
+         u"a,b,c"_s},
+        {"fit lines beyond the names add nothing",
+         "<SKI>\n<SKI>\n<ARC>",
+         "a\nb",
+         {u"a,b"_s, QString(), QString()},
+         u"a,b"_s},
+        {"names beyond the fit lines are unused",
+         "<RPG>",
+         "a\nb\nc",
+         {QString(), QString(), u"a"_s},
+         u"a"_s},
+        {"blanks inside brackets name no genre, a bare code does",
+         "< SKI >\nSKI\n  <RPG>x  ",
+         "a\nb\nc",
+         {u"b"_s, QString(), u"c"_s},
+         u"a,b,c"_s},
+        {"a genre named twice on a line gets the topic twice",
+         "<ARC><XYZ><ARC>",
+         "a",
+         {QString(), u"a,a"_s, QString()},
+         u"a"_s},
+        {"names are taken as they stand",
+         "<SKI>",
+         " Space Pirates,x ",
+         {u" Space Pirates,x "_s, QString(), QString()},
+         u" Space Pirates,x "_s},
         {"empty files", "", "", {QString(), QString(), QString()}, QString()},
     };
     for (const auto &c : cases) {
@@ -201,15 +223,15 @@ protected:
     void SetUp() override
     {
         m_exe = Write(u"game/MadGamesTycoon.exe"_s, "MZ");
-        m_ini = Write(u"Ludomatch.ini"_s, "[Config]\nGenresName=SKI,ARC\n[SKI]\nDisplayName=滑雪\n");
+        m_ini =
+            Write(u"Ludomatch.ini"_s, "[Config]\nGenresName=SKI,ARC\n[SKI]\nDisplayName=滑雪\n");
         TGenresList list;
         LoadGameConfig(m_ini, m_config, list);
     }
     void WriteGameFiles()
     {
         Write(u"game/MadGamesTycoon_Data/Text/ThemesFit.txt"_s, "<SKI><ARC>\r\n<ARC>\r\n");
-        Write(u"game/MadGamesTycoon_Data/Text/cn/Themes_CN.txt"_s,
-              "\xEF\xBB\xBF忍者\r\n海盗\r\n");
+        Write(u"game/MadGamesTycoon_Data/Text/cn/Themes_CN.txt"_s, "\xEF\xBB\xBF忍者\r\n海盗\r\n");
     }
     QString m_exe, m_ini;
     TGameConfig m_config;

@@ -16,7 +16,8 @@ QString ApplicationTitle(const QString &executablePath)
 
 void ShowErrorDisplay(QWidget *parent, const QString &text)
 {
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(QCoreApplication::applicationFilePath()),
+    QMessageBox box(QMessageBox::Critical,
+                    ApplicationTitle(QCoreApplication::applicationFilePath()),
                     ErrorDisplayText(text), QMessageBox::Ok, parent);
     box.exec();
 }

@@ -79,7 +79,8 @@ TfrmAbout::TfrmAbout(QWidget *parent)
     img1->setPixmap(QApplication::windowIcon().pixmap(kPictureSize, kPictureSize));
 
     lblVersion = Value(u"lblVersion"_s, QString());
-    auto *lbl4 = Value(u"lbl4"_s, u"本工具改编自一位玩家前辈的同类小工具，感谢原作者的思路与分享。"_s);
+    auto *lbl4 =
+        Value(u"lbl4"_s, u"本工具改编自一位玩家前辈的同类小工具，感谢原作者的思路与分享。"_s);
     lbl4->setWordWrap(true);
 
     auto *btn1 = new QPushButton(u"确定"_s);

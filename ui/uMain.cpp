@@ -43,7 +43,7 @@ struct BalanceCaptions {
     const char16_t *right;
 };
 constexpr BalanceCaptions kBalanceCaptions[] = {
-    {u"游戏玩法", u"画质"}, {u"剧情", u"游戏时长"}, {u"气氛", u"功能"},
+    {u"游戏玩法", u"画质"},     {u"剧情", u"游戏时长"},     {u"气氛", u"功能"},
     {u"游戏深度", u"新手玩家"}, {u"核心玩家", u"休闲玩家"},
 };
 constexpr const char16_t *kFocusCaptions[] = {u"画面", u"音质", u"技术", u"游戏性"};

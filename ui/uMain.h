@@ -1,8 +1,8 @@
 #pragma once
 
 #include "DesignPanel.h"
-#include "GenreTable.h"
 #include "GenresList.h"
+#include "GenreTable.h"
 
 #include <QMainWindow>
 
@@ -81,7 +81,7 @@ private:
     QPushButton *btn1 = nullptr;
     QComboBox *cbb1 = nullptr;
     QLineEdit *edt5 = nullptr;
-    std::array<QSlider *, kSliders> m_sliders{};        // trckbr1 .. trckbr9
-    std::array<QLabel *, kBalanceSliders> m_valueLabels{}; // lbl20 .. lbl24
+    std::array<QSlider *, kSliders> m_sliders{};                        // trckbr1 .. trckbr9
+    std::array<QLabel *, kBalanceSliders> m_valueLabels{};              // lbl20 .. lbl24
     std::array<QLineEdit *, kSliders - kBalanceSliders> m_focusBoxes{}; // edt1 .. edt4
 };
