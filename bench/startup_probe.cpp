@@ -1,9 +1,11 @@
 // Starts a window and quits right after its first show, so that a whole process
 // can be timed: "ludomatch FOLDER" starts the real main window on the settings
-// file in FOLDER, "bare" an empty Qt Widgets window.
+// file in FOLDER, "bare" an empty Qt Widgets window, and "label" a bare window
+// that shows one line of Chinese text: what any window pays to draw Chinese at all.
 #include "uMain.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -14,10 +16,18 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     std::unique_ptr<QMainWindow> window;
-    if (argc >= 3 && std::strcmp(argv[1], "ludomatch") == 0)
+    if (argc >= 3 && std::strcmp(argv[1], "ludomatch") == 0) {
         window = std::make_unique<TfrmMain>(QString::fromLocal8Bit(argv[2]) + u'/');
-    else
+    } else {
         window = std::make_unique<QMainWindow>();
+        if (argc >= 2 && std::strcmp(argv[1], "label") == 0) {
+            auto *label = new QLabel(QStringLiteral(u"类型与主题"));
+            QFont font = label->font(); // unhinted, the cheapest way to draw it
+            font.setHintingPreference(QFont::PreferNoHinting);
+            label->setFont(font);
+            window->setCentralWidget(label);
+        }
+    }
     window->show();
     QTimer::singleShot(0, &app, &QCoreApplication::quit);
     return app.exec();

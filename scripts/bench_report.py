@@ -34,13 +34,16 @@ def run_process(argv):
 
 
 def startup(probe, folder, rounds=15):
-    real, bare = [], []
-    run_process([probe, "bare"])  # warm the caches for both
+    """Median wall time and peak memory of each kind of window the probe starts."""
+    kinds = {"ludomatch": [probe, "ludomatch", folder], "bare": [probe, "bare"],
+             "label": [probe, "label"]}
+    runs = {kind: [] for kind in kinds}
+    run_process(kinds["bare"])  # warm the caches for all
     for _ in range(rounds):
-        real.append(run_process([probe, "ludomatch", folder]))
-        bare.append(run_process([probe, "bare"]))
-    pick = lambda runs, i: statistics.median(r[i] for r in runs)
-    return pick(real, 0), pick(bare, 0), pick(real, 1), pick(bare, 1)
+        for kind, argv in kinds.items():
+            runs[kind].append(run_process(argv))
+    return {kind: (statistics.median(r[0] for r in rs), statistics.median(r[1] for r in rs))
+            for kind, rs in runs.items()}
 
 
 def main():
@@ -66,7 +69,9 @@ def main():
     for scale in SCALES:
         rows.append((f"topic selector fill / addItems ({scale})",
                      t[f"handler_cbbType1Change/{scale}"] / t[f"baseline_addItems/{scale}"], 1.5))
-    real_time, bare_time, real_mem, bare_mem = startup(probe, folder)
+    windows = startup(probe, folder)
+    (real_time, real_mem), (bare_time, bare_mem) = windows["ludomatch"], windows["bare"]
+    label_time, label_mem = windows["label"]
     rows.append(("start-up time / bare window", real_time / bare_time, 1.2))
     rows.append(("start-up peak memory / bare window", real_mem / bare_mem, 1.2))
 
@@ -80,6 +85,9 @@ def main():
     print()
     print(f"start-up: {real_time * 1000:.1f} ms and {real_mem / 1024:.1f} MiB; "
           f"bare window {bare_time * 1000:.1f} ms and {bare_mem / 1024:.1f} MiB")
+    print(f"for reference, a bare window showing one line of Chinese: "
+          f"{label_time * 1000:.1f} ms and {label_mem / 1024:.1f} MiB "
+          f"({label_time / bare_time:.2f} and {label_mem / bare_mem:.2f} of the bare window)")
     print("times (median, microseconds):")
     for name in sorted(t):
         print(f"  {name:40} {t[name]:12.1f}")

@@ -74,18 +74,18 @@ W *Named(W *widget, const QString &name)
     return widget;
 }
 
-QComboBox *GenreSelector(const QString &name)
+QComboBox *GenreSelector(const QString &name, QWidget *parent)
 {
-    auto *combo = Named(new QComboBox, name);
+    auto *combo = Named(new QComboBox(parent), name);
     combo->setMaxVisibleItems(25);
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     combo->setMinimumContentsLength(6);
     return combo;
 }
 
-QPlainTextEdit *OutputArea(const QString &name)
+QPlainTextEdit *OutputArea(const QString &name, QWidget *parent)
 {
-    auto *area = Named(new QPlainTextEdit, name);
+    auto *area = Named(new QPlainTextEdit(parent), name);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     area->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     QPalette palette = area->palette();
@@ -149,12 +149,14 @@ TfrmMain::TfrmMain(QString appPath, QWidget *parent)
     setWindowIcon(LudomatchIcon());
     BuildMenu();
 
-    auto *central = new QWidget;
+    // Each control is made inside the window, so that it takes the window's font
+    // at once instead of measuring itself in the default font first.
+    auto *central = new QWidget(this);
+    setCentralWidget(central);
     auto *columns = new QHBoxLayout(central);
     columns->setContentsMargins(6, 4, 6, 6);
-    columns->addWidget(BuildTypesColumn());
-    columns->addWidget(BuildDesignColumn());
-    setCentralWidget(central);
+    columns->addWidget(BuildTypesColumn(central));
+    columns->addWidget(BuildDesignColumn(central));
     // The client area is the part below the menu bar.
     resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
 }
@@ -202,29 +204,29 @@ QFileDialog *TfrmMain::OpenFileDialog()
     return dlgOpenFile;
 }
 
-QWidget *TfrmMain::BuildTypesColumn()
+QWidget *TfrmMain::BuildTypesColumn(QWidget *parent)
 {
-    auto *group = Named(new QGroupBox(u"类型与主题"_s), u"grpTypes"_s);
+    auto *group = Named(new QGroupBox(u"类型与主题"_s, parent), u"grpTypes"_s);
     group->setFixedWidth(kTypesColumnWidth);
     auto *layout = new QVBoxLayout(group);
 
-    cbbType = GenreSelector(u"cbbType"_s);
-    cbbSubType = GenreSelector(u"cbbSubType"_s);
+    cbbType = GenreSelector(u"cbbType"_s, group);
+    cbbSubType = GenreSelector(u"cbbSubType"_s, group);
     layout->addLayout(LabelledRow({{u"主类型", cbbType}, {u"子类型", cbbSubType}}));
 
-    auto *upper = Named(new QGroupBox(u" 主题与副主题"_s), u"grpCommon"_s);
-    mmoGenres = OutputArea(u"mmoGenres"_s);
+    auto *upper = Named(new QGroupBox(u" 主题与副主题"_s, group), u"grpCommon"_s);
+    mmoGenres = OutputArea(u"mmoGenres"_s, upper);
     (new QVBoxLayout(upper))->addWidget(mmoGenres);
     layout->addWidget(upper, 1);
 
-    cbbType1 = GenreSelector(u"cbbType1"_s);
-    cbbGenres = Named(new TTopicSelector, u"cbbGenres"_s);
+    cbbType1 = GenreSelector(u"cbbType1"_s, group);
+    cbbGenres = Named(new TTopicSelector(group), u"cbbGenres"_s);
     cbbGenres->setMaxVisibleItems(16);
     cbbGenres->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     cbbGenres->setMinimumContentsLength(6);
     layout->addLayout(LabelledRow({{u"主类型", cbbType1}, {u"主题", cbbGenres}}));
 
-    auto *lower = Named(new QGroupBox(u" 主题与副主题"_s), u"grpMatch"_s);
+    auto *lower = Named(new QGroupBox(u" 主题与副主题"_s, group), u"grpMatch"_s);
     lower->setFixedHeight(kLowerGroupHeight);
     auto *lowerLayout = new QVBoxLayout(lower);
     btn1 = Named(new QPushButton(u"查找"_s), u"btn1"_s);
@@ -234,7 +236,7 @@ QWidget *TfrmMain::BuildTypesColumn()
     buttons->addWidget(btn1);
     buttons->addWidget(btnMate);
     lowerLayout->addLayout(buttons);
-    mmoText = OutputArea(u"mmoText"_s);
+    mmoText = OutputArea(u"mmoText"_s, lower);
     lowerLayout->addWidget(mmoText, 1);
     layout->addWidget(lower);
 
@@ -247,13 +249,13 @@ QWidget *TfrmMain::BuildTypesColumn()
     return group;
 }
 
-QWidget *TfrmMain::BuildDesignColumn()
+QWidget *TfrmMain::BuildDesignColumn(QWidget *parent)
 {
-    auto *group = Named(new QGroupBox(u"游戏设置"_s), u"grpDesign"_s);
+    auto *group = Named(new QGroupBox(u"游戏设置"_s, parent), u"grpDesign"_s);
     group->setFixedWidth(kDesignColumnWidth);
     auto *layout = new QVBoxLayout(group);
 
-    cbb1 = GenreSelector(u"cbb1"_s);
+    cbb1 = GenreSelector(u"cbb1"_s, group);
     edt5 = Named(new QLineEdit, u"edt5"_s);
     edt5->setReadOnly(true);
     auto *form = new QFormLayout;

@@ -35,8 +35,8 @@ protected:
 
 private:
     void BuildMenu();
-    QWidget *BuildTypesColumn();
-    QWidget *BuildDesignColumn();
+    QWidget *BuildTypesColumn(QWidget *parent);
+    QWidget *BuildDesignColumn(QWidget *parent);
     void BuildDesignSliders(QGroupBox *group);
 
     QString SettingsPath() const;
