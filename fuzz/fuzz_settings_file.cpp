@@ -74,6 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     WriteGameConfig(doc, config);
     const QByteArray saved = doc.ToBytes();
+    doc.Settle();
+    FUZZ_CHECK(doc.ToBytes() == saved);
 
     TGameConfig reloaded;
     TGenresList reloadedList;
@@ -85,8 +87,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     WriteGameConfig(again, reloaded);
     FUZZ_CHECK(again.ToBytes() == saved);
 
-    // The document just saved stands in for its bytes read anew (the settings
-    // file keeps it for the next load and save), so it must read and save alike.
+    // The document just saved and settled stands in for its bytes read anew (the
+    // settings file keeps it for the next load and save), so it must read and
+    // save alike.
     TGameConfig fromMemory;
     TGenresList fromMemoryList;
     ReadGameConfig(doc, fromMemory, fromMemoryList);

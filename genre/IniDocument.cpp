@@ -64,6 +64,16 @@ QStringView ValueOf(QStringView line, const KeyLine &parsed)
     return TrimBlanks(value);
 }
 
+// A value is stored on one line: it may hold no line break, nor a NUL, which
+// would end it for any reader of the file.
+void RefuseLineBreaks(const QString &section, const QString &key, QStringView value)
+{
+    if (value.contains(u'\r') || value.contains(u'\n') || value.contains(QChar(0))) {
+        throw LudoError(u"The value of \"%1\" in section [%2] holds a line break or a NUL "
+                        "character and cannot be stored in the settings file"_s.arg(key, section));
+    }
+}
+
 struct LineRange {
     qsizetype start;
     qsizetype length;    // without the line end
@@ -182,15 +192,39 @@ void TIniDocument::AddLine(Line line)
 
 QByteArray TIniDocument::ToBytes() const
 {
-    QByteArray bytes = m_bom;
     QStringEncoder encoder = PieceEncoder(m_encoding);
+    // Room for the longest the file can come to, so that every line goes straight
+    // to its place: a changed line is encoded there, without a copy of its own.
+    qsizetype room = m_bom.size();
+    for (const Section &section : m_sections) {
+        for (const Line &line : section.lines)
+            room += (line.changed ? encoder.requiredSpace(line.text.size()) : line.raw.size())
+                    + line.eol.size();
+    }
+    QByteArray bytes(room, Qt::Uninitialized);
+    char *end = std::copy(m_bom.cbegin(), m_bom.cend(), bytes.data());
     for (const Section &section : m_sections) {
         for (const Line &line : section.lines) {
-            bytes += line.changed ? QByteArray(encoder.encode(line.text)) : line.raw;
-            bytes += line.eol;
+            end = line.changed ? encoder.appendToBuffer(end, line.text)
+                               : std::copy(line.raw.cbegin(), line.raw.cend(), end);
+            end = std::copy(line.eol.cbegin(), line.eol.cend(), end);
         }
     }
+    bytes.truncate(end - bytes.constData());
     return bytes;
+}
+
+void TIniDocument::Settle()
+{
+    QStringEncoder encoder = PieceEncoder(m_encoding);
+    for (Section &section : m_sections) {
+        for (Line &line : section.lines) {
+            if (line.changed) {
+                line.raw = encoder.encode(line.text);
+                line.changed = false;
+            }
+        }
+    }
 }
 
 bool TIniDocument::SectionHasKeys(QStringView section) const
@@ -214,15 +248,26 @@ std::optional<QString> TIniDocument::Value(QStringView section, QStringView key)
 
 void TIniDocument::SetValue(const QString &section, const QString &key, const QString &value)
 {
-    for (const QChar c : value) {
-        if (c == u'\r' || c == u'\n' || c == QChar(0))
-            throw LudoError(
-                u"The value of \"%1\" in section [%2] holds a line break or a NUL "
-                "character and cannot be stored in the settings file"_s.arg(key, section));
+    const QString foldedSection = FoldName(section);
+    const QString foldedKey = FoldName(key);
+    auto foundSection = m_sectionIndex.constFind(foldedSection);
+    if (foundSection != m_sectionIndex.cend()) {
+        const Section &s = std::as_const(m_sections)[*foundSection];
+        if (const auto foundKey = s.keys.constFind(foldedKey); foundKey != s.keys.cend()) {
+            const QString &text = s.lines[*foundKey].text;
+            const KeyLine parsed = *ParseKeyLine(text);
+            // A line that already holds the value stays as it is, spacing and all.
+            if (ValueOf(text, parsed) == value)
+                return;
+            RefuseLineBreaks(section, key, value);
+            Line &line = m_sections[*foundSection].lines[*foundKey];
+            line.text = line.text.first(parsed.valueStart) + value;
+            line.changed = true;
+            return;
+        }
     }
 
-    const QString foldedSection = FoldName(section);
-    auto foundSection = m_sectionIndex.constFind(foldedSection);
+    RefuseLineBreaks(section, key, value);
     if (foundSection == m_sectionIndex.cend()) {
         TerminateLastLine();
         Section added;
@@ -231,21 +276,9 @@ void TIniDocument::SetValue(const QString &section, const QString &key, const QS
         foundSection = m_sectionIndex.insert(foldedSection, m_sections.size() - 1);
     }
 
-    Section &s = m_sections[*foundSection];
-    const QString foldedKey = FoldName(key);
-    if (const auto foundKey = s.keys.constFind(foldedKey); foundKey != s.keys.cend()) {
-        Line &line = s.lines[*foundKey];
-        const KeyLine parsed = *ParseKeyLine(line.text);
-        // A line that already holds the value stays as it is, spacing and all.
-        if (ValueOf(line.text, parsed) == value)
-            return;
-        line.text = line.text.first(parsed.valueStart) + value;
-        line.changed = true;
-        return;
-    }
-
     // After the section's last line that is not blank, so the blank lines that
     // separate it from the next section stay where they are.
+    Section &s = m_sections[*foundSection];
     qsizetype at = s.lines.size();
     while (at > 1 && TrimBlanks(s.lines[at - 1].text).isEmpty())
         --at;

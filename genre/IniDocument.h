@@ -20,6 +20,9 @@ public:
     TIniDocument(); // an empty file: UTF-8 without a mark, LF line ends
     static TIniDocument FromBytes(const QByteArray &bytes);
     QByteArray ToBytes() const;
+    // Encodes the lines changed since the file was read, once: from then on they
+    // count as read, and ToBytes() only copies them.
+    void Settle();
 
     // Whether the section exists and holds at least one key.
     bool SectionHasKeys(QStringView section) const;

@@ -73,8 +73,9 @@ TIniDocument ReadDocument(const QString &path)
 
 // Replaces the file whole: the bytes go to a temporary file that takes the file's
 // place only once all of them are written.
-void WriteDocument(const QString &path, const TIniDocument &doc)
+void WriteDocument(const QString &path, TIniDocument doc)
 {
+    doc.Settle(); // kept below: a later save that changes nothing encodes nothing
     const QByteArray bytes = doc.ToBytes();
     // Unbuffered, so that a short write shows at once instead of being lost in a
     // buffer that commit() flushes without telling.
@@ -88,7 +89,7 @@ void WriteDocument(const QString &path, const TIniDocument &doc)
     }
     if (!file.commit())
         throw UnableToWriteError(path);
-    LastKnownFile() = {path, bytes, doc};
+    LastKnownFile() = {path, bytes, std::move(doc)};
 }
 
 bool IsFile(const QString &path)

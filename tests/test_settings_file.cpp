@@ -395,6 +395,27 @@ TEST(IniDocument, LinesAddedToAFileOfCarriageReturnsKeepItsBlankLines)
     EXPECT_EQ(doc.ToBytes(), QByteArray("[A]\rk=v\nadded=1\r\n\n[B]\r"));
 }
 
+TEST(IniDocument, AValueThatWouldBreakItsLineIsRefusedAndChangesNothing)
+{
+    const QByteArray original = "[A]\nk=v\n";
+    const struct {
+        const char *where;
+        const char16_t *section;
+        const char16_t *key;
+    } places[] = {{"a key present", u"A", u"k"}, {"a missing key", u"A", u"new"},
+                  {"a missing section", u"B", u"k"}};
+    for (const auto &place : places) {
+        for (const QString &value : {u"a\rb"_s, u"a\nb"_s, QString(u"a\0b"_s)}) {
+            SCOPED_TRACE(place.where);
+            TIniDocument doc = TIniDocument::FromBytes(original);
+            EXPECT_THROW(doc.SetValue(QString::fromUtf16(place.section),
+                                      QString::fromUtf16(place.key), value),
+                         LudoError);
+            EXPECT_EQ(doc.ToBytes(), original);
+        }
+    }
+}
+
 TEST(IniDocument, AValueEndsAtANul)
 {
     const TIniDocument doc = TIniDocument::FromBytes(QByteArray("[A]\nk=ab\0cd\n", 12));
