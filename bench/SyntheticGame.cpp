@@ -29,17 +29,20 @@ QStringList Codes(int count)
 }
 
 // Half the topics have Chinese names, half ASCII ones, as a translated game has.
+// The number that makes a name unique has the same width at every scale, so that
+// 100 times the topics are 100 times the text, not more.
 QString TopicName(int index, std::mt19937 &random)
 {
+    const QString number = u"%1"_s.arg(index, 5, 10, QChar(u'0'));
     static const QString syllables =
         u"忍者海盗太空动物魔法机器人城市赛车恐龙医院学校战争间谍音乐农场"_s;
     if (index % 2)
-        return u"Topic%1"_s.arg(index);
+        return u"Topic"_s + number;
     QString name;
     const int length = 2 + static_cast<int>(random() % 3);
     for (int i = 0; i < length; ++i)
         name += syllables[static_cast<qsizetype>(random() % syllables.size())];
-    return name + QString::number(index);
+    return name + number;
 }
 
 } // namespace
@@ -74,13 +77,17 @@ TSyntheticGame MakeSyntheticGame(const QString &folder, const TScale &scale)
     Write(game.fit, fit);
     Write(game.names, names);
 
+    // The genres draw from a stream of their own: at every scale with the same
+    // number of genres they have the same sub-genres and schemes, so that only
+    // the topics grow.
+    std::mt19937 genreRandom(20261216);
     QByteArray ini = "[Config]\r\nGameFile=\r\nGenresName=" + codes.join(u',').toLatin1()
                      + "\r\nThemesName=\r\n";
     for (int g = 0; g < codes.size(); ++g) {
         QStringList minor;
-        const int minorCount = 3 + static_cast<int>(random() % 4);
+        const int minorCount = 3 + static_cast<int>(genreRandom() % 4);
         while (minor.size() < minorCount) {
-            const QString code = codes[static_cast<qsizetype>(random() % codes.size())];
+            const QString code = codes[static_cast<qsizetype>(genreRandom() % codes.size())];
             if (code != codes[g] && !minor.contains(code))
                 minor.append(code);
         }
@@ -88,8 +95,8 @@ TSyntheticGame MakeSyntheticGame(const QString &folder, const TScale &scale)
             game.subCode = minor.front();
         QStringList scheme;
         for (int k = 0; k < 9; ++k)
-            scheme.append(QString::number(k < 5 ? static_cast<int>(random() % 11) - 5
-                                                : static_cast<int>(random() % 51)));
+            scheme.append(QString::number(k < 5 ? static_cast<int>(genreRandom() % 11) - 5
+                                                : static_cast<int>(genreRandom() % 51)));
         ini += "\r\n[" + codes[g].toLatin1() + "]\r\nFullName=Genre " + codes[g].toLatin1()
                + "\r\nDisplayName=" + u"类型%1"_s.arg(g).toUtf8() + "\r\nCustomer="
                + u"全年龄"_s.toUtf8() + "\r\nMinorGenres=" + minor.join(u',').toLatin1()

@@ -2,6 +2,11 @@
 
 #include "CommaList.h"
 
+#include <QHash>
+
+#include <algorithm>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -62,18 +67,38 @@ void GetGenresMateG(const QString &AName, const QString &AType, const TGameConfi
         }
     }
 
+    // One table of the candidates serves every sub-genre: each candidate points to
+    // the first one that matches it, where a sub-genre's topics leave their marks.
+    QHash<TItemSet::Folded, qsizetype> firstOf;
+    firstOf.reserve(candidates.size());
+    std::vector<qsizetype> first(static_cast<std::size_t>(candidates.size()));
+    for (qsizetype i = 0; i < candidates.size(); ++i) {
+        const TItemSet::Folded key{candidates[i]};
+        auto found = firstOf.constFind(key);
+        if (found == firstOf.cend())
+            found = firstOf.insert(key, i);
+        first[i] = *found;
+    }
+    std::vector<char> shares(first.size());
+
     for (const QString &subCode : SplitCommaList(main->MinorGenres)) {
         const TGameGenresData *sub = GenreByCode(subCode, RecArr, genresList);
         if (!sub)
             continue;
-        const TListItems subItems(sub->Themes);
-        const TItemSet subThemes(subItems.Items());
-        if (!subThemes.Holds(AName))
+        std::fill(shares.begin(), shares.end(), char(0));
+        bool fits = false;
+        for (TCommaItems items(sub->Themes); items.Next();) {
+            fits = fits || SameItem(items.Item(), AName);
+            if (const auto found = firstOf.constFind(TItemSet::Folded{items.Item()});
+                found != firstOf.cend())
+                shares[*found] = 1;
+        }
+        if (!fits)
             continue;
         QString shared;
-        for (const QStringView candidate : std::as_const(candidates)) {
-            if (subThemes.Holds(candidate)) {
-                shared += candidate;
+        for (qsizetype i = 0; i < candidates.size(); ++i) {
+            if (shares[first[i]]) {
+                shared += candidates[i];
                 shared += u' ';
             }
         }

@@ -4,6 +4,7 @@ usage: bench_report.py BENCH_JSON STARTUP_PROBE GAME_FOLDER [--save JSON_OUT]
 """
 import json
 import os
+import random
 import statistics
 import subprocess
 import sys
@@ -33,15 +34,21 @@ def run_process(argv):
     return elapsed, usage.ru_maxrss
 
 
-def startup(probe, folder, rounds=15):
-    """Median wall time and peak memory of each kind of window the probe starts."""
+def startup(probe, folder, rounds=30):
+    """Median wall time and peak memory of each kind of window the probe starts.
+
+    The kinds take turns in a new random order each round, so that a slow spell
+    of a shared machine falls on all of them alike."""
     kinds = {"ludomatch": [probe, "ludomatch", folder], "bare": [probe, "bare"],
              "label": [probe, "label"]}
     runs = {kind: [] for kind in kinds}
-    run_process(kinds["bare"])  # warm the caches for all
+    for argv in kinds.values():
+        run_process(argv)  # warm the caches for all
+    order = list(kinds)
     for _ in range(rounds):
-        for kind, argv in kinds.items():
-            runs[kind].append(run_process(argv))
+        random.shuffle(order)
+        for kind in order:
+            runs[kind].append(run_process(kinds[kind]))
     return {kind: (statistics.median(r[0] for r in rs), statistics.median(r[1] for r in rs))
             for kind, rs in runs.items()}
 
