@@ -416,6 +416,22 @@ TEST(IniDocument, AValueThatWouldBreakItsLineIsRefusedAndChangesNothing)
     }
 }
 
+TEST(IniDocument, ASettledDocumentKeepsItsBytesAndValues)
+{
+    // GB18030, where a changed line's text and its bytes differ most.
+    TIniDocument doc = TIniDocument::FromBytes("[A]\nk=\xC8\xCC\n");
+    doc.SetValue(u"A"_s, u"k"_s, u"海盗\uFFFD"_s);
+    doc.SetValue(u"B"_s, u"x"_s, u"1"_s);
+    const QByteArray bytes = doc.ToBytes();
+    doc.Settle();
+    EXPECT_EQ(doc.ToBytes(), bytes);
+    EXPECT_EQ(doc.Value(u"A", u"k"), u"海盗\uFFFD"_s);
+    EXPECT_EQ(TIniDocument::FromBytes(bytes).Value(u"A", u"k"), u"海盗\uFFFD"_s);
+
+    doc.SetValue(u"A"_s, u"k"_s, u"忍者"_s);
+    EXPECT_EQ(doc.ToBytes(), EncodeText(u"[A]\nk=忍者\n[B]\nx=1\n"_s, TTextEncoding::Gb18030));
+}
+
 TEST(IniDocument, AValueEndsAtANul)
 {
     const TIniDocument doc = TIniDocument::FromBytes(QByteArray("[A]\nk=ab\0cd\n", 12));
