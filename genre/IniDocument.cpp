@@ -192,25 +192,20 @@ void TIniDocument::AddLine(Line line)
 
 QByteArray TIniDocument::ToBytes() const
 {
-    QStringEncoder encoder = PieceEncoder(m_encoding);
-    // Room for the longest the file can come to, so that every line goes straight
-    // to its place: a changed line is encoded there, without a copy of its own.
-    qsizetype room = m_bom.size();
+    qsizetype size = m_bom.size();
     for (const Section &section : m_sections) {
         for (const Line &line : section.lines)
-            room += (line.changed ? encoder.requiredSpace(line.text.size()) : line.raw.size())
-                    + line.eol.size();
+            size += line.raw.size() + line.eol.size();
     }
-    QByteArray bytes(room, Qt::Uninitialized);
-    char *end = std::copy(m_bom.cbegin(), m_bom.cend(), bytes.data());
+    QByteArray bytes = m_bom;
+    bytes.reserve(size); // exact once settled, when no line is written anew
+    QStringEncoder encoder = PieceEncoder(m_encoding);
     for (const Section &section : m_sections) {
         for (const Line &line : section.lines) {
-            end = line.changed ? encoder.appendToBuffer(end, line.text)
-                               : std::copy(line.raw.cbegin(), line.raw.cend(), end);
-            end = std::copy(line.eol.cbegin(), line.eol.cend(), end);
+            bytes += line.changed ? QByteArray(encoder.encode(line.text)) : line.raw;
+            bytes += line.eol;
         }
     }
-    bytes.truncate(end - bytes.constData());
     return bytes;
 }
 
