@@ -26,8 +26,13 @@ TImportResult ImportFromGame(const QString &gameExe, const QString &iniPath, TGa
         return {TImportOutcome::NamesFileMissing,
                 u"加载题材名称文件错误，\"%1\"文件不存在！"_s.arg(files.names)};
 
-    ImportGameThemes(files.fit, files.names, config);
-    config.GameFile = QDir::toNativeSeparators(QFileInfo(gameExe).absoluteFilePath());
-    SaveGameConfig(iniPath, config);
+    // Imported into a copy, so that an import whose table the settings file could
+    // not hold changes nothing; a save that fails after that keeps the new data.
+    TGameConfig imported = config;
+    ImportGameThemes(files.fit, files.names, imported);
+    imported.GameFile = QDir::toNativeSeparators(QFileInfo(gameExe).absoluteFilePath());
+    TPendingSave save = PrepareSave(iniPath, imported);
+    config = std::move(imported);
+    CommitSave(save);
     return {TImportOutcome::Imported, u"导入游戏设置完成！！！"_s};
 }

@@ -12,16 +12,21 @@ bool IsBlank(QChar c)
     return c.unicode() <= 32;
 }
 
-// The form in which names are matched: as the file's lines are read, trimmed
-// of blanks, and without letter case. A name asked for is taken the same way,
-// so that a section the program adds for " X" is found again as "X".
-QString FoldName(QStringView name)
+// Names match as the file's lines are read: trimmed of blanks, and without
+// letter case. A name asked for is taken the same way, so that a section the
+// program adds for " X" is found again as "X".
+bool SameName(QStringView a, QStringView b)
 {
-    return TrimBlanks(name).toString().toCaseFolded();
+    return TItemSet::Folded{TrimBlanks(a)} == TItemSet::Folded{TrimBlanks(b)};
+}
+
+quint32 NameHash(QStringView name)
+{
+    return static_cast<quint32>(qHash(TItemSet::Folded{TrimBlanks(name)}, 0));
 }
 
 // The name of a "[name]" line, or nothing when the line is no section header.
-std::optional<QStringView> SectionName(QStringView line)
+std::optional<QStringView> HeaderName(QStringView line)
 {
     const QStringView trimmed = TrimBlanks(line);
     if (!trimmed.startsWith(u'['))
@@ -74,94 +79,72 @@ void RefuseLineBreaks(const QString &section, const QString &key, QStringView va
     }
 }
 
-struct LineRange {
-    qsizetype start;
-    qsizetype length;    // without the line end
-    qsizetype eolLength; // 0 for a last line without one
-};
-
-// Cuts a sequence into lines at CR, LF or CR LF; `codeAt(i)` is the character
-// code of unit i.
-template <typename CodeAt>
-QList<LineRange> LineRanges(qsizetype units, CodeAt codeAt)
+// Cuts a sequence of code units into lines at CR, LF or CR LF, calling
+// `line(start, length, eolUnits)` for each; `codeAt(i)` is the code of unit i.
+template <typename CodeAt, typename OnLine>
+void ForEachLine(qsizetype units, CodeAt codeAt, OnLine line)
 {
-    QList<LineRange> lines;
     qsizetype start = 0;
     for (qsizetype i = 0; i < units; ++i) {
         const char16_t code = codeAt(i);
         if (code != u'\r' && code != u'\n')
             continue;
         const qsizetype eol = code == u'\r' && i + 1 < units && codeAt(i + 1) == u'\n' ? 2 : 1;
-        lines.append({start, i - start, eol});
+        line(start, i - start, eol);
         i += eol - 1;
         start = i + 1;
     }
     if (start < units)
-        lines.append({start, units - start, 0});
-    return lines;
+        line(start, units - start, qsizetype(0));
 }
 
-QList<LineRange> ByteLineRanges(QByteArrayView bytes, TTextEncoding encoding)
+// The lines of the bytes after the mark, in code units of the encoding.
+template <typename OnLine>
+void ForEachByteLine(QByteArrayView body, TTextEncoding encoding, OnLine line)
 {
     if (encoding == TTextEncoding::Utf16LE || encoding == TTextEncoding::Utf16BE) {
         const qsizetype hi = encoding == TTextEncoding::Utf16LE ? 1 : 0;
-        QList<LineRange> lines = LineRanges(bytes.size() / 2, [&](qsizetype i) -> char16_t {
-            return static_cast<unsigned char>(bytes[2 * i + 1 - hi])
-                   | static_cast<unsigned char>(bytes[2 * i + hi]) << 8;
-        });
-        for (LineRange &line : lines)
-            line = {line.start * 2, line.length * 2, line.eolLength * 2};
-        if (bytes.size() % 2 != 0) { // half a character at the end belongs to the last line
-            if (lines.isEmpty() || lines.last().eolLength != 0)
-                lines.append({bytes.size() - 1, 0, 0});
-            lines.last().length += 1;
-        }
-        return lines;
+        const auto codeAt = [&](qsizetype i) -> char16_t {
+            return static_cast<unsigned char>(body[2 * i + 1 - hi])
+                   | static_cast<unsigned char>(body[2 * i + hi]) << 8;
+        };
+        ForEachLine(body.size() / 2, codeAt, line);
+        return;
     }
-    return LineRanges(bytes.size(), [&](qsizetype i) -> char16_t {
-        return static_cast<unsigned char>(bytes[i]);
-    });
+    ForEachLine(
+        body.size(), [&](qsizetype i) -> char16_t { return static_cast<unsigned char>(body[i]); },
+        line);
 }
+
+constexpr qint32 kEmptySlot = -1;
 
 } // namespace
 
 TIniDocument::TIniDocument()
     : m_newline("\n")
+    , m_slots(16, kEmptySlot)
 {
     m_sections.append(Section());
 }
 
 TIniDocument TIniDocument::FromBytes(const QByteArray &bytes)
 {
+    if (bytes.size() > kMaxSettingsFileBytes)
+        throw LudoError(u"A settings file of %1 bytes is too large (at most %2)"_s.arg(
+            QString::number(bytes.size()), QString::number(kMaxSettingsFileBytes)));
+
     TIniDocument doc;
     doc.m_newline.clear(); // taken from the file below
-    const TDecodedText decoded = DecodeDetected(bytes);
+    TDecodedText decoded = DecodeSettingsText(bytes);
     doc.m_encoding = decoded.detected.encoding;
-    doc.m_bom = bytes.first(decoded.detected.bomLength);
+    doc.m_bytes = bytes;
+    doc.m_bomLength = decoded.detected.bomLength;
+    doc.m_text = std::move(decoded.text);
 
-    // Every line keeps its bytes, so that a line the program does not change is
-    // written back exactly; its text is cut from the file's decoded text, where
-    // the line breaks stand at the same places. Should a decoding error have
-    // swallowed a break, each line is decoded on its own instead.
-    const QByteArrayView body = QByteArrayView(bytes).sliced(decoded.detected.bomLength);
-    const QList<LineRange> byteLines = ByteLineRanges(body, doc.m_encoding);
-    const QString &text = decoded.text;
-    const QList<LineRange> textLines =
-        LineRanges(text.size(), [&](qsizetype i) { return text[i].unicode(); });
-    const bool inStep = byteLines.size() == textLines.size();
-    QStringDecoder decoder = PieceDecoder(doc.m_encoding);
+    const QByteArrayView body = QByteArrayView(bytes).sliced(doc.m_bomLength);
+    doc.CutLines(body, doc.m_text.size());
+    doc.IndexSections();
 
-    for (qsizetype i = 0; i < byteLines.size(); ++i) {
-        const LineRange &range = byteLines[i];
-        Line line;
-        line.raw = body.sliced(range.start, range.length).toByteArray();
-        line.eol = body.sliced(range.start + range.length, range.eolLength).toByteArray();
-        line.text = inStep ? text.sliced(textLines[i].start, textLines[i].length)
-                           : DecodePiece(decoder, line.raw, doc.m_encoding);
-        if (doc.m_newline.isEmpty() && !line.eol.isEmpty())
-            doc.m_newline = line.eol;
-        doc.AddLine(std::move(line));
-    }
     // A lone CR written before a blank line of LF would fuse with it into one
     // CR LF break and swallow that line; CR LF stands alone wherever it goes.
     if (doc.m_newline.isEmpty())
@@ -171,146 +154,358 @@ TIniDocument TIniDocument::FromBytes(const QByteArray &bytes)
     return doc;
 }
 
-void TIniDocument::AddLine(Line line)
+// Every line keeps its bytes, so that a line the program does not change is
+// written back exactly; its text is cut from the file's decoded text, where the
+// line breaks stand at the same places.
+void TIniDocument::CutLines(QByteArrayView body, qsizetype textUnits)
 {
+    const qsizetype unit = UnitBytes();
+    const bool halfUnitAtEnd = body.size() % unit != 0;
 
-    if (const std::optional<QStringView> name = SectionName(line.text)) {
-        const QString folded = FoldName(*name);
-        m_sections.append(Section());
-        if (!m_sectionIndex.contains(folded))
-            m_sectionIndex.insert(folded, m_sections.size() - 1);
-    } else if (m_sections.size() > 1) {
-        if (const std::optional<KeyLine> parsed = ParseKeyLine(line.text)) {
-            Section &section = m_sections.last();
-            const QString folded = FoldName(parsed->key);
-            if (!section.keys.contains(folded))
-                section.keys.insert(folded, section.lines.size());
+    // Counted first, so that the records take exactly the room they need.
+    qsizetype count = 0;
+    bool lastEnded = true;
+    ForEachByteLine(body, m_encoding, [&](qsizetype, qsizetype, qsizetype eol) {
+        ++count;
+        lastEnded = eol != 0;
+    });
+    if (halfUnitAtEnd && lastEnded)
+        ++count; // half a character at the end is a line of its own
+    m_lines.reserve(count);
+
+    ForEachByteLine(body, m_encoding, [&](qsizetype start, qsizetype length, qsizetype eol) {
+        Line line{};
+        line.start = static_cast<quint32>(start * unit);
+        line.length = static_cast<quint32>(length * unit);
+        line.eolUnits = static_cast<quint32>(eol);
+        m_lines.append(line);
+        if (m_newline.isEmpty() && eol != 0)
+            m_newline = body.sliced((start + length) * unit, eol * unit).toByteArray();
+    });
+    if (halfUnitAtEnd) {
+        if (m_lines.isEmpty() || m_lines.last().eolUnits != 0)
+            m_lines.append(Line{static_cast<quint32>(body.size() - 1), 0, 0, 0, 0, 0});
+        m_lines.last().length += 1;
+    }
+
+    qsizetype textLines = 0;
+    const QString &text = m_text;
+    ForEachLine(
+        textUnits, [&](qsizetype i) { return text[i].unicode(); },
+        [&](qsizetype start, qsizetype length, qsizetype) {
+            if (textLines < m_lines.size()) {
+                m_lines[textLines].textStart = static_cast<quint32>(start);
+                m_lines[textLines].textLength = static_cast<quint32>(length);
+            }
+            ++textLines;
+        });
+    // Should a decoding error have swallowed a break, the lines are decoded one
+    // by one instead.
+    if (textLines != m_lines.size())
+        DecodeLinesOneByOne(body);
+}
+
+void TIniDocument::DecodeLinesOneByOne(QByteArrayView body)
+{
+    QStringDecoder decoder = PieceDecoder(m_encoding);
+    QString text;
+    for (Line &line : m_lines) {
+        const QString piece =
+            DecodePiece(decoder, body.sliced(line.start, line.length), m_encoding);
+        line.textStart = static_cast<quint32>(text.size());
+        line.textLength = static_cast<quint32>(piece.size());
+        text += piece;
+    }
+    m_text = std::move(text);
+}
+
+void TIniDocument::IndexSections()
+{
+    for (qsizetype i = 0; i < m_lines.size(); ++i) {
+        const QStringView text = Text(m_lines[i]);
+        if (HeaderName(text)) {
+            m_sections.last().count = static_cast<quint32>(i - m_sections.last().first);
+            Section section;
+            section.first = static_cast<quint32>(i);
+            m_sections.append(section);
+        } else if (m_sections.size() > 1 && !m_sections.last().hasKeys && ParseKeyLine(text)) {
+            m_sections.last().hasKeys = true;
         }
     }
-    m_sections.last().lines.append(std::move(line));
+    m_sections.last().count = static_cast<quint32>(m_lines.size() - m_sections.last().first);
+
+    qsizetype slots = 16;
+    while (slots < 2 * m_sections.size())
+        slots *= 2;
+    m_slots.fill(kEmptySlot, slots);
+    for (qsizetype s = 1; s < m_sections.size(); ++s) {
+        m_sections[s].hash = NameHash(SectionName(s));
+        if (FindSection(SectionName(s)) < 0)
+            IndexSection(s);
+    }
+}
+
+// Enters a section into the index by name, where no earlier one has its name.
+void TIniDocument::IndexSection(qsizetype section)
+{
+    if (2 * (m_indexed + 1) > m_slots.size()) {
+        QList<qint32> old = std::exchange(m_slots, QList<qint32>(m_slots.size() * 2, kEmptySlot));
+        m_indexed = 0;
+        for (const qint32 s : std::as_const(old)) {
+            if (s != kEmptySlot)
+                IndexSection(s);
+        }
+    }
+    const qsizetype mask = m_slots.size() - 1;
+    qsizetype slot = m_sections[section].hash & mask;
+    while (m_slots[slot] != kEmptySlot)
+        slot = (slot + 1) & mask;
+    m_slots[slot] = static_cast<qint32>(section);
+    ++m_indexed;
+}
+
+qsizetype TIniDocument::FindSection(QStringView name) const
+{
+    const quint32 hash = NameHash(name);
+    const qsizetype mask = m_slots.size() - 1;
+    for (qsizetype slot = hash & mask; m_slots[slot] != kEmptySlot; slot = (slot + 1) & mask) {
+        const qint32 s = m_slots[slot];
+        if (m_sections[s].hash == hash && SameName(SectionName(s), name))
+            return s;
+    }
+    return -1;
+}
+
+qsizetype TIniDocument::UnitBytes() const
+{
+    return m_encoding == TTextEncoding::Utf16LE || m_encoding == TTextEncoding::Utf16BE ? 2 : 1;
+}
+
+QStringView TIniDocument::Text(const Line &line) const
+{
+    if (line.owned)
+        return m_owned[line.start].text;
+    return QStringView(m_text).sliced(line.textStart, line.textLength);
+}
+
+QStringView TIniDocument::SectionName(qsizetype section) const
+{
+    const Section &s = m_sections[section];
+    const Line &header = s.count > 0 ? m_lines[s.first] : m_added[s.added].first();
+    return *HeaderName(Text(header));
+}
+
+const TIniDocument::Line *TIniDocument::FindKey(qsizetype section, QStringView key) const
+{
+    const Section &s = m_sections[section];
+    const auto holds = [&](const Line &line) {
+        const std::optional<KeyLine> parsed = ParseKeyLine(Text(line));
+        return parsed && SameName(parsed->key, key);
+    };
+    // Lines are added only after those read, and only for keys not yet there,
+    // so the first line that holds the key comes first in the file too.
+    for (quint32 i = s.first + 1; i < s.first + s.count; ++i) {
+        if (holds(m_lines[i]))
+            return &m_lines[i];
+    }
+    if (s.added >= 0) {
+        const QList<Line> &added = m_added[s.added];
+        for (qsizetype i = s.count == 0 ? 1 : 0; i < added.size(); ++i) { // past its header
+            if (holds(added[i]))
+                return &added[i];
+        }
+    }
+    return nullptr;
+}
+
+TIniDocument::Line *TIniDocument::FindKey(qsizetype section, QStringView key)
+{
+    const Line *line = std::as_const(*this).FindKey(section, key);
+    if (!line)
+        return nullptr;
+    // The same line, reached through the containers that may change.
+    const Line *const read = m_lines.constData();
+    if (line >= read && line < read + m_lines.size())
+        return &m_lines[line - read];
+    const qsizetype at = line - m_added[m_sections[section].added].constData();
+    return &m_added[m_sections[section].added][at];
+}
+
+TIniDocument::OwnedLine &TIniDocument::Own(Line &line)
+{
+    if (!line.owned) {
+        OwnedLine owned;
+        owned.text = Text(line).toString();
+        const QByteArrayView body = QByteArrayView(m_bytes).sliced(m_bomLength);
+        owned.raw = body.sliced(line.start, line.length).toByteArray();
+        owned.eol =
+            body.sliced(line.start + line.length, line.eolUnits * UnitBytes()).toByteArray();
+        owned.encoded = true;
+        line.owned = 1;
+        line.start = static_cast<quint32>(m_owned.size());
+        m_owned.append(std::move(owned));
+    }
+    return m_owned[line.start];
 }
 
 QByteArray TIniDocument::ToBytes() const
 {
-    qsizetype size = m_bom.size();
-    for (const Section &section : m_sections) {
-        for (const Line &line : section.lines)
-            size += line.raw.size() + line.eol.size();
-    }
-    QByteArray bytes = m_bom;
-    bytes.reserve(size); // exact once settled, when no line is written anew
+    const QByteArrayView body = QByteArrayView(m_bytes).sliced(m_bomLength);
+    qsizetype size = m_bomLength + body.size();
+    for (const OwnedLine &line : m_owned)
+        size += line.raw.size() + line.eol.size();
+    QByteArray bytes = m_bytes.first(m_bomLength);
+    bytes.reserve(size); // room enough, and exact for a file read and not changed
     QStringEncoder encoder = PieceEncoder(m_encoding);
     for (const Section &section : m_sections) {
-        for (const Line &line : section.lines) {
-            bytes += line.changed ? QByteArray(encoder.encode(line.text)) : line.raw;
-            bytes += line.eol;
+        const quint32 insertAt = section.added >= 0 ? section.insertAt : section.count;
+        for (quint32 i = 0; i < insertAt; ++i)
+            AppendLine(bytes, m_lines[section.first + i], encoder);
+        if (section.added >= 0) {
+            for (const Line &line : m_added[section.added])
+                AppendLine(bytes, line, encoder);
         }
+        for (quint32 i = insertAt; i < section.count; ++i)
+            AppendLine(bytes, m_lines[section.first + i], encoder);
     }
     return bytes;
+}
+
+void TIniDocument::AppendLine(QByteArray &bytes, const Line &line, QStringEncoder &encoder) const
+{
+    if (!line.owned) {
+        bytes += QByteArrayView(m_bytes).sliced(m_bomLength + line.start,
+                                                line.length + line.eolUnits * UnitBytes());
+        return;
+    }
+    const OwnedLine &owned = m_owned[line.start];
+    bytes += owned.encoded ? owned.raw : QByteArray(encoder.encode(owned.text));
+    bytes += owned.eol;
 }
 
 void TIniDocument::Settle()
 {
     QStringEncoder encoder = PieceEncoder(m_encoding);
-    for (Section &section : m_sections) {
-        for (Line &line : section.lines) {
-            if (line.changed) {
-                line.raw = encoder.encode(line.text);
-                line.changed = false;
-            }
+    for (OwnedLine &line : m_owned) {
+        if (!line.encoded) {
+            line.raw = encoder.encode(line.text);
+            line.encoded = true;
         }
     }
 }
 
 bool TIniDocument::SectionHasKeys(QStringView section) const
 {
-    const auto found = m_sectionIndex.constFind(FoldName(section));
-    return found != m_sectionIndex.cend() && !m_sections[*found].keys.isEmpty();
+    const qsizetype found = FindSection(section);
+    return found >= 0 && m_sections[found].hasKeys;
 }
 
 std::optional<QString> TIniDocument::Value(QStringView section, QStringView key) const
 {
-    const auto foundSection = m_sectionIndex.constFind(FoldName(section));
-    if (foundSection == m_sectionIndex.cend())
+    const qsizetype found = FindSection(section);
+    const Line *line = found >= 0 ? FindKey(found, key) : nullptr;
+    if (!line)
         return std::nullopt;
-    const Section &s = m_sections[*foundSection];
-    const auto foundKey = s.keys.constFind(FoldName(key));
-    if (foundKey == s.keys.cend())
-        return std::nullopt;
-    const QString &text = s.lines[*foundKey].text;
+    const QStringView text = Text(*line);
     return ValueOf(text, *ParseKeyLine(text)).toString();
 }
 
 void TIniDocument::SetValue(const QString &section, const QString &key, const QString &value)
 {
-    const QString foldedSection = FoldName(section);
-    const QString foldedKey = FoldName(key);
-    auto foundSection = m_sectionIndex.constFind(foldedSection);
-    if (foundSection != m_sectionIndex.cend()) {
-        const Section &s = std::as_const(m_sections)[*foundSection];
-        if (const auto foundKey = s.keys.constFind(foldedKey); foundKey != s.keys.cend()) {
-            const QString &text = s.lines[*foundKey].text;
+    qsizetype found = FindSection(section);
+    if (found >= 0) {
+        if (Line *line = FindKey(found, key)) {
+            const QStringView text = Text(*line);
             const KeyLine parsed = *ParseKeyLine(text);
             // A line that already holds the value stays as it is, spacing and all.
             if (ValueOf(text, parsed) == value)
                 return;
             RefuseLineBreaks(section, key, value);
-            Line &line = m_sections[*foundSection].lines[*foundKey];
-            line.text = line.text.first(parsed.valueStart) + value;
-            line.changed = true;
+            const QString changed = text.first(parsed.valueStart).toString() + value;
+            OwnedLine &owned = Own(*line);
+            owned.text = changed;
+            owned.encoded = false;
             return;
         }
     }
 
     RefuseLineBreaks(section, key, value);
-    if (foundSection == m_sectionIndex.cend()) {
+    if (found < 0) {
         TerminateLastLine();
         Section added;
-        added.lines.append(NewLine(u'[' + section + u']'));
-        m_sections.append(std::move(added));
-        foundSection = m_sectionIndex.insert(foldedSection, m_sections.size() - 1);
+        added.first = static_cast<quint32>(m_lines.size());
+        added.added = static_cast<qint32>(m_added.size());
+        added.hash = NameHash(section);
+        m_added.append(QList<Line>{NewLine(u'[' + section + u']')});
+        m_sections.append(added);
+        found = m_sections.size() - 1;
+        IndexSection(found);
     }
 
-    // After the section's last line that is not blank, so the blank lines that
-    // separate it from the next section stay where they are.
-    Section &s = m_sections[*foundSection];
-    qsizetype at = s.lines.size();
-    while (at > 1 && TrimBlanks(s.lines[at - 1].text).isEmpty())
-        --at;
-    if (at == s.lines.size())
-        Terminate(s.lines.last());
-    s.lines.insert(at, NewLine(key + u'=' + value));
-    s.keys.insert(foldedKey, at);
+    Section &s = m_sections[found];
+    if (s.added < 0) {
+        // After the section's last line that is not blank, so the blank lines that
+        // separate it from the next section stay where they are.
+        quint32 at = s.count;
+        while (at > 1 && TrimBlanks(Text(m_lines[s.first + at - 1])).isEmpty())
+            --at;
+        if (at == s.count)
+            Terminate(m_lines[s.first + s.count - 1]);
+        s.insertAt = at;
+        s.added = static_cast<qint32>(m_added.size());
+        m_added.append(QList<Line>());
+    }
+    const Line line = NewLine(key + u'=' + value);
+    m_added[m_sections[found].added].append(line);
+    m_sections[found].hasKeys = true;
+}
+
+TIniDocument::Line &TIniDocument::LastLine(qsizetype section)
+{
+    Section &s = m_sections[section];
+    if (s.added >= 0 && s.insertAt == s.count)
+        return m_added[s.added].last();
+    return m_lines[s.first + s.count - 1];
 }
 
 void TIniDocument::TerminateLastLine()
 {
     for (qsizetype i = m_sections.size() - 1; i >= 0; --i) {
-        if (!m_sections[i].lines.isEmpty()) {
-            Terminate(m_sections[i].lines.last());
+        if (m_sections[i].count > 0 || m_sections[i].added >= 0) {
+            Terminate(LastLine(i));
             return;
         }
     }
 }
 
 // The file's last line gets a line end before anything is added after it.
-void TIniDocument::Terminate(Line &line) const
+void TIniDocument::Terminate(Line &line)
 {
-    if (!line.eol.isEmpty())
+    if (line.eolUnits != 0 || (line.owned && !m_owned[line.start].eol.isEmpty()))
         return;
-    line.eol = m_newline;
+    OwnedLine &owned = Own(line);
+    owned.eol = m_newline;
     // A file may end in part of a character (half a UTF-16 unit, the lead byte of
     // a GB18030 or UTF-8 sequence). Kept as it was, it would join the line end
     // into another character, or shift every character after it; such a line
     // is written anew from its text, which holds whole characters only.
     // A decoder each: one may keep part of a character from one call to the next.
-    const QString raw = DecodeText(line.raw, m_encoding);
-    const QString eol = DecodeText(line.eol, m_encoding);
-    if (DecodeText(line.raw + line.eol, m_encoding) != raw + eol)
-        line.changed = true;
+    if (!owned.encoded)
+        return;
+    const QString raw = DecodeText(owned.raw, m_encoding);
+    const QString eol = DecodeText(owned.eol, m_encoding);
+    if (DecodeText(owned.raw + owned.eol, m_encoding) != raw + eol)
+        owned.encoded = false;
 }
 
-TIniDocument::Line TIniDocument::NewLine(const QString &text) const
+TIniDocument::Line TIniDocument::NewLine(const QString &text)
 {
-    return Line{QByteArray(), m_newline, text, true};
+    OwnedLine owned;
+    owned.text = text;
+    owned.eol = m_newline;
+    Line line{};
+    line.owned = 1;
+    line.start = static_cast<quint32>(m_owned.size());
+    m_owned.append(std::move(owned));
+    return line;
 }

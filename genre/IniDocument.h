@@ -3,11 +3,13 @@
 #include "TextCodec.h"
 
 #include <QByteArray>
-#include <QHash>
 #include <QList>
 #include <QString>
 
 #include <optional>
+
+// A settings file larger than this is refused, not read into memory.
+inline constexpr qint64 kMaxSettingsFileBytes = 256 * 1024 * 1024;
 
 // An INI file that keeps every line it does not change exactly as it was, byte
 // for byte: comments, blank lines, foreign sections and keys, their order, the
@@ -15,9 +17,14 @@
 //
 // Section and key names match ignoring letter case, and the first match wins.
 // Values are trimmed of surrounding blanks and otherwise taken as they stand.
+//
+// The file is held compactly, as its bytes, its decoded text and a small record
+// per line that points into both; only the lines the program writes hold texts
+// of their own. A copy shares all of it until one of the two changes.
 class TIniDocument {
 public:
     TIniDocument(); // an empty file: UTF-8 without a mark, LF line ends
+    // Raises an error for more than kMaxSettingsFileBytes.
     static TIniDocument FromBytes(const QByteArray &bytes);
     QByteArray ToBytes() const;
     // Encodes the lines changed since the file was read, once: from then on they
@@ -34,25 +41,58 @@ public:
     void SetValue(const QString &section, const QString &key, const QString &value);
 
 private:
+    // A line as read, or one the program wrote (`owned`). Offsets fit in 32 bits,
+    // since the file is at most kMaxSettingsFileBytes.
     struct Line {
-        QByteArray raw; // the line's bytes as read, without its line end
-        QByteArray eol; // its line end as read; empty for a last line without one
+        quint32 start;        // its bytes' offset after the mark; owned: index in m_owned
+        quint32 length : 29;  // its bytes, without its line end
+        quint32 eolUnits : 2; // its line end, in code units: 0 (a last line), 1 or 2
+        quint32 owned : 1;
+        quint32 textStart; // its text in m_text
+        quint32 textLength;
+    };
+    struct OwnedLine {
         QString text;
-        bool changed = false;
+        QByteArray raw; // its bytes without the line end, once encoded
+        QByteArray eol;
+        bool encoded = false;
     };
     struct Section {
-        QList<Line> lines; // the header line first, except for the part before any header
-        QHash<QString, qsizetype> keys; // folded key name -> line of its first occurrence
+        quint32 first = 0;    // its first line as read: the header, but in section 0
+        quint32 count = 0;    // its lines as read
+        quint32 insertAt = 0; // where its added lines stand, counted from `first`
+        qint32 added = -1;    // its added lines: an index into m_added, or none
+        quint32 hash = 0;     // of its folded name
+        bool hasKeys = false;
     };
 
-    void AddLine(Line line);
+    void CutLines(QByteArrayView body, qsizetype textUnits);
+    void DecodeLinesOneByOne(QByteArrayView body);
+    void IndexSections();
+    void IndexSection(qsizetype section);
+
+    qsizetype UnitBytes() const;
+    QStringView Text(const Line &line) const;
+    QStringView SectionName(qsizetype section) const;
+    qsizetype FindSection(QStringView name) const;
+    const Line *FindKey(qsizetype section, QStringView key) const;
+    Line *FindKey(qsizetype section, QStringView key);
+    Line &LastLine(qsizetype section);
+    OwnedLine &Own(Line &line);
+    void Terminate(Line &line);
     void TerminateLastLine();
-    void Terminate(Line &line) const;
-    Line NewLine(const QString &text) const;
+    Line NewLine(const QString &text);
+    void AppendLine(QByteArray &bytes, const Line &line, QStringEncoder &encoder) const;
 
     TTextEncoding m_encoding = TTextEncoding::Utf8;
-    QByteArray m_bom;
+    QByteArray m_bytes; // the file as read, its mark included
+    qsizetype m_bomLength = 0;
+    QString m_text;            // the file after its mark, decoded
     QByteArray m_newline;      // the file's own line end, for the lines the program adds
+    QList<Line> m_lines;       // every line as read, in order
     QList<Section> m_sections; // m_sections[0] holds the lines before the first header
-    QHash<QString, qsizetype> m_sectionIndex; // folded section name -> its first occurrence
+    QList<QList<Line>> m_added;
+    QList<OwnedLine> m_owned;
+    QList<qint32> m_slots; // open addressing, by name: the first section of each name
+    qsizetype m_indexed = 0;
 };

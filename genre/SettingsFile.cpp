@@ -1,13 +1,8 @@
 #include "SettingsFile.h"
 
 #include "CommaList.h"
-#include "IniDocument.h"
+#include "FileAccess.h"
 #include "LudoError.h"
-#include "TextCodec.h"
-
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 #include <array>
 
@@ -59,8 +54,19 @@ KnownFile &LastKnownFile()
     return known;
 }
 
-TIniDocument ReadDocument(const QString &path)
+// The document of the settings file at `path`; a fresh one where nothing stands
+// there. `forChange` hands over the document kept from the last read, which the
+// caller is about to change, so that it is not copied.
+TIniDocument ReadDocument(const QString &path, bool forChange)
 {
+    switch (KindOfPath(path)) {
+    case TPathKind::Missing:
+        return TIniDocument();
+    case TPathKind::Other: // never replaced; a save says so as it says any failure
+        throw forChange ? UnableToWriteError(path) : LudoError(NotARegularFileText(path));
+    case TPathKind::RegularFile:
+        break;
+    }
     const QByteArray bytes =
         ReadWholeFile(path, kMaxSettingsFileBytes,
                       u"The settings file \"%1\" is too large (%2 bytes; at most %3)"_s);
@@ -68,33 +74,11 @@ TIniDocument ReadDocument(const QString &path)
     KnownFile &known = LastKnownFile();
     if (known.path != path || known.bytes != bytes)
         known = {path, bytes, TIniDocument::FromBytes(bytes)};
-    return known.doc;
-}
-
-// Replaces the file whole: the bytes go to a temporary file that takes the file's
-// place only once all of them are written.
-void WriteDocument(const QString &path, TIniDocument doc)
-{
-    doc.Settle(); // kept below: a later save that changes nothing encodes nothing
-    const QByteArray bytes = doc.ToBytes();
-    // Unbuffered, so that a short write shows at once instead of being lost in a
-    // buffer that commit() flushes without telling.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw UnableToWriteError(path);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        file.commit();
-        throw UnableToWriteError(path);
-    }
-    if (!file.commit())
-        throw UnableToWriteError(path);
-    LastKnownFile() = {path, bytes, std::move(doc)};
-}
-
-bool IsFile(const QString &path)
-{
-    return QFileInfo(path).isFile();
+    if (!forChange)
+        return known.doc;
+    TIniDocument doc = std::move(known.doc);
+    known = {};
+    return doc;
 }
 
 } // namespace
@@ -102,12 +86,14 @@ bool IsFile(const QString &path)
 void LoadGameConfig(const QString &path, TGameConfig &config, TGenresList &genresList)
 {
     TIniDocument doc;
-    if (IsFile(path)) {
-        doc = ReadDocument(path);
-    } else {
+    if (KindOfPath(path) == TPathKind::Missing) {
         for (const ConfigKey &k : kConfigKeys)
             doc.SetValue(kConfigSection.toString(), k.key.toString(), k.fallback.toString());
-        WriteDocument(path, doc);
+        doc.Settle();
+        TPendingSave created{path, doc, doc.ToBytes()};
+        CommitSave(created);
+    } else {
+        doc = ReadDocument(path, false);
     }
     ReadGameConfig(doc, config, genresList);
 }
@@ -135,9 +121,30 @@ void ReadGameConfig(const TIniDocument &doc, TGameConfig &config, TGenresList &g
 
 void SaveGameConfig(const QString &path, TGameConfig &config)
 {
-    TIniDocument doc = IsFile(path) ? ReadDocument(path) : TIniDocument();
-    WriteGameConfig(doc, config);
-    WriteDocument(path, doc);
+    TPendingSave save = PrepareSave(path, config);
+    CommitSave(save);
+}
+
+TPendingSave PrepareSave(const QString &path, TGameConfig &config)
+{
+    TPendingSave save{path, ReadDocument(path, true), {}};
+    WriteGameConfig(save.doc, config);
+    save.doc.Settle(); // kept below: a later save that changes nothing encodes nothing
+    save.bytes = save.doc.ToBytes();
+    if (save.bytes.size() > kMaxSettingsFileBytes)
+        throw LudoError(
+            u"The settings file \"%1\" would grow to %2 bytes, more than the %3 "
+            "that it may hold; nothing was saved"_s.arg(path, QString::number(save.bytes.size()),
+                                                        QString::number(kMaxSettingsFileBytes)));
+    return save;
+}
+
+// Replaces the file whole: the bytes go to a temporary file that takes the file's
+// place only once all of them are written.
+void CommitSave(TPendingSave &save)
+{
+    ReplaceFile(save.path, save.bytes);
+    LastKnownFile() = {save.path, save.bytes, std::move(save.doc)};
 }
 
 void WriteGameConfig(TIniDocument &doc, TGameConfig &config)

@@ -2,6 +2,7 @@
 
 #include "GenresList.h"
 #include "GenreTable.h"
+#include "IniDocument.h"
 
 #include <QString>
 
@@ -12,12 +13,11 @@ inline constexpr QStringView kSettingsFileName = u"Ludomatch.ini";
 inline constexpr QStringView kDefaultGenresName =
     u"SKI,ARC,BRA,JUM,RPG,ADV,STR,SPO,KAM,SIM,WIS,BUI,RTS,EGO,TPS,MOV";
 
-// A settings file larger than this is refused, not read into memory.
-inline constexpr qint64 kMaxSettingsFileBytes = 256 * 1024 * 1024;
-
 // Reads the settings file at `path` into `config` and appends one entry per genre
-// to `genresList`; both are expected empty. A missing file is first created with
-// the default code list. Raises "Unable to write to <path>" when that fails.
+// to `genresList`; both are expected empty. Where nothing stands at `path`, the
+// file is first created with the default code list; raises "Unable to write to
+// <path>" when that fails. Anything at `path` that is not a regular file (after
+// following links) is refused and left alone.
 void LoadGameConfig(const QString &path, TGameConfig &config, TGenresList &genresList);
 
 // Writes `config` to the settings file at `path`, keeping every line that it does
@@ -26,7 +26,17 @@ void LoadGameConfig(const QString &path, TGameConfig &config, TGenresList &genre
 // "Unable to write to <path>" is raised and the old file stays as it was.
 void SaveGameConfig(const QString &path, TGameConfig &config);
 
-class TIniDocument;
+// A save in two steps, for a caller that must know that a save can be made
+// before it changes its own table: the first reads the file and builds the new
+// bytes, refusing a file that would grow beyond what a load accepts; the second
+// writes them.
+struct TPendingSave {
+    QString path;
+    TIniDocument doc;
+    QByteArray bytes;
+};
+TPendingSave PrepareSave(const QString &path, TGameConfig &config);
+void CommitSave(TPendingSave &save);
 
 // The two halves of load and save over a settings file already in memory.
 void ReadGameConfig(const TIniDocument &doc, TGameConfig &config, TGenresList &genresList);

@@ -1,8 +1,8 @@
 #include "TextCodec.h"
 
+#include "FileAccess.h"
 #include "LudoError.h"
 
-#include <QFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -66,6 +66,30 @@ TDecodedText DecodeDetected(QByteArrayView bytes)
     return decoded;
 }
 
+TDecodedText DecodeSettingsText(QByteArrayView bytes)
+{
+    const bool marked = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")
+                        || bytes.startsWith("\xEF\xBB\xBF");
+    if (marked || bytes.isEmpty() || bytes.size() % 2 != 0)
+        return DecodeDetected(bytes);
+    qsizetype nulsAt[2] = {0, 0}; // at even and at odd places
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == 0)
+            ++nulsAt[i % 2];
+    }
+    const qsizetype units = bytes.size() / 2;
+    for (const int place : {0, 1}) {
+        if (nulsAt[1 - place] == 0 && nulsAt[place] * 2 >= units) {
+            TDecodedText decoded;
+            decoded.detected.encoding =
+                place == 1 ? TTextEncoding::Utf16LE : TTextEncoding::Utf16BE;
+            decoded.text = DecodeText(bytes, decoded.detected.encoding, &decoded.clean);
+            return decoded;
+        }
+    }
+    return DecodeDetected(bytes);
+}
+
 QString DecodePiece(QStringDecoder &decoder, QByteArrayView bytes, TTextEncoding encoding)
 {
     if (encoding != TTextEncoding::Gb18030)
@@ -114,20 +138,6 @@ QStringList SplitLines(QStringView text)
             ++start;
     }
     return lines;
-}
-
-QByteArray ReadWholeFile(const QString &path, qint64 maxBytes, const QString &tooLarge)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw CannotOpenFileError(path, file.errorString());
-    if (file.size() > maxBytes)
-        throw LudoError(
-            tooLarge.arg(path, QString::number(file.size()), QString::number(maxBytes)));
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw CannotOpenFileError(path, file.errorString());
-    return bytes;
 }
 
 QStringList ReadTextLines(const QString &path)

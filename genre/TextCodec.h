@@ -25,6 +25,12 @@ struct TDecodedText {
 // GB18030, the code page of Chinese Windows. Decoding never fails.
 TDecodedText DecodeDetected(QByteArrayView bytes);
 
+// The same for the settings file, which a text editor may also have saved as
+// UTF-16 without a mark: text without a mark in which a NUL stands in every
+// other byte at least half the time, and only at even or only at odd places, is
+// UTF-16, big- or little-endian by where the NULs stand.
+TDecodedText DecodeSettingsText(QByteArrayView bytes);
+
 // Decodes `bytes` (no byte-order mark) as a whole; undecodable bytes never fail.
 // `ok`, when given, tells whether every byte decoded cleanly.
 QString DecodeText(QByteArrayView bytes, TTextEncoding encoding, bool *ok = nullptr);
@@ -45,11 +51,6 @@ QStringList SplitLines(QStringView text);
 // Decodes the bytes of a whole text file into lines by the rules above; `source`
 // names the file in an error.
 QStringList DecodeLines(QByteArrayView bytes, const QString &source);
-
-// Reads a whole file. One that cannot be opened raises "Cannot open file ...";
-// one larger than `maxBytes` is refused with the error `tooLarge`, whose %1 is
-// the path, %2 the size and %3 the limit.
-QByteArray ReadWholeFile(const QString &path, qint64 maxBytes, const QString &tooLarge);
 
 // The game's topic files are a few kilobytes; a file far larger than any game's
 // is refused rather than read into memory.

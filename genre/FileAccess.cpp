@@ -1,0 +1,363 @@
+#include "FileAccess.h"
+
+#include "LudoError.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QThread>
+
+#include <algorithm>
+#include <optional>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#else
+#include <QDateTime>
+#include <QSaveFile>
+#endif
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A file that keeps changing while it is read is given up on after this many tries.
+constexpr int kReadAttempts = 4;
+
+QString ChangedWhileReadText(const QString &path)
+{
+    return u"The file \"%1\" kept changing while it was read; try again once no other program "
+           "is writing it"_s.arg(path);
+}
+
+void RefuseTooLarge(const QString &path, qint64 size, qint64 maxBytes, const QString &tooLarge)
+{
+    if (size > maxBytes)
+        throw LudoError(tooLarge.arg(path, QString::number(size), QString::number(maxBytes)));
+}
+
+} // namespace
+
+QString NotARegularFileText(const QString &path)
+{
+    return u"The file \"%1\" is not a regular file"_s.arg(path);
+}
+
+#ifdef Q_OS_UNIX
+
+namespace {
+
+QString SystemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Closes a descriptor when it goes out of scope.
+struct TFd {
+    int fd = -1;
+    explicit TFd(int d)
+        : fd(d)
+    {
+    }
+    TFd(const TFd &) = delete;
+    TFd &operator=(const TFd &) = delete;
+    ~TFd()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    // Closes now and tells whether the system took the close without an error.
+    bool Close()
+    {
+        const int d = fd;
+        fd = -1;
+        return ::close(d) == 0;
+    }
+};
+
+bool SameState(const struct stat &a, const struct stat &b)
+{
+    return a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec
+           && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec && a.st_ino == b.st_ino
+           && a.st_dev == b.st_dev;
+}
+
+// Reads up to `size` bytes, through short reads and interruptions; the count read.
+qint64 ReadFully(int fd, char *data, qint64 size)
+{
+    qint64 total = 0;
+    while (total < size) {
+        const ssize_t n = ::read(fd, data + total, static_cast<size_t>(size - total));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            break;
+        total += n;
+    }
+    return total;
+}
+
+bool WriteFully(int fd, const char *data, qint64 size)
+{
+    qint64 total = 0;
+    while (total < size) {
+        const ssize_t n = ::write(fd, data + total, static_cast<size_t>(size - total));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        total += n;
+    }
+    return true;
+}
+
+// One read of the whole file, or nothing when the file changed meanwhile.
+std::optional<QByteArray> ReadOnce(const QString &path, qint64 maxBytes, const QString &tooLarge)
+{
+    // Not blocking: a FIFO put in the file's place must not hang the program.
+    TFd file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (file.fd < 0)
+        throw CannotOpenFileError(path, SystemReason(errno));
+    struct stat before {};
+    if (::fstat(file.fd, &before) != 0)
+        throw CannotOpenFileError(path, SystemReason(errno));
+    if (!S_ISREG(before.st_mode))
+        throw LudoError(NotARegularFileText(path));
+    RefuseTooLarge(path, before.st_size, maxBytes, tooLarge);
+
+    QByteArray bytes(before.st_size, Qt::Uninitialized);
+    const qint64 got = ReadFully(file.fd, bytes.data(), bytes.size());
+    if (got < 0)
+        throw CannotOpenFileError(path, SystemReason(errno));
+    char probe = 0; // the end of the file must come exactly where its size said
+    const qint64 beyond = ReadFully(file.fd, &probe, 1);
+    struct stat after {};
+    if (::fstat(file.fd, &after) != 0)
+        throw CannotOpenFileError(path, SystemReason(errno));
+    if (got != bytes.size() || beyond != 0 || !SameState(before, after))
+        return std::nullopt;
+    return bytes;
+}
+
+// A temporary file of this program's is named ".ludomatch-<pid>-<random>.tmp":
+// short, so that it fits beside a file whose own name is as long as allowed, and
+// naming the process that wrote it, so that a later save can tell one whose
+// writer died from one being written right now.
+constexpr QLatin1StringView kTempPrefix = ".ludomatch-"_L1;
+constexpr QLatin1StringView kTempSuffix = ".tmp"_L1;
+
+void RemoveStaleTemporaries(const QDir &folder)
+{
+    const QStringList names = folder.entryList({kTempPrefix + u'*' + kTempSuffix},
+                                               QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        const QStringView middle = QStringView(name).sliced(
+            kTempPrefix.size(), name.size() - kTempPrefix.size() - kTempSuffix.size());
+        bool ok = false;
+        const qint64 pid = middle.left(middle.indexOf(u'-')).toLongLong(&ok);
+        if (!ok || pid <= 0 || pid == ::getpid())
+            continue;
+        if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+            QFile::remove(folder.filePath(name));
+    }
+}
+
+// Creates a new temporary file in `folder`, open for writing, readable by its
+// owner only until its permissions are set.
+std::pair<QString, int> CreateTemporary(const QDir &folder)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString name = kTempPrefix + QString::number(::getpid()) + u'-'
+                             + QString::number(QRandomGenerator::global()->generate(), 36)
+                             + kTempSuffix;
+        const QString path = folder.filePath(name);
+        const int fd = ::open(QFile::encodeName(path).constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0)
+            return {path, fd};
+        if (errno != EEXIST)
+            break;
+    }
+    return {QString(), -1};
+}
+
+mode_t CreationMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+void SyncFolder(const QString &folder)
+{
+    // The rename is on disk only once the folder is; a failure here leaves a file
+    // that is already whole, so it is not reported.
+    const int fd =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+TPathKind KindOfPath(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info {};
+    if (::lstat(name.constData(), &info) != 0) {
+        if (errno == ENOENT)
+            return TPathKind::Missing;
+        throw CannotOpenFileError(path, SystemReason(errno));
+    }
+    if (S_ISLNK(info.st_mode) && ::stat(name.constData(), &info) != 0)
+        return TPathKind::Other; // a link that leads nowhere, or round in a loop
+    return S_ISREG(info.st_mode) ? TPathKind::RegularFile : TPathKind::Other;
+}
+
+QByteArray ReadWholeFile(const QString &path, qint64 maxBytes, const QString &tooLarge)
+{
+    for (int attempt = 0; attempt < kReadAttempts; ++attempt) {
+        if (std::optional<QByteArray> bytes = ReadOnce(path, maxBytes, tooLarge))
+            return *std::move(bytes);
+        QThread::msleep(20 * (attempt + 1)); // give the other writer time to finish
+    }
+    throw LudoError(ChangedWhileReadText(path));
+}
+
+void ReplaceFile(const QString &path, QByteArrayView bytes)
+{
+    // The file a link leads to is the one replaced; the link stays.
+    const TPathKind kind = KindOfPath(path);
+    if (kind == TPathKind::Other)
+        throw UnableToWriteError(path);
+    const QString target =
+        kind == TPathKind::RegularFile ? QFileInfo(path).canonicalFilePath() : path;
+    const QByteArray targetName = QFile::encodeName(target);
+
+    struct stat old {};
+    const bool exists = kind == TPathKind::RegularFile && ::stat(targetName.constData(), &old) == 0;
+    // Root may write any file; a file that no one may write is still not written.
+    if (exists && ((old.st_mode & 0222) == 0 || ::access(targetName.constData(), W_OK) != 0))
+        throw UnableToWriteError(path);
+
+    const QDir folder = QFileInfo(target).absoluteDir();
+    RemoveStaleTemporaries(folder);
+    auto [tempPath, fd] = CreateTemporary(folder);
+    if (fd < 0)
+        throw UnableToWriteError(path);
+    TFd temp(fd);
+    const auto fail = [&] {
+        temp.Close();
+        QFile::remove(tempPath);
+        throw UnableToWriteError(path);
+    };
+
+    if (!WriteFully(temp.fd, bytes.data(), bytes.size()))
+        fail();
+    if (exists) {
+        // As the old file's owner may not be kept, the file is not replaced.
+        if ((old.st_uid != ::geteuid() || old.st_gid != ::getegid())
+            && ::fchown(temp.fd, old.st_uid, old.st_gid) != 0)
+            fail();
+        if (::fchmod(temp.fd, old.st_mode & 07777) != 0) // after chown, which drops set-id bits
+            fail();
+    } else if (::fchmod(temp.fd, CreationMode()) != 0) {
+        fail();
+    }
+    // On disk before the rename, so that a power cut leaves the old file or the
+    // new one, never an empty one.
+    if (::fsync(temp.fd) != 0 || !temp.Close())
+        fail();
+    if (::rename(QFile::encodeName(tempPath).constData(), targetName.constData()) != 0) {
+        QFile::remove(tempPath);
+        throw UnableToWriteError(path);
+    }
+    SyncFolder(folder.absolutePath());
+}
+
+QString ExecutableFolder()
+{
+    QByteArray exe(4096, Qt::Uninitialized);
+    const ssize_t length =
+        ::readlink("/proc/self/exe", exe.data(), static_cast<size_t>(exe.size()));
+    if (length <= 0 || length >= exe.size())
+        return QCoreApplication::applicationDirPath();
+    exe.truncate(length);
+    const QByteArray folder = exe.left(std::max<qsizetype>(exe.lastIndexOf('/'), 1));
+    // A name that does not survive the way to text and back would name another
+    // folder, or none, wherever the program went on to use it.
+    const QString decoded = QFile::decodeName(folder);
+    if (QFile::encodeName(decoded) != folder)
+        throw LudoError(u"The program's folder \"%1\" has a name that is not valid text in this "
+                        "system's encoding, so the settings file beside the program cannot be "
+                        "used; move the program to a folder with another name"_s.arg(decoded));
+    return decoded;
+}
+
+#else // Systems without POSIX calls: Qt's own file classes.
+
+TPathKind KindOfPath(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink() && !info.exists())
+        return TPathKind::Other;
+    if (!info.exists())
+        return TPathKind::Missing;
+    return info.isFile() ? TPathKind::RegularFile : TPathKind::Other;
+}
+
+QByteArray ReadWholeFile(const QString &path, qint64 maxBytes, const QString &tooLarge)
+{
+    for (int attempt = 0; attempt < kReadAttempts; ++attempt) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            throw CannotOpenFileError(path, file.errorString());
+        const qint64 size = file.size();
+        RefuseTooLarge(path, size, maxBytes, tooLarge);
+        const QDateTime modified = QFileInfo(path).lastModified();
+        QByteArray bytes = file.read(size);
+        if (file.error() != QFileDevice::NoError)
+            throw CannotOpenFileError(path, file.errorString());
+        const bool atEnd = file.read(1).isEmpty();
+        const QFileInfo after(path);
+        if (bytes.size() == size && atEnd && after.size() == size
+            && after.lastModified() == modified)
+            return bytes;
+        QThread::msleep(20 * (attempt + 1));
+    }
+    throw LudoError(ChangedWhileReadText(path));
+}
+
+void ReplaceFile(const QString &path, QByteArrayView bytes)
+{
+    if (KindOfPath(path) == TPathKind::Other)
+        throw UnableToWriteError(path);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw UnableToWriteError(path);
+    if (file.write(bytes.data(), bytes.size()) != bytes.size()) {
+        file.cancelWriting();
+        file.commit();
+        throw UnableToWriteError(path);
+    }
+    if (!file.commit())
+        throw UnableToWriteError(path);
+}
+
+QString ExecutableFolder()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+#endif

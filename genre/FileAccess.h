@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+// The program's access to the files it reads and writes. A player's file is
+// only ever replaced whole, by a file that holds everything the program meant
+// to write, and a file is only taken as read once all of it was read.
+
+enum class TPathKind {
+    Missing,     // nothing at all stands at the path: a file may be created there
+    RegularFile, // a regular file, possibly behind symbolic links
+    Other,       // a folder, FIFO, socket, device, a link that leads nowhere...
+};
+
+// What stands at `path`, following symbolic links. A path that cannot be looked
+// at (a folder without permission on the way) raises "Cannot open file ...".
+TPathKind KindOfPath(const QString &path);
+
+// "The file "<path>" is not a regular file".
+QString NotARegularFileText(const QString &path);
+
+// Reads a whole regular file. One that cannot be opened raises "Cannot open file
+// ..."; one that is not a regular file is refused without waiting on it; one
+// larger than `maxBytes` is refused with the error `tooLarge`, whose %1 is the
+// path, %2 the size and %3 the limit. A file that changes while it is read (its
+// size or time of change differ afterwards, or its end comes early or late) is
+// read again a few times; then reading it fails.
+QByteArray ReadWholeFile(const QString &path, qint64 maxBytes, const QString &tooLarge);
+
+// Replaces the regular file at `path` (or creates it where nothing stands; any
+// other thing at `path` is never replaced) with
+// `bytes`, all or nothing: the bytes go to a temporary file beside it, which
+// takes the file's place once all of them are on disk. The new file keeps the
+// old one's owner, group and permissions; a file that no one may write is
+// refused. A symbolic link is followed and the file it leads to is replaced.
+// Temporary files that an interrupted save left behind are removed. Any failure
+// raises "Unable to write to <path>" and leaves the old file as it was.
+void ReplaceFile(const QString &path, QByteArrayView bytes);
+
+// The folder of the running executable, without a trailing separator. A folder
+// whose name cannot be passed to the system as a path (bytes that are no text in
+// the system's encoding) raises an error that says so.
+QString ExecutableFolder();
