@@ -1,3 +1,5 @@
+#include "ErrorDisplay.h"
+#include "FileAccess.h"
 #include "uAbout.h"
 #include "uMain.h"
 
@@ -7,7 +9,16 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setWindowIcon(LudomatchIcon());
-    TfrmMain window(QCoreApplication::applicationDirPath() + u'/');
+    QString folder;
+    try {
+        folder = ExecutableFolder();
+    } catch (const LudoError &error) {
+        // Without its own folder the program has no settings file to use, and
+        // any other folder would be the wrong one.
+        ShowErrorDisplay(nullptr, error.text());
+        return 1;
+    }
+    TfrmMain window(folder + u'/');
     window.show();
     return app.exec();
 }

@@ -4,9 +4,13 @@
 #include "Scheme.h"
 #include "uBase.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <deque>
 #include <functional>
 #include <map>
+#include <new>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -27,10 +31,6 @@ const char kUsage[] =
     "  import GAME_EXE    rebuild the topic data from a game installation\n"
     "  save               save the settings file as loaded\n"
     "  matrix             the genre-by-topic fit table as CSV\n";
-
-struct UsageError {
-    QString text;
-};
 
 // The table as the window holds it after start-up, and where it came from.
 struct Session {
@@ -150,7 +150,10 @@ const std::map<QString, Command> &Commands()
         {u"import"_s,
          {1,
           [](Session &s, const QStringList &a) {
-              const TImportResult result = ImportFromGame(a[0], s.iniPath, s.config);
+              // A folder given here is the game's folder itself.
+              const QString gameExe =
+                  QFileInfo(a[0]).isDir() ? QDir(a[0]).filePath(u"MadGamesTycoon.exe"_s) : a[0];
+              const TImportResult result = ImportFromGame(gameExe, s.iniPath, s.config);
               if (result.outcome != TImportOutcome::Imported) {
                   // The window shows this text in its own message box, not as an error.
                   s.result.exitCode = kFailed;
@@ -178,11 +181,16 @@ TCliResult Usage(const QString &problem)
 
 TCliResult RunCli(const QStringList &args, const QString &defaultIni)
 {
+    return RunCli(args, [&] { return defaultIni; });
+}
+
+TCliResult RunCli(const QStringList &args, const std::function<QString()> &defaultIni)
+{
     Session session;
-    session.iniPath = defaultIni;
     QStringList rest = args;
-    if (!rest.isEmpty() && rest.front() == u"--ini") {
-        if (rest.size() < 2)
+    const bool iniGiven = !rest.isEmpty() && rest.front() == u"--ini";
+    if (iniGiven) {
+        if (rest.size() < 2 || rest[1].isEmpty())
             return Usage(u"--ini needs a file"_s);
         session.iniPath = rest[1];
         rest.remove(0, 2);
@@ -197,13 +205,23 @@ TCliResult RunCli(const QStringList &args, const QString &defaultIni)
     if (rest.size() != command->second.argCount)
         return Usage(
             u"%1 takes %2 argument(s)"_s.arg(name, QString::number(command->second.argCount)));
+    if (name == u"import" && rest[0].isEmpty())
+        return Usage(u"import needs the game's executable or folder"_s);
 
+    const auto fail = [&](const QString &text) {
+        session.result.exitCode = kFailed;
+        session.result.err += ErrorDisplayText(text).toUtf8() + '\n';
+    };
     try {
+        if (!iniGiven)
+            session.iniPath = defaultIni();
         LoadGameConfig(session.iniPath, session.config, session.genresList);
         command->second.run(session, rest);
     } catch (const LudoError &error) {
-        session.result.exitCode = kFailed;
-        session.result.err += ErrorDisplayText(error.text()).toUtf8() + '\n';
+        fail(error.text());
+    } catch (const std::bad_alloc &) {
+        session.result.out.clear(); // and with it, most likely, the memory to go on
+        fail(OutOfMemoryText());
     }
     return session.result;
 }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // What one run of the command-line companion printed and how it ended.
 struct TCliResult {
     int exitCode = 0; // 0 success, 1 the command failed, 2 a usage error
@@ -12,5 +14,7 @@ struct TCliResult {
 };
 
 // Runs the companion with its arguments (without the program name). Without
-// --ini it uses `defaultIni`, the settings file beside the executable.
+// --ini it uses `defaultIni`, the settings file beside the executable; it is
+// asked for only then, and an error it raises is the command's failure.
+TCliResult RunCli(const QStringList &args, const std::function<QString()> &defaultIni);
 TCliResult RunCli(const QStringList &args, const QString &defaultIni);

@@ -97,7 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     WriteGameConfig(doc, fromMemory);
     FUZZ_CHECK(doc.ToBytes() == saved);
 
-    const bool utf16 = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+    const TTextEncoding encoding = DecodeSettingsText(bytes).detected.encoding;
+    const bool utf16 = encoding == TTextEncoding::Utf16LE || encoding == TTextEncoding::Utf16BE;
     if (!utf16)
         FUZZ_CHECK(KeepsForeignLines(bytes, saved));
     return 0;

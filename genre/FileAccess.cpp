@@ -253,10 +253,11 @@ void ReplaceFile(const QString &path, QByteArrayView bytes)
 
     const QDir folder = QFileInfo(target).absoluteDir();
     RemoveStaleTemporaries(folder);
-    auto [tempPath, fd] = CreateTemporary(folder);
-    if (fd < 0)
+    const std::pair<QString, int> created = CreateTemporary(folder);
+    const QString &tempPath = created.first;
+    if (created.second < 0)
         throw UnableToWriteError(path);
-    TFd temp(fd);
+    TFd temp(created.second);
     const auto fail = [&] {
         temp.Close();
         QFile::remove(tempPath);

@@ -171,21 +171,21 @@ void TIniDocument::CutLines(QByteArrayView body, qsizetype textUnits)
     });
     if (halfUnitAtEnd && lastEnded)
         ++count; // half a character at the end is a line of its own
-    m_lines.reserve(count);
+    m_lines.reserve(static_cast<std::size_t>(count));
 
     ForEachByteLine(body, m_encoding, [&](qsizetype start, qsizetype length, qsizetype eol) {
         Line line{};
         line.start = static_cast<quint32>(start * unit);
         line.length = static_cast<quint32>(length * unit);
         line.eolUnits = static_cast<quint32>(eol);
-        m_lines.append(line);
+        m_lines.push_back(line);
         if (m_newline.isEmpty() && eol != 0)
             m_newline = body.sliced((start + length) * unit, eol * unit).toByteArray();
     });
     if (halfUnitAtEnd) {
-        if (m_lines.isEmpty() || m_lines.last().eolUnits != 0)
-            m_lines.append(Line{static_cast<quint32>(body.size() - 1), 0, 0, 0, 0, 0});
-        m_lines.last().length += 1;
+        if (m_lines.empty() || m_lines.back().eolUnits != 0)
+            m_lines.push_back(Line{static_cast<quint32>(body.size() - 1), 0, 0, 0, 0, 0});
+        m_lines.back().length += 1;
     }
 
     qsizetype textLines = 0;
@@ -193,7 +193,7 @@ void TIniDocument::CutLines(QByteArrayView body, qsizetype textUnits)
     ForEachLine(
         textUnits, [&](qsizetype i) { return text[i].unicode(); },
         [&](qsizetype start, qsizetype length, qsizetype) {
-            if (textLines < m_lines.size()) {
+            if (textLines < LineCount()) {
                 m_lines[textLines].textStart = static_cast<quint32>(start);
                 m_lines[textLines].textLength = static_cast<quint32>(length);
             }
@@ -201,7 +201,7 @@ void TIniDocument::CutLines(QByteArrayView body, qsizetype textUnits)
         });
     // Should a decoding error have swallowed a break, the lines are decoded one
     // by one instead.
-    if (textLines != m_lines.size())
+    if (textLines != LineCount())
         DecodeLinesOneByOne(body);
 }
 
@@ -221,7 +221,7 @@ void TIniDocument::DecodeLinesOneByOne(QByteArrayView body)
 
 void TIniDocument::IndexSections()
 {
-    for (qsizetype i = 0; i < m_lines.size(); ++i) {
+    for (qsizetype i = 0; i < LineCount(); ++i) {
         const QStringView text = Text(m_lines[i]);
         if (HeaderName(text)) {
             m_sections.last().count = static_cast<quint32>(i - m_sections.last().first);
@@ -232,12 +232,12 @@ void TIniDocument::IndexSections()
             m_sections.last().hasKeys = true;
         }
     }
-    m_sections.last().count = static_cast<quint32>(m_lines.size() - m_sections.last().first);
+    m_sections.last().count = static_cast<quint32>(LineCount() - m_sections.last().first);
 
     qsizetype slots = 16;
     while (slots < 2 * m_sections.size())
         slots *= 2;
-    m_slots.fill(kEmptySlot, slots);
+    m_slots.assign(static_cast<std::size_t>(slots), kEmptySlot);
     for (qsizetype s = 1; s < m_sections.size(); ++s) {
         m_sections[s].hash = NameHash(SectionName(s));
         if (FindSection(SectionName(s)) < 0)
@@ -248,15 +248,16 @@ void TIniDocument::IndexSections()
 // Enters a section into the index by name, where no earlier one has its name.
 void TIniDocument::IndexSection(qsizetype section)
 {
-    if (2 * (m_indexed + 1) > m_slots.size()) {
-        QList<qint32> old = std::exchange(m_slots, QList<qint32>(m_slots.size() * 2, kEmptySlot));
+    if (2 * (m_indexed + 1) > Slots()) {
+        std::vector<qint32> old =
+            std::exchange(m_slots, std::vector<qint32>(m_slots.size() * 2, kEmptySlot));
         m_indexed = 0;
         for (const qint32 s : std::as_const(old)) {
             if (s != kEmptySlot)
                 IndexSection(s);
         }
     }
-    const qsizetype mask = m_slots.size() - 1;
+    const qsizetype mask = Slots() - 1;
     qsizetype slot = m_sections[section].hash & mask;
     while (m_slots[slot] != kEmptySlot)
         slot = (slot + 1) & mask;
@@ -267,13 +268,23 @@ void TIniDocument::IndexSection(qsizetype section)
 qsizetype TIniDocument::FindSection(QStringView name) const
 {
     const quint32 hash = NameHash(name);
-    const qsizetype mask = m_slots.size() - 1;
+    const qsizetype mask = Slots() - 1;
     for (qsizetype slot = hash & mask; m_slots[slot] != kEmptySlot; slot = (slot + 1) & mask) {
         const qint32 s = m_slots[slot];
         if (m_sections[s].hash == hash && SameName(SectionName(s), name))
             return s;
     }
     return -1;
+}
+
+qsizetype TIniDocument::LineCount() const
+{
+    return static_cast<qsizetype>(m_lines.size());
+}
+
+qsizetype TIniDocument::Slots() const
+{
+    return static_cast<qsizetype>(m_slots.size());
 }
 
 qsizetype TIniDocument::UnitBytes() const
@@ -324,7 +335,7 @@ TIniDocument::Line *TIniDocument::FindKey(qsizetype section, QStringView key)
     if (!line)
         return nullptr;
     // The same line, reached through the containers that may change.
-    const Line *const read = m_lines.constData();
+    const Line *const read = m_lines.data();
     if (line >= read && line < read + m_lines.size())
         return &m_lines[line - read];
     const qsizetype at = line - m_added[m_sections[section].added].constData();
@@ -433,7 +444,7 @@ void TIniDocument::SetValue(const QString &section, const QString &key, const QS
     if (found < 0) {
         TerminateLastLine();
         Section added;
-        added.first = static_cast<quint32>(m_lines.size());
+        added.first = static_cast<quint32>(LineCount());
         added.added = static_cast<qint32>(m_added.size());
         added.hash = NameHash(section);
         m_added.append(QList<Line>{NewLine(u'[' + section + u']')});

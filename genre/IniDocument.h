@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 // A settings file larger than this is refused, not read into memory.
 inline constexpr qint64 kMaxSettingsFileBytes = 256 * 1024 * 1024;
@@ -20,7 +21,8 @@ inline constexpr qint64 kMaxSettingsFileBytes = 256 * 1024 * 1024;
 //
 // The file is held compactly, as its bytes, its decoded text and a small record
 // per line that points into both; only the lines the program writes hold texts
-// of their own. A copy shares all of it until one of the two changes.
+// of their own. Its large parts are standard containers, which raise
+// std::bad_alloc when memory runs out (Qt's lists may not).
 class TIniDocument {
 public:
     TIniDocument(); // an empty file: UTF-8 without a mark, LF line ends
@@ -71,6 +73,8 @@ private:
     void IndexSections();
     void IndexSection(qsizetype section);
 
+    qsizetype LineCount() const;
+    qsizetype Slots() const;
     qsizetype UnitBytes() const;
     QStringView Text(const Line &line) const;
     QStringView SectionName(qsizetype section) const;
@@ -93,6 +97,6 @@ private:
     QList<Section> m_sections; // m_sections[0] holds the lines before the first header
     QList<QList<Line>> m_added;
     QList<OwnedLine> m_owned;
-    QList<qint32> m_slots; // open addressing, by name: the first section of each name
+    std::vector<qint32> m_slots; // open addressing, by name: the first section of each name
     qsizetype m_indexed = 0;
 };

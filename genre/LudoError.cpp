@@ -28,3 +28,8 @@ LudoError UnableToWriteError(const QString &path)
 {
     return LudoError(u"Unable to write to %1"_s.arg(path));
 }
+
+QString OutOfMemoryText()
+{
+    return u"There is not enough memory to finish this command; nothing more was changed"_s;
+}

@@ -30,3 +30,7 @@ LudoError CannotOpenFileError(const QString &path, const QString &reason);
 
 // "Unable to write to <path>".
 LudoError UnableToWriteError(const QString &path);
+
+// What a command that ran out of memory says: it stops, and the program, or the
+// next command, goes on.
+QString OutOfMemoryText();

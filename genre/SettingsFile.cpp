@@ -54,48 +54,59 @@ KnownFile &LastKnownFile()
     return known;
 }
 
-// The document of the settings file at `path`; a fresh one where nothing stands
-// there. `forChange` hands over the document kept from the last read, which the
-// caller is about to change, so that it is not copied.
-TIniDocument ReadDocument(const QString &path, bool forChange)
+// The document of the regular file at `path`, parsed anew unless its bytes are
+// still those of the document kept from the last read or write.
+const TIniDocument &ReadDocument(const QString &path)
+{
+    const QByteArray bytes =
+        ReadWholeFile(path, kMaxSettingsFileBytes,
+                      u"The settings file \"%1\" is too large (%2 bytes; at most %3)"_s);
+    KnownFile &known = LastKnownFile();
+    if (known.path != path || known.bytes != bytes) {
+        known = {}; // its memory is free before the new document takes its own
+        known = {path, bytes, TIniDocument::FromBytes(bytes)};
+    }
+    return known.doc;
+}
+
+// The document of the settings file at `path` for a save to change; a fresh one
+// where nothing stands there. The kept document is handed over, not copied.
+TIniDocument DocumentToChange(const QString &path)
 {
     switch (KindOfPath(path)) {
     case TPathKind::Missing:
         return TIniDocument();
     case TPathKind::Other: // never replaced; a save says so as it says any failure
-        throw forChange ? UnableToWriteError(path) : LudoError(NotARegularFileText(path));
+        throw UnableToWriteError(path);
     case TPathKind::RegularFile:
         break;
     }
-    const QByteArray bytes =
-        ReadWholeFile(path, kMaxSettingsFileBytes,
-                      u"The settings file \"%1\" is too large (%2 bytes; at most %3)"_s);
-
-    KnownFile &known = LastKnownFile();
-    if (known.path != path || known.bytes != bytes)
-        known = {path, bytes, TIniDocument::FromBytes(bytes)};
-    if (!forChange)
-        return known.doc;
-    TIniDocument doc = std::move(known.doc);
-    known = {};
-    return doc;
+    ReadDocument(path);
+    return std::exchange(LastKnownFile(), {}).doc;
 }
 
 } // namespace
 
 void LoadGameConfig(const QString &path, TGameConfig &config, TGenresList &genresList)
 {
-    TIniDocument doc;
-    if (KindOfPath(path) == TPathKind::Missing) {
+    switch (KindOfPath(path)) {
+    case TPathKind::Missing: {
+        TPendingSave created{path, {}, {}};
         for (const ConfigKey &k : kConfigKeys)
-            doc.SetValue(kConfigSection.toString(), k.key.toString(), k.fallback.toString());
-        doc.Settle();
-        TPendingSave created{path, doc, doc.ToBytes()};
+            created.doc.SetValue(kConfigSection.toString(), k.key.toString(),
+                                 k.fallback.toString());
+        created.doc.Settle();
+        created.bytes = created.doc.ToBytes();
         CommitSave(created);
-    } else {
-        doc = ReadDocument(path, false);
+        ReadGameConfig(LastKnownFile().doc, config, genresList);
+        return;
     }
-    ReadGameConfig(doc, config, genresList);
+    case TPathKind::Other:
+        throw LudoError(NotARegularFileText(path));
+    case TPathKind::RegularFile:
+        break;
+    }
+    ReadGameConfig(ReadDocument(path), config, genresList);
 }
 
 void ReadGameConfig(const TIniDocument &doc, TGameConfig &config, TGenresList &genresList)
@@ -127,7 +138,7 @@ void SaveGameConfig(const QString &path, TGameConfig &config)
 
 TPendingSave PrepareSave(const QString &path, TGameConfig &config)
 {
-    TPendingSave save{path, ReadDocument(path, true), {}};
+    TPendingSave save{path, DocumentToChange(path), {}};
     WriteGameConfig(save.doc, config);
     save.doc.Settle(); // kept below: a later save that changes nothing encodes nothing
     save.bytes = save.doc.ToBytes();

@@ -5,6 +5,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -81,20 +82,19 @@ void GetGenresMateG(const QString &AName, const QString &AType, const TGameConfi
     }
     std::vector<char> shares(first.size());
 
-    for (const QString &subCode : SplitCommaList(main->MinorGenres)) {
-        const TGameGenresData *sub = GenreByCode(subCode, RecArr, genresList);
-        if (!sub)
-            continue;
+    // The topics that a sub-genre shares with the candidates, as a line, when the
+    // sub-genre fits the topic; nothing when it does not.
+    const auto sharedTopics = [&](const TGameGenresData &sub) -> std::optional<QString> {
         std::fill(shares.begin(), shares.end(), char(0));
         bool fits = false;
-        for (TCommaItems items(sub->Themes); items.Next();) {
+        for (TCommaItems items(sub.Themes); items.Next();) {
             fits = fits || SameItem(items.Item(), AName);
             if (const auto found = firstOf.constFind(TItemSet::Folded{items.Item()});
                 found != firstOf.cend())
                 shares[*found] = 1;
         }
         if (!fits)
-            continue;
+            return std::nullopt;
         QString shared;
         for (qsizetype i = 0; i < candidates.size(); ++i) {
             if (shares[first[i]]) {
@@ -102,11 +102,23 @@ void GetGenresMateG(const QString &AName, const QString &AType, const TGameConfi
                 shared += u' ';
             }
         }
-        if (TrimBlanks(shared).isEmpty())
+        return shared;
+    };
+
+    // A sub-genre listed more than once gets its block each time, worked out once.
+    QHash<const TGameGenresData *, std::optional<QString>> blocks;
+    for (const QString &subCode : SplitCommaList(main->MinorGenres)) {
+        const TGameGenresData *sub = GenreByCode(subCode, RecArr, genresList);
+        if (!sub)
+            continue;
+        auto block = blocks.constFind(sub);
+        if (block == blocks.cend())
+            block = blocks.insert(sub, sharedTopics(*sub));
+        if (!*block || TrimBlanks(**block).isEmpty())
             continue;
         outStl.append(u"子类型："_s + sub->DisplayName);
         outStl.append(u"副主题："_s);
-        outStl.append(shared);
+        outStl.append(**block);
         outStl.append(QString());
     }
 }

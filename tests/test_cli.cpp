@@ -2,6 +2,8 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -68,7 +70,8 @@ TEST_F(CliTest, UsageErrorsAndUnknownCodes)
 {
     for (const QStringList &args :
          {QStringList{}, QStringList{u"frobnicate"_s}, QStringList{u"find"_s},
-          QStringList{u"common"_s, u"SKI"_s}, QStringList{u"genres"_s, u"x"_s}}) {
+          QStringList{u"common"_s, u"SKI"_s}, QStringList{u"genres"_s, u"x"_s},
+          QStringList{u"import"_s, QString()}}) {
         SCOPED_TRACE(args.join(u' ').toStdString());
         const TCliResult r = Run(args);
         EXPECT_EQ(r.exitCode, 2);
@@ -76,6 +79,7 @@ TEST_F(CliTest, UsageErrorsAndUnknownCodes)
         EXPECT_TRUE(r.out.isEmpty());
     }
     EXPECT_EQ(RunCli({u"--ini"_s}, Ini()).exitCode, 2);
+    EXPECT_EQ(RunCli({u"--ini"_s, QString(), u"genres"_s}, Ini()).exitCode, 2);
 
     const TCliResult unknown = Run({u"match"_s, u"XYZ"_s, u"Space"_s});
     EXPECT_EQ(unknown.exitCode, 1);
@@ -112,6 +116,14 @@ TEST_F(CliTest, ImportsFromAGameFolder)
     EXPECT_EQ(r.out, QByteArray("导入游戏设置完成！！！\n"));
     EXPECT_EQ(Run({u"common"_s, u"ARC"_s, u"SKI"_s}).out, QByteArray("Space \n"));
     EXPECT_TRUE(ReadBytes(Ini()).contains("GameFile=" + exe.toUtf8() + '\n'));
+
+    // The game's folder serves as well as its executable.
+    WriteBytes(fit, "<SKI>\n<SKI><ARC>\n");
+    r = Run({u"import"_s, m_dir.filePath(u"game"_s)});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(Run({u"common"_s, u"SKI"_s, u"ARC"_s}).out, QByteArray("Space \n"));
+    EXPECT_EQ(Run({u"common"_s, u"ARC"_s, u"ARC"_s}).out, QByteArray("Space \n"));
+    EXPECT_TRUE(ReadBytes(Ini()).contains("GameFile=" + exe.toUtf8() + '\n'));
 }
 
 TEST_F(CliTest, PrintsTheFitMatrixAsCsv)
@@ -146,6 +158,51 @@ TEST_F(CliTest, SaveWritesTheTableBackAndReportsFailures)
     const TCliResult r = RunCli({u"--ini"_s, unwritable, u"save"_s}, Ini());
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.err, (u"Unable to write to "_s + unwritable + u".\n"_s).toUtf8());
+}
+
+// The program itself, as a player's shell runs it.
+class CliProcessTest : public CliTest {
+protected:
+    // Runs `script` in bash with $CLI the program and $DIR the test's folder.
+    static int Bash(const QString &script, const QString &dir, QByteArray *err = nullptr)
+    {
+        QProcess bash;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"CLI"_s, QString::fromUtf8(LUDOMATCH_CLI));
+        env.insert(u"DIR"_s, dir);
+        bash.setProcessEnvironment(env);
+        bash.setWorkingDirectory(dir);
+        bash.start(u"bash"_s, {u"-c"_s, script});
+        bash.waitForFinished(60000);
+        if (err)
+            *err = bash.readAllStandardError();
+        return bash.exitStatus() == QProcess::NormalExit ? bash.exitCode() : -1;
+    }
+};
+
+TEST_F(CliProcessTest, AnOutputThatCannotBeWrittenIsAFailure)
+{
+    QByteArray err;
+    EXPECT_EQ(Bash(u"\"$CLI\" --ini \"$DIR/demo.ini\" matrix > /dev/full"_s, m_dir.path(), &err),
+              1);
+    EXPECT_TRUE(err.contains("cannot write the output")) << err.toStdString();
+}
+
+TEST_F(CliProcessTest, AProgramFolderWhoseNameIsNoTextCreatesNoFileElsewhere)
+{
+    // A folder unpacked from an archive made on a system of another encoding.
+    QByteArray err;
+    const int status = Bash(u"odd=\"$DIR/$(printf 'game\\xff\\xfe')\" && mkdir \"$odd\" && "
+                            "cp \"$CLI\" \"$odd/\" && mkdir work && cd work && "
+                            "\"$odd/ludomatch-cli\" genres"_s,
+                            m_dir.path(), &err);
+    EXPECT_EQ(status, 1);
+    EXPECT_TRUE(err.contains("has a name that is not valid text")) << err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(m_dir.filePath(u"work/Ludomatch.ini"_s)));
+    EXPECT_FALSE(QFileInfo::exists(u"/Ludomatch.ini"_s));
+    // With a settings file named, the program's folder does not matter.
+    EXPECT_EQ(Bash(u"\"$DIR\"/game*/ludomatch-cli --ini \"$DIR/demo.ini\" genres"_s, m_dir.path()),
+              0);
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 // Inputs far beyond any real game: the program finishes or refuses with a clear
 // error, within the machine's memory.
+#include "GameImport.h"
 #include "LudoError.h"
 #include "SettingsFile.h"
 #include "TestSupport.h"
 #include "TextCodec.h"
 #include "TopicImport.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -47,6 +49,45 @@ TEST_F(ScaleTest, AFitFileOf200MegabytesIsRefused)
         EXPECT_TRUE(e.text().contains(u"too large"_s));
     }
     EXPECT_EQ(config, before);
+}
+
+TEST_F(ScaleTest, AnImportWhoseTableTheSettingsFileCouldNotHoldChangesNothing)
+{
+    // Each input within its own limit, but names of 31 Chinese characters that
+    // fit two genres each stand in the file three times, past what a load reads.
+    const QString game = Path(u"game/MadGamesTycoon.exe"_s);
+    ASSERT_TRUE(QDir().mkpath(Path(u"game/MadGamesTycoon_Data/Text/cn"_s)));
+    const TGameTopicFiles files = GameTopicFiles(game);
+    constexpr int kTopics = 1'000'000;
+    const QString digits = u"〇一二三四五六七八九"_s;
+    QString names;
+    names.reserve(kTopics * 32);
+    for (int t = 0; t < kTopics; ++t) {
+        names += u"一个名字相当长的游戏题材用来试验导入的上限"_s; // 21 characters
+        for (const QChar d : QString::number(t).rightJustified(10, u'0'))
+            names += digits[d.digitValue()];
+        names += u'\n';
+    }
+    const QByteArray utf16 = "\xFF\xFE" + EncodeText(names, TTextEncoding::Utf16LE);
+    ASSERT_LE(utf16.size(), kMaxTextFileBytes);
+    WriteBytes(files.names, utf16);
+    WriteBytes(files.fit, QByteArray("<SKI><ARC>\n").repeated(kTopics));
+
+    const QString ini = Path(u"Ludomatch.ini"_s);
+    const QByteArray original = "[Config]\nGenresName=SKI,ARC\n";
+    WriteBytes(ini, original);
+    TGameConfig config;
+    TGenresList list;
+    LoadGameConfig(ini, config, list);
+    const TGameConfig before = config;
+    try {
+        ImportFromGame(game, ini, config);
+        FAIL() << "imported";
+    } catch (const LudoError &e) {
+        EXPECT_TRUE(e.text().contains(u"would grow to"_s)) << e.what();
+    }
+    EXPECT_EQ(config, before);
+    EXPECT_EQ(ReadBytes(ini), original);
 }
 
 TEST_F(ScaleTest, ASingleLineOfTenMegabytes)

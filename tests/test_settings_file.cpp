@@ -9,6 +9,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -67,6 +69,30 @@ TEST_F(SettingsFileTest, FirstRunThatCannotWriteRaisesAndLeavesTheTableEmpty)
     }
     EXPECT_TRUE(config.GameGenres.isEmpty());
     EXPECT_EQ(list.Count(), 0);
+}
+
+TEST_F(SettingsFileTest, WhatIsNotARegularFileIsNeitherReadNorReplaced)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Path()).constData(), 0600), 0);
+    const QString dangling = m_dir.filePath(u"dangling.ini"_s);
+    ASSERT_TRUE(QFile::link(m_dir.filePath(u"nowhere.ini"_s), dangling));
+    const QString loop = m_dir.filePath(u"loop.ini"_s);
+    ASSERT_TRUE(QFile::link(loop, loop));
+    for (const QString &path : {Path(), dangling, loop}) {
+        SCOPED_TRACE(path.toStdString());
+        const QFileInfo before(path);
+        try {
+            LoadGameConfig(path, config, list);
+            ADD_FAILURE() << "loaded";
+        } catch (const LudoError &e) {
+            EXPECT_EQ(e.text(), u"The file \"%1\" is not a regular file"_s.arg(path));
+        }
+        EXPECT_THROW(SaveGameConfig(path, config), LudoError);
+        const QFileInfo after(path);
+        EXPECT_EQ(after.isSymLink(), before.isSymLink());
+        EXPECT_FALSE(after.isFile());
+    }
+    EXPECT_FALSE(QFileInfo::exists(m_dir.filePath(u"nowhere.ini"_s)));
 }
 
 TEST_F(SettingsFileTest, ReadsGenreSectionsByTheCodeList)
@@ -146,6 +172,8 @@ TEST_F(SettingsFileTest, ReadsEveryEncodingAndLineEnd)
         {"UTF-8 with a mark", "\xEF\xBB\xBF" + text.toUtf8()},
         {"UTF-16 LE with a mark", "\xFF\xFE" + EncodeText(crlf, TTextEncoding::Utf16LE)},
         {"UTF-16 BE with a mark", "\xFE\xFF" + EncodeText(text, TTextEncoding::Utf16BE)},
+        {"UTF-16 LE without a mark", EncodeText(crlf, TTextEncoding::Utf16LE)},
+        {"UTF-16 BE without a mark", EncodeText(text, TTextEncoding::Utf16BE)},
         {"GB18030", EncodeText(crlf, TTextEncoding::Gb18030)},
         {"CR line ends", cr.toUtf8()},
     };
@@ -402,7 +430,8 @@ TEST(IniDocument, AValueThatWouldBreakItsLineIsRefusedAndChangesNothing)
         const char *where;
         const char16_t *section;
         const char16_t *key;
-    } places[] = {{"a key present", u"A", u"k"}, {"a missing key", u"A", u"new"},
+    } places[] = {{"a key present", u"A", u"k"},
+                  {"a missing key", u"A", u"new"},
                   {"a missing section", u"B", u"k"}};
     for (const auto &place : places) {
         for (const QString &value : {u"a\rb"_s, u"a\nb"_s, QString(u"a\0b"_s)}) {

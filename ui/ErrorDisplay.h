@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <exception>
+#include <new>
 
 class QWidget;
 
@@ -26,6 +27,8 @@ void RunGuarded(QWidget *parent, Handler &&handler)
         handler();
     } catch (const LudoError &error) {
         ShowErrorDisplay(parent, error.text());
+    } catch (const std::bad_alloc &) {
+        ShowErrorDisplay(parent, OutOfMemoryText());
     } catch (const std::exception &error) {
         ShowErrorDisplay(parent, QString::fromLocal8Bit(error.what()));
     }

@@ -1,0 +1,179 @@
+// Reading and replacing a player's files: what stands at a path, whole reads,
+// and a replacing save that keeps the file's owner and permissions.
+#include "FileAccess.h"
+#include "LudoError.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <iostream>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class FileAccessTest : public ::testing::Test {
+protected:
+    QString Path(const QString &name) const { return m_dir.filePath(name); }
+    static QByteArray Name(const QString &path) { return QFile::encodeName(path); }
+
+    QTemporaryDir m_dir;
+};
+
+// A path's type as lstat sees it: the thing itself, not what a link leads to.
+mode_t TypeAt(const QString &path)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & S_IFMT : 0;
+}
+
+TEST_F(FileAccessTest, TellsWhatStandsAtAPath)
+{
+    WriteBytes(Path(u"file"_s), "x");
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(u"folder"_s));
+    ASSERT_EQ(::mkfifo(Name(Path(u"fifo"_s)).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(Path(u"file"_s), Path(u"link"_s)));
+    ASSERT_TRUE(QFile::link(Path(u"nowhere"_s), Path(u"dangling"_s)));
+    ASSERT_TRUE(QFile::link(Path(u"loop"_s), Path(u"loop"_s)));
+    ASSERT_TRUE(QFile::link(u"/dev/null"_s, Path(u"device"_s)));
+
+    const struct {
+        const char *name;
+        QString path;
+        TPathKind kind;
+    } cases[] = {
+        {"nothing", Path(u"missing"_s), TPathKind::Missing},
+        {"a file", Path(u"file"_s), TPathKind::RegularFile},
+        {"a link to a file", Path(u"link"_s), TPathKind::RegularFile},
+        {"a folder", Path(u"folder"_s), TPathKind::Other},
+        {"a FIFO", Path(u"fifo"_s), TPathKind::Other},
+        {"a link that leads nowhere", Path(u"dangling"_s), TPathKind::Other},
+        {"a link to itself", Path(u"loop"_s), TPathKind::Other},
+        {"a link to a device", Path(u"device"_s), TPathKind::Other},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(KindOfPath(c.path), c.kind);
+    }
+}
+
+TEST_F(FileAccessTest, AFileWhoseEndIsNotWhereItsSizeSaysIsNeverTakenAsRead)
+{
+    // Files of the system whose size does not tell how much they hold stand in
+    // for a file that another program changes while it is read.
+    const struct {
+        const char *name;
+        QString path;
+    } cases[] = {
+        {"more than its size", u"/proc/self/status"_s},
+        {"less than its size", u"/sys/devices/system/cpu/online"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!QFileInfo(c.path).isFile()) {
+            std::cout << "not on this system, not tried: " << c.path.toStdString() << '\n';
+            continue;
+        }
+        try {
+            const QByteArray bytes = ReadWholeFile(c.path, 1 << 20, u"%1 %2 %3"_s);
+            ADD_FAILURE() << "read as " << bytes.size() << " bytes";
+        } catch (const LudoError &e) {
+            EXPECT_TRUE(e.text().contains(u"kept changing while it was read"_s)) << e.what();
+        }
+    }
+    // A FIFO is refused at once rather than waited on.
+    ASSERT_EQ(::mkfifo(Name(Path(u"fifo"_s)).constData(), 0600), 0);
+    try {
+        ReadWholeFile(Path(u"fifo"_s), 1 << 20, u"%1 %2 %3"_s);
+        ADD_FAILURE() << "a FIFO was read";
+    } catch (const LudoError &e) {
+        EXPECT_EQ(e.text(), NotARegularFileText(Path(u"fifo"_s)));
+    }
+}
+
+TEST_F(FileAccessTest, ReplacingNeverTouchesWhatIsNotARegularFile)
+{
+    ASSERT_EQ(::mkfifo(Name(Path(u"fifo"_s)).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(Path(u"nowhere"_s), Path(u"dangling"_s)));
+    for (const QString &name : {u"fifo"_s, u"dangling"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        const mode_t type = TypeAt(Path(name));
+        EXPECT_THROW(ReplaceFile(Path(name), "new"), LudoError);
+        EXPECT_EQ(TypeAt(Path(name)), type);
+    }
+    EXPECT_FALSE(QFileInfo::exists(Path(u"nowhere"_s)));
+}
+
+TEST_F(FileAccessTest, ReplacingKeepsPermissionsAndRefusesAFileNoOneMayWrite)
+{
+    const QString path = Path(u"Ludomatch.ini"_s);
+    WriteBytes(path, "old");
+    ASSERT_EQ(::chmod(Name(path).constData(), 04640), 0);
+    ReplaceFile(path, "new");
+    struct stat info {};
+    ASSERT_EQ(::stat(Name(path).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 04640u);
+    EXPECT_EQ(ReadBytes(path), "new");
+
+    // Refused even for root, who could write it.
+    ASSERT_EQ(::chmod(Name(path).constData(), 0444), 0);
+    EXPECT_THROW(ReplaceFile(path, "newer"), LudoError);
+    EXPECT_EQ(ReadBytes(path), "new");
+
+    // Through a link, the file it leads to is replaced and the link stays.
+    ASSERT_EQ(::chmod(Name(path).constData(), 0644), 0);
+    ASSERT_TRUE(QFile::link(path, Path(u"link.ini"_s)));
+    ReplaceFile(Path(u"link.ini"_s), "through the link");
+    EXPECT_EQ(TypeAt(Path(u"link.ini"_s)), mode_t(S_IFLNK));
+    EXPECT_EQ(ReadBytes(path), "through the link");
+}
+
+TEST_F(FileAccessTest, ReplacingKeepsTheOwner)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving a file to another owner needs root";
+    const QString path = Path(u"Ludomatch.ini"_s);
+    WriteBytes(path, "old");
+    constexpr uid_t kNobody = 65534;
+    ASSERT_EQ(::chown(Name(path).constData(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chmod(Name(path).constData(), 0600), 0);
+    ReplaceFile(path, "new");
+    struct stat info {};
+    ASSERT_EQ(::stat(Name(path).constData(), &info), 0);
+    EXPECT_EQ(info.st_uid, kNobody);
+    EXPECT_EQ(info.st_gid, kNobody);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+}
+
+TEST_F(FileAccessTest, ReplacingCleansUpAfterAnInterruptedSaveOnly)
+{
+    // Left by a save whose process is gone, and by one still running.
+    const QString stale = Path(u".ludomatch-99999999-abc.tmp"_s);
+    const QString running = Path(u".ludomatch-%1-abc.tmp"_s.arg(::getppid()));
+    const QString foreign = Path(u".ludomatch-notes.txt"_s);
+    for (const QString &path : {stale, running, foreign})
+        WriteBytes(path, "x");
+
+    ReplaceFile(Path(u"Ludomatch.ini"_s), "new");
+    EXPECT_FALSE(QFileInfo::exists(stale));
+    EXPECT_TRUE(QFileInfo::exists(running));
+    EXPECT_TRUE(QFileInfo::exists(foreign));
+    // Nothing of its own is left behind.
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+}
+
+TEST_F(FileAccessTest, AFileWithTheLongestNameTheSystemAllowsCanBeReplaced)
+{
+    const QString path = Path(QString(251, u'n') + u".ini"_s); // 255 bytes
+    WriteBytes(path, "old");
+    ReplaceFile(path, "new");
+    EXPECT_EQ(ReadBytes(path), "new");
+}
+
+} // namespace
