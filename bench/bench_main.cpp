@@ -157,6 +157,20 @@ void Match(benchmark::State &state, Fixture &f)
     }
 }
 
+// A main genre that lists its sub-genre once for each topic of the game: the
+// work must still grow with the topics alone.
+void MatchRepeatedMinor(benchmark::State &state, Fixture &f)
+{
+    TGameConfig config = f.config;
+    const qsizetype topics = SplitCommaList(config.ThemesName).size();
+    config.GameGenres[f.MainIndex()].MinorGenres = QStringList(topics, f.game.subCode).join(u',');
+    for (auto _ : state) {
+        QStringList lines; // no sub-genre fits this topic: only the pairing work is timed
+        GetGenresMateG(u"no such topic"_s, f.game.mainCode, config, f.list, lines);
+        benchmark::DoNotOptimize(lines);
+    }
+}
+
 void Scheme(benchmark::State &state, Fixture &f)
 {
     for (auto _ : state) {
@@ -260,6 +274,7 @@ void RegisterAll()
         {"query_common", Common},
         {"query_find", Find},
         {"query_match", Match},
+        {"query_match_repeated_minor", MatchRepeatedMinor},
         {"query_scheme", Scheme},
         {"baseline_read", BaselineRead},
         {"baseline_write", BaselineWrite},
