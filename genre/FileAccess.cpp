@@ -3,6 +3,7 @@
 #include "LudoError.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,7 +21,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #else
-#include <QDateTime>
 #include <QSaveFile>
 #endif
 
@@ -30,11 +30,13 @@ namespace {
 
 // A file that keeps changing while it is read is given up on after this many tries.
 constexpr int kReadAttempts = 4;
+// How long a file must have stayed unchanged to be taken as written whole.
+constexpr qint64 kQuietMs = 100;
 
-QString ChangedWhileReadText(const QString &path)
+QString NotReadWholeText(const QString &path)
 {
-    return u"The file \"%1\" kept changing while it was read; try again once no other program "
-           "is writing it"_s.arg(path);
+    return u"The file \"%1\" could not be read whole: it kept changing while it was read, or "
+           "its reading stopped short; try again once no other program is writing it"_s.arg(path);
 }
 
 void RefuseTooLarge(const QString &path, qint64 size, qint64 maxBytes, const QString &tooLarge)
@@ -120,6 +122,15 @@ bool WriteFully(int fd, const char *data, qint64 size)
     return true;
 }
 
+// The file as this process last replaced it; a file still in this state holds
+// only what the process wrote.
+struct stat lastReplaced {};
+
+bool IsLastReplaced(const struct stat &state)
+{
+    return lastReplaced.st_ino != 0 && SameState(state, lastReplaced);
+}
+
 // One read of the whole file, or nothing when the file changed meanwhile.
 std::optional<QByteArray> ReadOnce(const QString &path, qint64 maxBytes, const QString &tooLarge)
 {
@@ -145,6 +156,20 @@ std::optional<QByteArray> ReadOnce(const QString &path, qint64 maxBytes, const Q
         throw CannotOpenFileError(path, SystemReason(errno));
     if (got != bytes.size() || beyond != 0 || !SameState(before, after))
         return std::nullopt;
+
+    // A program that rewrites a file in pieces may pause between them; a file
+    // changed a moment ago is taken only once it has stayed as it is for a while,
+    // unless it is the file as this program itself last wrote it.
+    if (IsLastReplaced(after))
+        return bytes;
+    const qint64 changedMs = qint64(after.st_mtim.tv_sec) * 1000 + after.st_mtim.tv_nsec / 1000000;
+    const qint64 quietMs = QDateTime::currentMSecsSinceEpoch() - changedMs;
+    if (quietMs >= 0 && quietMs < kQuietMs) {
+        QThread::msleep(static_cast<unsigned long>(kQuietMs - quietMs));
+        struct stat later {};
+        if (::stat(QFile::encodeName(path).constData(), &later) != 0 || !SameState(after, later))
+            return std::nullopt;
+    }
     return bytes;
 }
 
@@ -232,7 +257,7 @@ QByteArray ReadWholeFile(const QString &path, qint64 maxBytes, const QString &to
             return *std::move(bytes);
         QThread::msleep(20 * (attempt + 1)); // give the other writer time to finish
     }
-    throw LudoError(ChangedWhileReadText(path));
+    throw LudoError(NotReadWholeText(path));
 }
 
 void ReplaceFile(const QString &path, QByteArrayView bytes)
@@ -278,12 +303,14 @@ void ReplaceFile(const QString &path, QByteArrayView bytes)
     }
     // On disk before the rename, so that a power cut leaves the old file or the
     // new one, never an empty one.
-    if (::fsync(temp.fd) != 0 || !temp.Close())
+    struct stat written {};
+    if (::fsync(temp.fd) != 0 || ::fstat(temp.fd, &written) != 0 || !temp.Close())
         fail();
     if (::rename(QFile::encodeName(tempPath).constData(), targetName.constData()) != 0) {
         QFile::remove(tempPath);
         throw UnableToWriteError(path);
     }
+    lastReplaced = written;
     SyncFolder(folder.absolutePath());
 }
 
@@ -337,7 +364,7 @@ QByteArray ReadWholeFile(const QString &path, qint64 maxBytes, const QString &to
             return bytes;
         QThread::msleep(20 * (attempt + 1));
     }
-    throw LudoError(ChangedWhileReadText(path));
+    throw LudoError(NotReadWholeText(path));
 }
 
 void ReplaceFile(const QString &path, QByteArrayView bytes)

@@ -25,8 +25,9 @@ QString NotARegularFileText(const QString &path);
 // ..."; one that is not a regular file is refused without waiting on it; one
 // larger than `maxBytes` is refused with the error `tooLarge`, whose %1 is the
 // path, %2 the size and %3 the limit. A file that changes while it is read (its
-// size or time of change differ afterwards, or its end comes early or late) is
-// read again a few times; then reading it fails.
+// size or time of change differ afterwards, or its end comes early or late), or
+// that was changed a moment ago and changes again soon after, is read again a
+// few times; then reading it fails.
 QByteArray ReadWholeFile(const QString &path, qint64 maxBytes, const QString &tooLarge);
 
 // Replaces the regular file at `path` (or creates it where nothing stands; any

@@ -84,7 +84,7 @@ TEST_F(FileAccessTest, AFileWhoseEndIsNotWhereItsSizeSaysIsNeverTakenAsRead)
             const QByteArray bytes = ReadWholeFile(c.path, 1 << 20, u"%1 %2 %3"_s);
             ADD_FAILURE() << "read as " << bytes.size() << " bytes";
         } catch (const LudoError &e) {
-            EXPECT_TRUE(e.text().contains(u"kept changing while it was read"_s)) << e.what();
+            EXPECT_TRUE(e.text().contains(u"could not be read whole"_s)) << e.what();
         }
     }
     // A FIFO is refused at once rather than waited on.
