@@ -28,7 +28,7 @@ const char kUsage[] =
     "  find TOPIC         genres that fit a topic\n"
     "  match MAIN TOPIC   sub-genres and sub-topics for a main genre and a topic\n"
     "  scheme CODE        the recommended design settings of a genre\n"
-    "  import GAME_EXE    rebuild the topic data from a game installation\n"
+    "  import GAME        rebuild the topic data from a game's executable or folder\n"
     "  save               save the settings file as loaded\n"
     "  matrix             the genre-by-topic fit table as CSV\n";
 
