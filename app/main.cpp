@@ -1,6 +1,6 @@
+#include "AppIcon.h"
 #include "ErrorDisplay.h"
 #include "FileAccess.h"
-#include "uAbout.h"
 #include "uMain.h"
 
 #include <QApplication>

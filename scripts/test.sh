@@ -8,8 +8,12 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 ludomatch_install_packages "${LUDOMATCH_PACKAGES[@]}"
 
 echo "== plain build"
-ludomatch_build "$LUDOMATCH_BUILD"
+ludomatch_build "$LUDOMATCH_BUILD" -DLUDOMATCH_BUILD_BENCH=ON
 (cd "$LUDOMATCH_BUILD" && ctest --output-on-failure -j "$(nproc)")
+
+echo "== core only: no window, no benchmarks"
+ludomatch_build "$LUDOMATCH_ROOT/build-core" -DLUDOMATCH_BUILD_UI=OFF -DLUDOMATCH_BUILD_BENCH=OFF
+(cd "$LUDOMATCH_ROOT/build-core" && ctest --output-on-failure -j "$(nproc)" -LE scale)
 
 echo "== sanitized build"
 ludomatch_build "$LUDOMATCH_ROOT/build-asan" -DLUDOMATCH_SANITIZE=ON

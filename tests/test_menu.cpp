@@ -1,3 +1,4 @@
+#include "AppIcon.h"
 #include "ErrorDisplay.h"
 #include "uAbout.h"
 #include "uMain.h"

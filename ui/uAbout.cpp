@@ -2,10 +2,7 @@
 
 #include <QApplication>
 #include <QGridLayout>
-#include <QIcon>
 #include <QLabel>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -37,29 +34,6 @@ QLabel *Value(const QString &name, const QString &text)
 }
 
 } // namespace
-
-// Two overlapping tiles, a genre and a topic that fit together. Drawn rather
-// than read from an image file: reading any image first looks through Qt's
-// image format plug-ins, which costs more at start-up than the drawing.
-QIcon LudomatchIcon()
-{
-    constexpr int kSide = 64;
-    QPixmap picture(kSide, kSide);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    const auto tile = [&](QRectF rect, qreal radius, QColor color) {
-        painter.setBrush(color);
-        painter.drawRoundedRect(rect, radius, radius);
-    };
-    tile({1, 1, 62, 62}, 12, QColor(0x1F, 0x5F, 0xBF));
-    tile({9, 13, 29, 29}, 5, Qt::white);
-    tile({27, 23, 29, 29}, 5, QColor(0xF2, 0x9A, 0x1F));
-    tile({27, 23, 11, 19}, 2, QColor(0xFF, 0xD2, 0x7F)); // where the tiles overlap
-    painter.end();
-    return QIcon(picture);
-}
 
 TfrmAbout::TfrmAbout(QWidget *parent)
     : QDialog(parent)

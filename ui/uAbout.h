@@ -17,6 +17,3 @@ protected:
 private:
     QLabel *lblVersion = nullptr;
 };
-
-// The application's own icon, drawn for this program.
-QIcon LudomatchIcon();

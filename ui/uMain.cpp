@@ -1,7 +1,9 @@
 #include "uMain.h"
 
+#include "AppIcon.h"
 #include "CommaList.h"
-#include "DesignSlider.h"
+#include "Controls.h"
+#include "DesignPanelBox.h"
 #include "ErrorDisplay.h"
 #include "GameImport.h"
 #include "Matching.h"
@@ -13,13 +15,9 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFontDatabase>
-#include <QFormLayout>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -35,18 +33,7 @@ namespace {
 
 constexpr QSize kClientSize{731, 541};
 constexpr int kTypesColumnWidth = 405;
-constexpr int kDesignColumnWidth = 310;
 constexpr int kLowerGroupHeight = 250;
-
-struct BalanceCaptions {
-    const char16_t *left;
-    const char16_t *right;
-};
-constexpr BalanceCaptions kBalanceCaptions[] = {
-    {u"游戏玩法", u"画质"},     {u"剧情", u"游戏时长"},     {u"气氛", u"功能"},
-    {u"游戏深度", u"新手玩家"}, {u"核心玩家", u"休闲玩家"},
-};
-constexpr const char16_t *kFocusCaptions[] = {u"画面", u"音质", u"技术", u"游戏性"};
 
 QFont WindowFont()
 {
@@ -65,22 +52,6 @@ QFont WindowFont()
     // draws, a large part of start-up for a CJK font, with no visible gain here.
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
-}
-
-template <typename W>
-W *Named(W *widget, const QString &name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
-
-QComboBox *GenreSelector(const QString &name, QWidget *parent)
-{
-    auto *combo = Named(new QComboBox(parent), name);
-    combo->setMaxVisibleItems(25);
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    combo->setMinimumContentsLength(6);
-    return combo;
 }
 
 QPlainTextEdit *OutputArea(const QString &name, QWidget *parent)
@@ -156,7 +127,10 @@ TfrmMain::TfrmMain(QString appPath, QWidget *parent)
     auto *columns = new QHBoxLayout(central);
     columns->setContentsMargins(6, 4, 6, 6);
     columns->addWidget(BuildTypesColumn(central));
-    columns->addWidget(BuildDesignColumn(central));
+    m_design = new TDesignPanelBox(central);
+    columns->addWidget(m_design);
+    // A selection event is the user's: activated, never a change made from code.
+    connect(m_design->GenreSelector(), &QComboBox::activated, this, &TfrmMain::cbb1Change);
     // The client area is the part below the menu bar.
     resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
 }
@@ -192,16 +166,16 @@ QFileDialog *TfrmMain::OpenFileDialog()
     // Made at the first import rather than with the window: building a file
     // dialog costs more than the rest of start-up. It is kept from then on, so
     // that it offers the file chosen last.
-    if (!dlgOpenFile) {
-        dlgOpenFile = new QFileDialog(this);
-        dlgOpenFile->setObjectName(u"dlgOpenFile"_s);
+    if (!m_openDialog) {
+        m_openDialog = new QFileDialog(this);
+        m_openDialog->setObjectName(u"dlgOpenFile"_s);
         // Any name may be given: only the folder of the chosen file is used.
-        dlgOpenFile->setFileMode(QFileDialog::AnyFile);
-        dlgOpenFile->setAcceptMode(QFileDialog::AcceptOpen);
-        dlgOpenFile->setOptions(QFileDialog::DontUseNativeDialog
-                                | QFileDialog::HideNameFilterDetails);
+        m_openDialog->setFileMode(QFileDialog::AnyFile);
+        m_openDialog->setAcceptMode(QFileDialog::AcceptOpen);
+        m_openDialog->setOptions(QFileDialog::DontUseNativeDialog
+                                 | QFileDialog::HideNameFilterDetails);
     }
-    return dlgOpenFile;
+    return m_openDialog;
 }
 
 QWidget *TfrmMain::BuildTypesColumn(QWidget *parent)
@@ -210,99 +184,43 @@ QWidget *TfrmMain::BuildTypesColumn(QWidget *parent)
     group->setFixedWidth(kTypesColumnWidth);
     auto *layout = new QVBoxLayout(group);
 
-    cbbType = GenreSelector(u"cbbType"_s, group);
-    cbbSubType = GenreSelector(u"cbbSubType"_s, group);
-    layout->addLayout(LabelledRow({{u"主类型", cbbType}, {u"子类型", cbbSubType}}));
+    m_mainGenre = GenreSelector(u"cbbType"_s, group);
+    m_subGenre = GenreSelector(u"cbbSubType"_s, group);
+    layout->addLayout(LabelledRow({{u"主类型", m_mainGenre}, {u"子类型", m_subGenre}}));
 
     auto *upper = Named(new QGroupBox(u" 主题与副主题"_s, group), u"grpCommon"_s);
-    mmoGenres = OutputArea(u"mmoGenres"_s, upper);
-    (new QVBoxLayout(upper))->addWidget(mmoGenres);
+    m_commonTopics = OutputArea(u"mmoGenres"_s, upper);
+    (new QVBoxLayout(upper))->addWidget(m_commonTopics);
     layout->addWidget(upper, 1);
 
-    cbbType1 = GenreSelector(u"cbbType1"_s, group);
-    cbbGenres = Named(new TTopicSelector(group), u"cbbGenres"_s);
-    cbbGenres->setMaxVisibleItems(16);
-    cbbGenres->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    cbbGenres->setMinimumContentsLength(6);
-    layout->addLayout(LabelledRow({{u"主类型", cbbType1}, {u"主题", cbbGenres}}));
+    m_matchGenre = GenreSelector(u"cbbType1"_s, group);
+    m_topics = Named(new TTopicSelector(group), u"cbbGenres"_s);
+    m_topics->setMaxVisibleItems(16);
+    m_topics->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_topics->setMinimumContentsLength(6);
+    layout->addLayout(LabelledRow({{u"主类型", m_matchGenre}, {u"主题", m_topics}}));
 
     auto *lower = Named(new QGroupBox(u" 主题与副主题"_s, group), u"grpMatch"_s);
     lower->setFixedHeight(kLowerGroupHeight);
     auto *lowerLayout = new QVBoxLayout(lower);
-    btn1 = Named(new QPushButton(u"查找"_s), u"btn1"_s);
-    btnMate = Named(new QPushButton(u"匹配"_s), u"btnMate"_s);
+    m_findButton = Named(new QPushButton(u"查找"_s), u"btn1"_s);
+    m_matchButton = Named(new QPushButton(u"匹配"_s), u"btnMate"_s);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(btn1);
-    buttons->addWidget(btnMate);
+    buttons->addWidget(m_findButton);
+    buttons->addWidget(m_matchButton);
     lowerLayout->addLayout(buttons);
-    mmoText = OutputArea(u"mmoText"_s, lower);
-    lowerLayout->addWidget(mmoText, 1);
+    m_results = OutputArea(u"mmoText"_s, lower);
+    lowerLayout->addWidget(m_results, 1);
     layout->addWidget(lower);
 
     // A selection event is the user's: activated, never a change made from code.
-    connect(cbbType, &QComboBox::activated, this, &TfrmMain::cbbTypeChange);
-    connect(cbbSubType, &QComboBox::activated, this, &TfrmMain::cbbSubTypeChange);
-    connect(cbbType1, &QComboBox::activated, this, &TfrmMain::cbbType1Change);
-    connect(btn1, &QPushButton::clicked, this, &TfrmMain::btn1Click);
-    connect(btnMate, &QPushButton::clicked, this, &TfrmMain::btnMateClick);
+    connect(m_mainGenre, &QComboBox::activated, this, &TfrmMain::cbbTypeChange);
+    connect(m_subGenre, &QComboBox::activated, this, &TfrmMain::cbbSubTypeChange);
+    connect(m_matchGenre, &QComboBox::activated, this, &TfrmMain::cbbType1Change);
+    connect(m_findButton, &QPushButton::clicked, this, &TfrmMain::btn1Click);
+    connect(m_matchButton, &QPushButton::clicked, this, &TfrmMain::btnMateClick);
     return group;
-}
-
-QWidget *TfrmMain::BuildDesignColumn(QWidget *parent)
-{
-    auto *group = Named(new QGroupBox(u"游戏设置"_s, parent), u"grpDesign"_s);
-    group->setFixedWidth(kDesignColumnWidth);
-    auto *layout = new QVBoxLayout(group);
-
-    cbb1 = GenreSelector(u"cbb1"_s, group);
-    edt5 = Named(new QLineEdit, u"edt5"_s);
-    edt5->setReadOnly(true);
-    auto *form = new QFormLayout;
-    form->addRow(u"主类型"_s, cbb1);
-    form->addRow(u"目标市场"_s, edt5);
-    layout->addLayout(form);
-    BuildDesignSliders(group);
-    layout->addStretch(1);
-
-    connect(cbb1, &QComboBox::activated, this, &TfrmMain::cbb1Change);
-    return group;
-}
-
-void TfrmMain::BuildDesignSliders(QGroupBox *group)
-{
-    auto *grid = new QGridLayout;
-    grid->setVerticalSpacing(0);
-    grid->setColumnStretch(1, 1);
-    int row = 0;
-    for (int k = 1; k <= kBalanceSliders; ++k) {
-        const BalanceCaptions &captions = kBalanceCaptions[k - 1];
-        auto *value = Named(new QLabel(u"0"_s), u"lbl%1"_s.arg(19 + k));
-        value->setAlignment(Qt::AlignCenter);
-        m_valueLabels[k - 1] = value;
-        grid->addWidget(value, row++, 1);
-
-        m_sliders[k - 1] = Named(new TDesignSlider(-5, 5, 5), u"trckbr%1"_s.arg(k));
-        grid->addWidget(new QLabel(QString::fromUtf16(captions.left)), row, 0, Qt::AlignRight);
-        grid->addWidget(m_sliders[k - 1], row, 1);
-        grid->addWidget(new QLabel(QString::fromUtf16(captions.right)), row++, 2);
-    }
-    grid->setRowMinimumHeight(row++, 10);
-    for (int k = kBalanceSliders + 1; k <= kSliders; ++k) {
-        const int focus = k - kBalanceSliders;
-        m_sliders[k - 1] = Named(new TDesignSlider(0, 50, 0), u"trckbr%1"_s.arg(k));
-        auto *box = Named(new QLineEdit, u"edt%1"_s.arg(focus));
-        box->setReadOnly(true);
-        box->setAlignment(Qt::AlignRight);
-        box->setValidator(new QIntValidator(0, 50, box));
-        box->setFixedWidth(48);
-        m_focusBoxes[focus - 1] = box;
-        grid->addWidget(new QLabel(QString::fromUtf16(kFocusCaptions[focus - 1])), row, 0,
-                        Qt::AlignRight);
-        grid->addWidget(m_sliders[k - 1], row, 1);
-        grid->addWidget(box, row++, 2);
-    }
-    static_cast<QVBoxLayout *>(group->layout())->addLayout(grid);
 }
 
 QString TfrmMain::SettingsPath() const
@@ -332,23 +250,20 @@ void TfrmMain::FormShow()
 
         // Positions in the selectors are positions in the table.
         for (qsizetype i = 0; i < m_genresList.Count(); ++i)
-            AddGenre(cbbType, m_genresList.Value(i), m_genresList.Name(i));
-        CopyItems(cbbType, cbbType1);
-        CopyItems(cbbType, cbb1);
-        for (QComboBox *selector : {cbbType, cbbType1, cbb1})
+            AddGenre(m_mainGenre, m_genresList.Value(i), m_genresList.Name(i));
+        CopyItems(m_mainGenre, m_matchGenre);
+        CopyItems(m_mainGenre, m_design->GenreSelector());
+        for (QComboBox *selector : {m_mainGenre, m_matchGenre, m_design->GenreSelector()})
             ChooseNothing(selector);
-        cbbGenres->SetTopics(SplitCommaList(m_gameConfig.ThemesName));
+        m_topics->SetTopics(SplitCommaList(m_gameConfig.ThemesName));
 
-        for (QLabel *label : m_valueLabels)
-            label->setText(u"0"_s);
-        for (QLineEdit *box : m_focusBoxes)
-            box->clear();
+        m_design->ResetTexts();
     });
 }
 
 void TfrmMain::ShowScheme(const QString &code)
 {
-    GetScheme(code, m_gameConfig, m_genresList, *this);
+    GetScheme(code, m_gameConfig, m_genresList, *m_design);
 }
 
 void TfrmMain::cbbTypeChange(int index)
@@ -356,26 +271,26 @@ void TfrmMain::cbbTypeChange(int index)
     if (index < 0)
         return;
     RunGuarded(this, [&] {
-        cbbSubType->clear();
-        ShowScheme(CodeAt(cbbType, index));
-        cbb1->setCurrentIndex(index);
+        m_subGenre->clear();
+        ShowScheme(CodeAt(m_mainGenre, index));
+        m_design->GenreSelector()->setCurrentIndex(index);
         if (index >= m_gameConfig.GameGenres.size())
             return;
         for (const QString &code : SplitCommaList(m_gameConfig.GameGenres[index].MinorGenres)) {
             const qsizetype entry = m_genresList.IndexOfName(code);
             if (entry >= 0)
-                AddGenre(cbbSubType, m_genresList.Value(entry), m_genresList.Name(entry));
+                AddGenre(m_subGenre, m_genresList.Value(entry), m_genresList.Name(entry));
         }
-        ChooseNothing(cbbSubType);
+        ChooseNothing(m_subGenre);
     });
 }
 
 void TfrmMain::cbbSubTypeChange(int index)
 {
     RunGuarded(this, [&] {
-        mmoGenres->setPlainText(GetCommonThemes(cbbType->currentIndex(), CodeAt(cbbSubType, index),
-                                                m_gameConfig, m_genresList));
-        ShowFromTop(mmoGenres);
+        m_commonTopics->setPlainText(GetCommonThemes(
+            m_mainGenre->currentIndex(), CodeAt(m_subGenre, index), m_gameConfig, m_genresList));
+        ShowFromTop(m_commonTopics);
     });
 }
 
@@ -384,13 +299,13 @@ void TfrmMain::cbbType1Change(int index)
     if (index < 0)
         return;
     RunGuarded(this, [&] {
-        const QString code = CodeAt(cbbType1, index);
+        const QString code = CodeAt(m_matchGenre, index);
         ShowScheme(code);
-        cbb1->setCurrentIndex(index);
+        m_design->GenreSelector()->setCurrentIndex(index);
         const qsizetype genre = m_genresList.IndexOfName(code);
-        cbbGenres->SetTopics(SplitCommaList(genre >= 0 && genre < m_gameConfig.GameGenres.size()
-                                                ? m_gameConfig.GameGenres[genre].Themes
-                                                : QString()));
+        m_topics->SetTopics(SplitCommaList(genre >= 0 && genre < m_gameConfig.GameGenres.size()
+                                               ? m_gameConfig.GameGenres[genre].Themes
+                                               : QString()));
     });
 }
 
@@ -398,31 +313,31 @@ void TfrmMain::cbb1Change(int index)
 {
     if (index < 0)
         return;
-    RunGuarded(this, [&] { ShowScheme(CodeAt(cbb1, index)); });
+    RunGuarded(this, [&] { ShowScheme(CodeAt(m_design->GenreSelector(), index)); });
 }
 
 void TfrmMain::btn1Click()
 {
     RunGuarded(this, [&] {
         // The text as the box shows it, typed or chosen, not trimmed.
-        const QString topic = cbbGenres->currentText();
+        const QString topic = m_topics->currentText();
         QStringList lines{u"主题："_s + topic, u"合适的类型："_s};
         GetGenresMateT(topic, m_gameConfig, lines);
-        mmoText->setPlainText(lines.join(u'\n'));
+        m_results->setPlainText(lines.join(u'\n'));
     });
 }
 
 void TfrmMain::btnMateClick()
 {
-    if (cbbType1->currentIndex() < 0 || cbbGenres->currentIndex() < 0)
+    if (m_matchGenre->currentIndex() < 0 || m_topics->currentIndex() < 0)
         return;
     RunGuarded(this, [&] {
-        mmoText->clear();
+        m_results->clear();
         QStringList lines;
-        GetGenresMateG(cbbGenres->currentText(), CodeAt(cbbType1, cbbType1->currentIndex()),
+        GetGenresMateG(m_topics->currentText(), CodeAt(m_matchGenre, m_matchGenre->currentIndex()),
                        m_gameConfig, m_genresList, lines);
-        mmoText->setPlainText(lines.join(u'\n'));
-        ShowFromTop(mmoText);
+        m_results->setPlainText(lines.join(u'\n'));
+        ShowFromTop(m_results);
     });
 }
 
@@ -460,27 +375,4 @@ void TfrmMain::mniAboutClick()
 {
     TfrmAbout about(this);
     about.exec();
-}
-
-void TfrmMain::SetSlider(int k, int value)
-{
-    m_sliders[k - 1]->setValue(value); // QSlider clamps into its range
-}
-
-int TfrmMain::Slider(int k) const
-{
-    return m_sliders[k - 1]->value();
-}
-
-void TfrmMain::SetValueText(int k, const QString &text)
-{
-    if (k <= kBalanceSliders)
-        m_valueLabels[k - 1]->setText(text);
-    else
-        m_focusBoxes[k - kBalanceSliders - 1]->setText(text);
-}
-
-void TfrmMain::SetMarket(const QString &text)
-{
-    edt5->setText(text);
 }

@@ -1,26 +1,21 @@
 #pragma once
 
-#include "DesignPanel.h"
 #include "GenresList.h"
 #include "GenreTable.h"
 
 #include <QMainWindow>
 
-#include <array>
-
 class QComboBox;
 class QFileDialog;
 class QGroupBox;
-class QLabel;
-class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QSlider;
+class TDesignPanelBox;
 class TTopicSelector;
 
 // The main window: the genre and topic selectors, the two output areas and the
 // design panel. It owns the genre table for the whole run of the program.
-class TfrmMain final : public QMainWindow, private IDesignPanel {
+class TfrmMain final : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -36,8 +31,6 @@ protected:
 private:
     void BuildMenu();
     QWidget *BuildTypesColumn(QWidget *parent);
-    QWidget *BuildDesignColumn(QWidget *parent);
-    void BuildDesignSliders(QGroupBox *group);
 
     QString SettingsPath() const;
     QFileDialog *OpenFileDialog();
@@ -57,31 +50,22 @@ private:
 
     void ShowScheme(const QString &code);
 
-    // The design panel's operations.
-    void SetSlider(int k, int value) override;
-    int Slider(int k) const override;
-    void SetValueText(int k, const QString &text) override;
-    void SetMarket(const QString &text) override;
-
     QString m_appPath;
     TGameConfig m_gameConfig;
     TGenresList m_genresList;
     bool m_shown = false;
 
-    QFileDialog *dlgOpenFile = nullptr;
-    QString m_lastChosenGame; // offered again by the next import
+    QFileDialog *m_openDialog = nullptr; // dlgOpenFile
+    QString m_lastChosenGame;            // offered again by the next import
 
-    QComboBox *cbbType = nullptr;
-    QComboBox *cbbSubType = nullptr;
-    QPlainTextEdit *mmoGenres = nullptr;
-    QComboBox *cbbType1 = nullptr;
-    TTopicSelector *cbbGenres = nullptr;
-    QPlainTextEdit *mmoText = nullptr;
-    QPushButton *btnMate = nullptr;
-    QPushButton *btn1 = nullptr;
-    QComboBox *cbb1 = nullptr;
-    QLineEdit *edt5 = nullptr;
-    std::array<QSlider *, kSliders> m_sliders{};                        // trckbr1 .. trckbr9
-    std::array<QLabel *, kBalanceSliders> m_valueLabels{};              // lbl20 .. lbl24
-    std::array<QLineEdit *, kSliders - kBalanceSliders> m_focusBoxes{}; // edt1 .. edt4
+    // The controls, with the object names they are found by.
+    QComboBox *m_mainGenre = nullptr;         // cbbType
+    QComboBox *m_subGenre = nullptr;          // cbbSubType
+    QPlainTextEdit *m_commonTopics = nullptr; // mmoGenres
+    QComboBox *m_matchGenre = nullptr;        // cbbType1
+    TTopicSelector *m_topics = nullptr;       // cbbGenres
+    QPlainTextEdit *m_results = nullptr;      // mmoText
+    QPushButton *m_matchButton = nullptr;     // btnMate
+    QPushButton *m_findButton = nullptr;      // btn1
+    TDesignPanelBox *m_design = nullptr;      // grpDesign, with cbb1, edt5 and the sliders
 };
