@@ -104,11 +104,13 @@ void Load(benchmark::State &state, Fixture &f)
     }
 }
 
+// Saves as the window does, through the settings file it keeps.
 void Save(benchmark::State &state, Fixture &f)
 {
     TGameConfig config = f.config;
+    TSettingsFile settings(f.game.ini);
     for (auto _ : state)
-        SaveGameConfig(f.game.ini, config);
+        settings.Save(config);
 }
 
 // A save after an import: every topic list differs from the file's.
@@ -117,9 +119,10 @@ void SaveChanged(benchmark::State &state, Fixture &f)
     TGameConfig tables[2] = {f.config, f.config};
     for (TGameGenresData &genre : tables[1].GameGenres)
         genre.Themes += u",新题材"_s;
+    TSettingsFile settings(f.game.ini);
     int which = 0;
     for (auto _ : state) {
-        SaveGameConfig(f.game.ini, tables[which]);
+        settings.Save(tables[which]);
         which ^= 1;
     }
 }

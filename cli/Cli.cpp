@@ -9,8 +9,8 @@
 
 #include <deque>
 #include <functional>
-#include <map>
 #include <new>
+#include <optional>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -20,21 +20,9 @@ namespace {
 constexpr int kFailed = 1;
 constexpr int kUsageError = 2;
 
-const char kUsage[] =
-    "usage: ludomatch-cli [--ini FILE] COMMAND [ARG ...]\n"
-    "commands:\n"
-    "  genres             the genre codes and their display names\n"
-    "  common MAIN SUB    topics that fit both genres\n"
-    "  find TOPIC         genres that fit a topic\n"
-    "  match MAIN TOPIC   sub-genres and sub-topics for a main genre and a topic\n"
-    "  scheme CODE        the recommended design settings of a genre\n"
-    "  import GAME        rebuild the topic data from a game's executable or folder\n"
-    "  save               save the settings file as loaded\n"
-    "  matrix             the genre-by-topic fit table as CSV\n";
-
 // The table as the window holds it after start-up, and where it came from.
 struct Session {
-    QString iniPath;
+    TSettingsFile settings;
     TGameConfig config;
     TGenresList genresList;
     TCliResult result;
@@ -99,82 +87,119 @@ void PrintMatrix(Session &s)
 }
 
 struct Command {
-    qsizetype argCount;
+    QString name;
+    QString args;    // the arguments' names, as the usage shows them
+    QString summary; // what it does, for the usage
     std::function<void(Session &, const QStringList &)> run;
+
+    qsizetype ArgCount() const { return args.isEmpty() ? 0 : args.count(u' ') + 1; }
 };
 
-const std::map<QString, Command> &Commands()
+// The commands in the order the usage lists them.
+const std::vector<Command> &Commands()
 {
-    static const std::map<QString, Command> commands{
+    static const std::vector<Command> commands{
         {u"genres"_s,
-         {0,
-          [](Session &s, const QStringList &) {
-              for (qsizetype i = 0; i < s.genresList.Count(); ++i)
-                  s.Print(s.genresList.Entry(i));
-          }}},
-        {u"common"_s,
-         {2,
-          [](Session &s, const QStringList &a) {
-              const qsizetype main = s.GenreIndex(a[0]);
-              s.GenreIndex(a[1]);
-              s.Print(GetCommonThemes(main, a[1], s.config, s.genresList));
-          }}},
-        {u"find"_s,
-         {1,
-          [](Session &s, const QStringList &a) {
-              QStringList lines{u"主题："_s + a[0], u"合适的类型："_s};
-              GetGenresMateT(a[0], s.config, lines);
-              s.PrintLines(lines);
-          }}},
-        {u"match"_s,
-         {2,
-          [](Session &s, const QStringList &a) {
-              s.GenreIndex(a[0]);
-              QStringList lines;
-              GetGenresMateG(a[1], a[0], s.config, s.genresList, lines);
-              s.PrintLines(lines);
-          }}},
-        {u"scheme"_s,
-         {1,
-          [](Session &s, const QStringList &a) {
-              s.GenreIndex(a[0]);
-              TMemoryPanel panel;
-              try {
-                  GetScheme(a[0], s.config, s.genresList, panel);
-              } catch (const LudoError &) {
-                  PrintPanel(s, panel); // as it stands where applying the scheme stopped
-                  throw;
-              }
-              PrintPanel(s, panel);
-          }}},
-        {u"import"_s,
-         {1,
-          [](Session &s, const QStringList &a) {
-              // A folder given here is the game's folder itself.
-              const QString gameExe =
-                  QFileInfo(a[0]).isDir() ? QDir(a[0]).filePath(u"MadGamesTycoon.exe"_s) : a[0];
-              const TImportResult result = ImportFromGame(gameExe, s.iniPath, s.config);
-              if (result.outcome != TImportOutcome::Imported) {
-                  // The window shows this text in its own message box, not as an error.
-                  s.result.exitCode = kFailed;
-                  s.result.err += result.message.toUtf8() + '\n';
-                  return;
-              }
-              s.Print(result.message);
-          }}},
-        {u"matrix"_s, {0, [](Session &s, const QStringList &) { PrintMatrix(s); }}},
+         {},
+         u"the genre codes and their display names"_s,
+         [](Session &s, const QStringList &) {
+             for (qsizetype i = 0; i < s.genresList.Count(); ++i)
+                 s.Print(s.genresList.Entry(i));
+         }},
+        {u"common"_s, u"MAIN SUB"_s, u"topics that fit both genres"_s,
+         [](Session &s, const QStringList &a) {
+             const qsizetype main = s.GenreIndex(a[0]);
+             s.GenreIndex(a[1]);
+             s.Print(GetCommonThemes(main, a[1], s.config, s.genresList));
+         }},
+        {u"find"_s, u"TOPIC"_s, u"genres that fit a topic"_s,
+         [](Session &s, const QStringList &a) {
+             QStringList lines = FindHeadingLines(a[0]);
+             GetGenresMateT(a[0], s.config, lines);
+             s.PrintLines(lines);
+         }},
+        {u"match"_s, u"MAIN TOPIC"_s, u"sub-genres and sub-topics for a main genre and a topic"_s,
+         [](Session &s, const QStringList &a) {
+             s.GenreIndex(a[0]);
+             QStringList lines;
+             GetGenresMateG(a[1], a[0], s.config, s.genresList, lines);
+             s.PrintLines(lines);
+         }},
+        {u"scheme"_s, u"CODE"_s, u"the recommended design settings of a genre"_s,
+         [](Session &s, const QStringList &a) {
+             s.GenreIndex(a[0]);
+             TMemoryPanel panel;
+             try {
+                 GetScheme(a[0], s.config, s.genresList, panel);
+             } catch (const LudoError &) {
+                 PrintPanel(s, panel); // as it stands where applying the scheme stopped
+                 throw;
+             }
+             PrintPanel(s, panel);
+         }},
+        {u"import"_s, u"GAME"_s, u"rebuild the topic data from a game's executable or folder"_s,
+         [](Session &s, const QStringList &a) {
+             // A folder given here is the game's folder itself.
+             const QString gameExe =
+                 QFileInfo(a[0]).isDir() ? QDir(a[0]).filePath(u"MadGamesTycoon.exe"_s) : a[0];
+             const TImportResult result = ImportFromGame(gameExe, s.settings, s.config);
+             if (result.outcome != TImportOutcome::Imported) {
+                 // The window shows this text in its own message box, not as an error.
+                 s.result.exitCode = kFailed;
+                 s.result.err += result.message.toUtf8() + '\n';
+                 return;
+             }
+             s.Print(result.message);
+         }},
         {u"save"_s,
-         {0, [](Session &s, const QStringList &) { SaveGameConfig(s.iniPath, s.config); }}},
+         {},
+         u"save the settings file as loaded"_s,
+         [](Session &s, const QStringList &) { s.settings.Save(s.config); }},
+        {u"matrix"_s,
+         {},
+         u"the genre-by-topic fit table as CSV"_s,
+         [](Session &s, const QStringList &) { PrintMatrix(s); }},
     };
     return commands;
+}
+
+const Command *FindCommand(const QString &name)
+{
+    for (const Command &command : Commands()) {
+        if (command.name == name)
+            return &command;
+    }
+    return nullptr;
+}
+
+QByteArray UsageText()
+{
+    QString text = u"usage: ludomatch-cli [--ini FILE] COMMAND [ARG ...]\n"
+                   "       ludomatch-cli --help | --version\n"
+                   "commands:\n"_s;
+    for (const Command &command : Commands()) {
+        const QString call = (command.name + u' ' + command.args).trimmed();
+        text += u"  "_s + call.leftJustified(19) + command.summary + u'\n';
+    }
+    text += u"--ini FILE may also follow the command and its arguments.\n"_s;
+    return text.toUtf8();
 }
 
 TCliResult Usage(const QString &problem)
 {
     TCliResult result;
     result.exitCode = kUsageError;
-    result.err = "ludomatch-cli: " + problem.toUtf8() + '\n' + kUsage;
+    result.err = "ludomatch-cli: " + problem.toUtf8() + '\n' + UsageText();
     return result;
+}
+
+// A settings file named on the command line must stand in a folder that exists:
+// a mistyped folder would otherwise only show as a failed write.
+void RefuseMissingFolder(const QString &iniPath)
+{
+    const QFileInfo file(iniPath);
+    if (!QFileInfo(file.absolutePath()).isDir())
+        throw LudoError(u"The folder of the settings file \"%1\" does not exist"_s.arg(iniPath));
 }
 
 } // namespace
@@ -186,37 +211,53 @@ TCliResult RunCli(const QStringList &args, const QString &defaultIni)
 
 TCliResult RunCli(const QStringList &args, const std::function<QString()> &defaultIni)
 {
-    Session session;
     QStringList rest = args;
-    const bool iniGiven = !rest.isEmpty() && rest.front() == u"--ini";
-    if (iniGiven) {
-        if (rest.size() < 2 || rest[1].isEmpty())
+    std::optional<QString> iniPath;
+    // Takes "--ini FILE" from the front of `rest`.
+    const auto takeIni = [&](qsizetype at) -> std::optional<TCliResult> {
+        if (rest.size() < at + 2 || rest[at + 1].isEmpty())
             return Usage(u"--ini needs a file"_s);
-        session.iniPath = rest[1];
-        rest.remove(0, 2);
+        iniPath = rest[at + 1];
+        rest.remove(at, 2);
+        return std::nullopt;
+    };
+    if (!rest.isEmpty() && rest.front() == u"--ini") {
+        if (std::optional<TCliResult> failed = takeIni(0))
+            return *failed;
     }
     if (rest.isEmpty())
         return Usage(u"no command given"_s);
+    if (rest.size() == 1 && (rest.front() == u"--help" || rest.front() == u"-h"))
+        return {0, UsageText(), {}};
+    if (rest.size() == 1 && rest.front() == u"--version")
+        return {0, u"ludomatch-cli (%1)\n"_s.arg(kVersionText).toUtf8(), {}};
 
     const QString name = rest.takeFirst();
-    const auto command = Commands().find(name);
-    if (command == Commands().end())
+    const Command *command = FindCommand(name);
+    if (!command)
         return Usage(u"unknown command: "_s + name);
-    if (rest.size() != command->second.argCount)
-        return Usage(
-            u"%1 takes %2 argument(s)"_s.arg(name, QString::number(command->second.argCount)));
+    // Arguments are taken as given: "--ini" counts as an option after the command
+    // only where the command's arguments would be too many with it.
+    if (!iniPath && rest.size() == command->ArgCount() + 2 && rest[rest.size() - 2] == u"--ini") {
+        if (std::optional<TCliResult> failed = takeIni(rest.size() - 2))
+            return *failed;
+    }
+    if (rest.size() != command->ArgCount())
+        return Usage(u"%1 takes %2 argument(s)"_s.arg(name, QString::number(command->ArgCount())));
     if (name == u"import" && rest[0].isEmpty())
         return Usage(u"import needs the game's executable or folder"_s);
 
+    Session session;
     const auto fail = [&](const QString &text) {
         session.result.exitCode = kFailed;
         session.result.err += ErrorDisplayText(text).toUtf8() + '\n';
     };
     try {
-        if (!iniGiven)
-            session.iniPath = defaultIni();
-        LoadGameConfig(session.iniPath, session.config, session.genresList);
-        command->second.run(session, rest);
+        if (iniPath)
+            RefuseMissingFolder(*iniPath);
+        session.settings = TSettingsFile(iniPath ? *iniPath : defaultIni());
+        session.settings.Load(session.config, session.genresList);
+        command->run(session, rest);
     } catch (const LudoError &error) {
         fail(error.text());
     } catch (const std::bad_alloc &) {

@@ -5,11 +5,6 @@ namespace {
 constexpr QChar kDelimiter = u',';
 constexpr QChar kQuote = u'"';
 
-bool IsBlank(QChar c)
-{
-    return c.unicode() >= 1 && c.unicode() <= 32;
-}
-
 // Reads a quoted item starting at the opening quote at `pos`; two quotes in a row
 // stand for one. Without a closing quote the item runs to the end of the text.
 QString ReadQuotedItem(QStringView text, qsizetype &pos)
@@ -37,15 +32,6 @@ QString ReadQuotedItem(QStringView text, qsizetype &pos)
 
 } // namespace
 
-QStringView TrimBlanks(QStringView text)
-{
-    while (!text.isEmpty() && text.front().unicode() <= 32)
-        text = text.sliced(1);
-    while (!text.isEmpty() && text.back().unicode() <= 32)
-        text.chop(1);
-    return text;
-}
-
 TCommaItems::TCommaItems(QStringView text)
     : m_text(text)
 {
@@ -56,7 +42,7 @@ TCommaItems::TCommaItems(QStringView text)
 
 void TCommaItems::SkipBlanks()
 {
-    while (m_pos < m_text.size() && IsBlank(m_text[m_pos]))
+    while (m_pos < m_text.size() && IsItemSeparatorBlank(m_text[m_pos]))
         ++m_pos;
 }
 
@@ -75,7 +61,7 @@ bool TCommaItems::Next()
         m_item = m_quoted;
     } else {
         const qsizetype start = m_pos;
-        while (m_pos < m_text.size() && m_text[m_pos].unicode() > 32 && m_text[m_pos] != kDelimiter)
+        while (m_pos < m_text.size() && !IsBlank(m_text[m_pos]) && m_text[m_pos] != kDelimiter)
             ++m_pos;
         m_item = m_text.sliced(start, m_pos - start);
     }

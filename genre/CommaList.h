@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TextHelpers.h"
+
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -8,9 +10,6 @@
 
 // Every list inside the genre table is stored as a comma list: items separated by
 // commas or blanks (characters 1 to 32), optionally enclosed in double quotes.
-
-// Removes leading and trailing characters with codes of 32 or less.
-QStringView TrimBlanks(QStringView text);
 
 // Splits a comma list. Blanks separate items as a comma does but never make an
 // empty item; an empty item comes only from a comma where an item should begin,

@@ -18,6 +18,12 @@ TGameTopicFiles GameTopicFiles(const QString &gameExe)
 
 TImportResult ImportFromGame(const QString &gameExe, const QString &iniPath, TGameConfig &config)
 {
+    TSettingsFile settings(iniPath);
+    return ImportFromGame(gameExe, settings, config);
+}
+
+TImportResult ImportFromGame(const QString &gameExe, TSettingsFile &settings, TGameConfig &config)
+{
     const TGameTopicFiles files = GameTopicFiles(gameExe);
     if (!QFileInfo(files.fit).isFile())
         return {TImportOutcome::FitFileMissing,
@@ -31,8 +37,8 @@ TImportResult ImportFromGame(const QString &gameExe, const QString &iniPath, TGa
     TGameConfig imported = config;
     ImportGameThemes(files.fit, files.names, imported);
     imported.GameFile = QDir::toNativeSeparators(QFileInfo(gameExe).absoluteFilePath());
-    TPendingSave save = PrepareSave(iniPath, imported);
+    TPendingSave save = settings.PrepareSave(imported);
     config = std::move(imported);
-    CommitSave(save);
+    settings.CommitSave(save);
     return {TImportOutcome::Imported, u"导入游戏设置完成！！！"_s};
 }

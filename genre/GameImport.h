@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GenreTable.h"
+#include "SettingsFile.h"
 
 #include <QString>
 
@@ -25,8 +26,9 @@ struct TImportResult {
 
 // Checks that both topic files exist (a folder of that name counts as missing),
 // imports them into `config`, records the game executable and saves `config` to
-// `iniPath`. A missing file changes nothing. An import or save that fails raises
-// its error: a failed import, or one whose table would make the settings file
+// `settings` (or the settings file at `iniPath`). A missing file changes nothing. An import or save
+// that fails raises its error: a failed import, or one whose table would make the settings file
 // larger than a load accepts, leaves `config` as it was; a failed write leaves
 // the new data in memory.
+TImportResult ImportFromGame(const QString &gameExe, TSettingsFile &settings, TGameConfig &config);
 TImportResult ImportFromGame(const QString &gameExe, const QString &iniPath, TGameConfig &config);

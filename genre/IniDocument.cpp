@@ -7,11 +7,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool IsBlank(QChar c)
-{
-    return c.unicode() <= 32;
-}
-
 // Names match as the file's lines are read: trimmed of blanks, and without
 // letter case. A name asked for is taken the same way, so that a section the
 // program adds for " X" is found again as "X".

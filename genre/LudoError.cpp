@@ -1,5 +1,7 @@
 #include "LudoError.h"
 
+#include "TextHelpers.h"
+
 using namespace Qt::StringLiterals;
 
 LudoError::LudoError(QString text)
@@ -19,7 +21,7 @@ LudoError CannotOpenFileError(const QString &path, const QString &reason)
 {
     QString trimmedReason = reason;
     while (!trimmedReason.isEmpty()
-           && (trimmedReason.back().unicode() <= 32 || trimmedReason.back() == u'.'))
+           && (IsBlank(trimmedReason.back()) || trimmedReason.back() == u'.'))
         trimmedReason.chop(1);
     return LudoError(u"Cannot open file \"%1\". %2"_s.arg(path, trimmedReason));
 }

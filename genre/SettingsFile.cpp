@@ -39,74 +39,108 @@ const std::array<GenreKey, 6> kGenreKeys{{
     {u"Themes", &TGameGenresData::Themes},
 }};
 
-// The settings file as it was last read or written. A save reads the file again
-// to keep what others wrote into it meanwhile; when its bytes are still these,
-// the document parsed from them serves again instead of parsing them anew.
-struct KnownFile {
-    QString path;
-    QByteArray bytes;
-    TIniDocument doc;
-};
-
-KnownFile &LastKnownFile()
-{
-    static KnownFile known;
-    return known;
-}
-
-// The document of the regular file at `path`, parsed anew unless its bytes are
-// still those of the document kept from the last read or write.
-const TIniDocument &ReadDocument(const QString &path)
-{
-    const QByteArray bytes =
-        ReadWholeFile(path, kMaxSettingsFileBytes,
-                      u"The settings file \"%1\" is too large (%2 bytes; at most %3)"_s);
-    KnownFile &known = LastKnownFile();
-    if (known.path != path || known.bytes != bytes) {
-        known = {}; // its memory is free before the new document takes its own
-        known = {path, bytes, TIniDocument::FromBytes(bytes)};
-    }
-    return known.doc;
-}
-
-// The document of the settings file at `path` for a save to change; a fresh one
-// where nothing stands there. The kept document is handed over, not copied.
-TIniDocument DocumentToChange(const QString &path)
-{
-    switch (KindOfPath(path)) {
-    case TPathKind::Missing:
-        return TIniDocument();
-    case TPathKind::Other: // never replaced; a save says so as it says any failure
-        throw UnableToWriteError(path);
-    case TPathKind::RegularFile:
-        break;
-    }
-    ReadDocument(path);
-    return std::exchange(LastKnownFile(), {}).doc;
-}
-
 } // namespace
 
-void LoadGameConfig(const QString &path, TGameConfig &config, TGenresList &genresList)
+TSettingsFile::TSettingsFile(QString path)
+    : m_path(std::move(path))
 {
-    switch (KindOfPath(path)) {
+}
+
+void TSettingsFile::Load(TGameConfig &config, TGenresList &genresList)
+{
+    switch (KindOfPath(m_path)) {
     case TPathKind::Missing: {
-        TPendingSave created{path, {}, {}};
+        TPendingSave created;
         for (const ConfigKey &k : kConfigKeys)
             created.doc.SetValue(kConfigSection.toString(), k.key.toString(),
                                  k.fallback.toString());
         created.doc.Settle();
         created.bytes = created.doc.ToBytes();
         CommitSave(created);
-        ReadGameConfig(LastKnownFile().doc, config, genresList);
+        ReadGameConfig(m_doc, config, genresList);
         return;
     }
     case TPathKind::Other:
-        throw LudoError(NotARegularFileText(path));
+        throw LudoError(NotARegularFileText(m_path));
     case TPathKind::RegularFile:
         break;
     }
-    ReadGameConfig(ReadDocument(path), config, genresList);
+    ReadGameConfig(ReadDocument(), config, genresList);
+}
+
+// The document of the regular file, parsed anew unless its bytes are still
+// those of the document kept from the last read or write.
+const TIniDocument &TSettingsFile::ReadDocument()
+{
+    const QByteArray bytes =
+        ReadWholeFile(m_path, kMaxSettingsFileBytes,
+                      u"The settings file \"%1\" is too large (%2 bytes; at most %3)"_s);
+    if (!m_known || m_bytes != bytes) {
+        m_known = false;
+        m_doc = TIniDocument(); // its memory is free before the new document takes its own
+        m_doc = TIniDocument::FromBytes(bytes);
+        m_bytes = bytes;
+        m_known = true;
+    }
+    return m_doc;
+}
+
+// The document for a save to change; a fresh one where nothing stands at the
+// path. The kept document is handed over, not copied.
+TIniDocument TSettingsFile::DocumentToChange()
+{
+    switch (KindOfPath(m_path)) {
+    case TPathKind::Missing:
+        return TIniDocument();
+    case TPathKind::Other: // never replaced; a save says so as it says any failure
+        throw UnableToWriteError(m_path);
+    case TPathKind::RegularFile:
+        break;
+    }
+    ReadDocument();
+    m_known = false;
+    m_bytes.clear();
+    return std::exchange(m_doc, TIniDocument());
+}
+
+void TSettingsFile::Save(TGameConfig &config)
+{
+    TPendingSave save = PrepareSave(config);
+    CommitSave(save);
+}
+
+TPendingSave TSettingsFile::PrepareSave(TGameConfig &config)
+{
+    TPendingSave save{DocumentToChange(), {}};
+    WriteGameConfig(save.doc, config);
+    save.doc.Settle(); // kept below: a later save that changes nothing encodes nothing
+    save.bytes = save.doc.ToBytes();
+    if (save.bytes.size() > kMaxSettingsFileBytes)
+        throw LudoError(
+            u"The settings file \"%1\" would grow to %2 bytes, more than the %3 "
+            "that it may hold; nothing was saved"_s.arg(m_path, QString::number(save.bytes.size()),
+                                                        QString::number(kMaxSettingsFileBytes)));
+    return save;
+}
+
+// Replaces the file whole: the bytes go to a temporary file that takes the file's
+// place only once all of them are written.
+void TSettingsFile::CommitSave(TPendingSave &save)
+{
+    ReplaceFile(m_path, save.bytes);
+    m_bytes = save.bytes;
+    m_doc = std::move(save.doc);
+    m_known = true;
+}
+
+void LoadGameConfig(const QString &path, TGameConfig &config, TGenresList &genresList)
+{
+    TSettingsFile(path).Load(config, genresList);
+}
+
+void SaveGameConfig(const QString &path, TGameConfig &config)
+{
+    TSettingsFile(path).Save(config);
 }
 
 void ReadGameConfig(const TIniDocument &doc, TGameConfig &config, TGenresList &genresList)
@@ -128,34 +162,6 @@ void ReadGameConfig(const TIniDocument &doc, TGameConfig &config, TGenresList &g
         // that describes this genre, even for a code that holds "=".
         genresList.SetValueAt(genresList.Count() - 1, genre.DisplayName);
     }
-}
-
-void SaveGameConfig(const QString &path, TGameConfig &config)
-{
-    TPendingSave save = PrepareSave(path, config);
-    CommitSave(save);
-}
-
-TPendingSave PrepareSave(const QString &path, TGameConfig &config)
-{
-    TPendingSave save{path, DocumentToChange(path), {}};
-    WriteGameConfig(save.doc, config);
-    save.doc.Settle(); // kept below: a later save that changes nothing encodes nothing
-    save.bytes = save.doc.ToBytes();
-    if (save.bytes.size() > kMaxSettingsFileBytes)
-        throw LudoError(
-            u"The settings file \"%1\" would grow to %2 bytes, more than the %3 "
-            "that it may hold; nothing was saved"_s.arg(path, QString::number(save.bytes.size()),
-                                                        QString::number(kMaxSettingsFileBytes)));
-    return save;
-}
-
-// Replaces the file whole: the bytes go to a temporary file that takes the file's
-// place only once all of them are written.
-void CommitSave(TPendingSave &save)
-{
-    ReplaceFile(save.path, save.bytes);
-    LastKnownFile() = {save.path, save.bytes, std::move(save.doc)};
 }
 
 void WriteGameConfig(TIniDocument &doc, TGameConfig &config)

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "TextHelpers.h"
+
 #include <QChar>
 #include <QString>
 #include <QStringList>
-
-#include <algorithm>
 
 // Cuts `text` into the pieces enclosed between `open` and `close`, clearing `list`
 // first. Text before an opening character and between pairs is dropped; a closing
@@ -13,14 +13,6 @@
 // a remainder with one gives the text after its first opening character. A text
 // without any opening character is its own only piece.
 void GetEnclosedStrings(QStringView text, QChar open, QChar close, QStringList &list);
-
-// Position of the first `c` in `text`, or -1. A plain scan: these texts are short
-// and searched very often.
-inline qsizetype FirstOf(QStringView text, QChar c)
-{
-    const auto found = std::find(text.cbegin(), text.cend(), c);
-    return found == text.cend() ? -1 : found - text.cbegin();
-}
 
 // The same pieces, handed to `onPiece` one at a time as views into `text`.
 template <typename OnPiece>

@@ -9,3 +9,4 @@
 #include "LudoError.h"
 #include "SettingsFile.h"
 #include "TopicImport.h"
+#include "Version.h"

@@ -43,6 +43,11 @@ QString GetCommonThemes(qsizetype mainIndex, const QString &subCode, const TGame
     return line;
 }
 
+QStringList FindHeadingLines(const QString &topic)
+{
+    return {u"主题："_s + topic, u"合适的类型："_s};
+}
+
 void GetGenresMateT(const QString &AName, const TGameConfig &RecArr, QStringList &outStl)
 {
     for (const TGameGenresData &genre : RecArr.GameGenres) {

@@ -12,6 +12,10 @@
 QString GetCommonThemes(qsizetype mainIndex, const QString &subCode, const TGameConfig &RecArr,
                         const TGenresList &genresList);
 
+// The two lines that head the find command's answer for the topic text `topic`:
+// "主题：" and the topic, then "合适的类型：".
+QStringList FindHeadingLines(const QString &topic);
+
 // Appends the display name of every genre whose topics hold `AName`, in table order.
 void GetGenresMateT(const QString &AName, const TGameConfig &RecArr, QStringList &outStl);
 

@@ -154,10 +154,61 @@ TEST_F(CliTest, SaveWritesTheTableBackAndReportsFailures)
     EXPECT_TRUE(saved.contains(
         "[ARC]\nDisplayName=街机\nScheme=9,-9,x\nThemes=pirates,Space,Ninja\nFullName=\n"));
 
-    const QString unwritable = m_dir.filePath(u"missing/x.ini"_s);
+    const QString unwritable = m_dir.filePath(u"locked.ini"_s);
+    WriteBytes(unwritable, kDemo);
+    ASSERT_TRUE(QFile::setPermissions(unwritable, QFileDevice::ReadOwner));
     const TCliResult r = RunCli({u"--ini"_s, unwritable, u"save"_s}, Ini());
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.err, (u"Unable to write to "_s + unwritable + u".\n"_s).toUtf8());
+    EXPECT_EQ(ReadBytes(unwritable), kDemo);
+}
+
+TEST_F(CliTest, HelpVersionAndWhereTheSettingsFileIsNamed)
+{
+    const QString noFolder = m_dir.filePath(u"none/x.ini"_s);
+    const struct {
+        const char *name;
+        QStringList args;
+        int exitCode;
+        QByteArray outStart;
+        QByteArray err;
+    } cases[] = {
+        {"--help", {u"--help"_s}, 0, "usage: ludomatch-cli", ""},
+        {"-h", {u"-h"_s}, 0, "usage: ludomatch-cli", ""},
+        {"--version", {u"--version"_s}, 0, "ludomatch-cli (Ludomatch 1.00)\n", ""},
+        {"--ini after the command",
+         {u"genres"_s, u"--ini"_s, Ini()},
+         0,
+         "SKI=滑雪\nARC=街机\n",
+         ""},
+        {"--ini after the arguments",
+         {u"common"_s, u"SKI"_s, u"ARC"_s, u"--ini"_s, Ini()},
+         0,
+         "Ninja Pirates Space \n",
+         ""},
+        {"a topic named --ini", {u"--ini"_s, Ini(), u"find"_s, u"--ini"_s}, 0, "主题：--ini\n", ""},
+        {"a settings file in a folder that does not exist",
+         {u"--ini"_s, noFolder, u"genres"_s},
+         1,
+         "",
+         (u"The folder of the settings file \""_s + noFolder + u"\" does not exist.\n"_s).toUtf8()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const TCliResult r = RunCli(c.args, m_dir.filePath(u"unused.ini"_s));
+        EXPECT_EQ(r.exitCode, c.exitCode);
+        EXPECT_TRUE(r.out.startsWith(c.outStart)) << r.out.toStdString();
+        EXPECT_EQ(r.err, c.err);
+    }
+    EXPECT_FALSE(QFileInfo::exists(m_dir.filePath(u"unused.ini"_s)));
+    EXPECT_FALSE(QFileInfo::exists(m_dir.filePath(u"none"_s)));
+
+    // The usage lists every command, and a usage error prints it too.
+    const QByteArray usage = RunCli({u"--help"_s}, Ini()).out;
+    for (const char *command : {"genres", "common MAIN SUB", "find TOPIC", "match MAIN TOPIC",
+                                "scheme CODE", "import GAME", "save", "matrix"})
+        EXPECT_TRUE(usage.contains(QByteArray("\n  ") + command)) << command;
+    EXPECT_TRUE(RunCli({}, Ini()).err.endsWith(usage));
 }
 
 // The program itself, as a player's shell runs it.
@@ -203,6 +254,7 @@ TEST_F(CliProcessTest, AProgramFolderWhoseNameIsNoTextCreatesNoFileElsewhere)
     // With a settings file named, the program's folder does not matter.
     EXPECT_EQ(Bash(u"\"$DIR\"/game*/ludomatch-cli --ini \"$DIR/demo.ini\" genres"_s, m_dir.path()),
               0);
+    Bash(u"rm -rf \"$DIR\"/game*"_s, m_dir.path()); // a name Qt cannot pass back to the system
 }
 
 } // namespace

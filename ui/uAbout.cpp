@@ -1,5 +1,7 @@
 #include "uAbout.h"
 
+#include "Version.h"
+
 #include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
@@ -83,6 +85,6 @@ TfrmAbout::TfrmAbout(QWidget *parent)
 
 void TfrmAbout::showEvent(QShowEvent *event)
 {
-    lblVersion->setText(u"Ludomatch 1.00"_s);
+    lblVersion->setText(kVersionText.toString());
     QDialog::showEvent(event);
 }

@@ -111,6 +111,7 @@ QHBoxLayout *LabelledRow(std::initializer_list<std::pair<const char16_t *, QWidg
 TfrmMain::TfrmMain(QString appPath, QWidget *parent)
     : QMainWindow(parent)
     , m_appPath(std::move(appPath))
+    , m_settings(m_appPath + kSettingsFileName.toString())
 {
     setObjectName(u"frmMain"_s);
     setWindowTitle(u"Ludomatch"_s);
@@ -223,11 +224,6 @@ QWidget *TfrmMain::BuildTypesColumn(QWidget *parent)
     return group;
 }
 
-QString TfrmMain::SettingsPath() const
-{
-    return m_appPath + kSettingsFileName.toString();
-}
-
 void TfrmMain::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
@@ -246,7 +242,7 @@ void TfrmMain::FormShow()
 {
     RunGuarded(this, [&] {
         m_genresList.Clear();
-        LoadGameConfig(SettingsPath(), m_gameConfig, m_genresList);
+        m_settings.Load(m_gameConfig, m_genresList);
 
         // Positions in the selectors are positions in the table.
         for (qsizetype i = 0; i < m_genresList.Count(); ++i)
@@ -321,7 +317,7 @@ void TfrmMain::btn1Click()
     RunGuarded(this, [&] {
         // The text as the box shows it, typed or chosen, not trimmed.
         const QString topic = m_topics->currentText();
-        QStringList lines{u"主题："_s + topic, u"合适的类型："_s};
+        QStringList lines = FindHeadingLines(topic);
         GetGenresMateT(topic, m_gameConfig, lines);
         m_results->setPlainText(lines.join(u'\n'));
     });
@@ -353,7 +349,7 @@ void TfrmMain::mniLoadGFileClick()
     m_lastChosenGame = dialog->selectedFiles().constFirst();
 
     RunGuarded(this, [&] {
-        const TImportResult result = ImportFromGame(m_lastChosenGame, SettingsPath(), m_gameConfig);
+        const TImportResult result = ImportFromGame(m_lastChosenGame, m_settings, m_gameConfig);
         const bool imported = result.outcome == TImportOutcome::Imported;
         QMessageBox box(imported ? QMessageBox::Information : QMessageBox::Critical,
                         imported ? u"提示"_s : u"错误"_s, result.message, QMessageBox::Ok, this);
@@ -363,7 +359,7 @@ void TfrmMain::mniLoadGFileClick()
 
 void TfrmMain::mniSaveConfigClick()
 {
-    RunGuarded(this, [&] { SaveGameConfig(SettingsPath(), m_gameConfig); });
+    RunGuarded(this, [&] { m_settings.Save(m_gameConfig); });
 }
 
 void TfrmMain::mniExitClick()

@@ -2,6 +2,7 @@
 
 #include "GenresList.h"
 #include "GenreTable.h"
+#include "SettingsFile.h"
 
 #include <QMainWindow>
 
@@ -32,7 +33,6 @@ private:
     void BuildMenu();
     QWidget *BuildTypesColumn(QWidget *parent);
 
-    QString SettingsPath() const;
     QFileDialog *OpenFileDialog();
 
     // Event handlers.
@@ -51,6 +51,7 @@ private:
     void ShowScheme(const QString &code);
 
     QString m_appPath;
+    TSettingsFile m_settings;
     TGameConfig m_gameConfig;
     TGenresList m_genresList;
     bool m_shown = false;
