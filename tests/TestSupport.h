@@ -1,14 +1,21 @@
 #pragma once
 
+#include "GameImport.h"
+#include "GenresList.h"
 #include "GenreTable.h"
+#include "IniDocument.h"
+#include "SettingsFile.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <ostream>
 
 // GoogleTest prints Qt strings readably in failure messages.
@@ -63,4 +70,64 @@ inline void WriteBytes(const QString &path, const QByteArray &bytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
     ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// Writes `bytes` to `path`, making the folders on the way.
+inline void WriteFileAt(const QString &path, const QByteArray &bytes)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath())) << path.toStdString();
+    WriteBytes(path, bytes);
+}
+
+// A game installation in `folder`: its executable and its two topic files with
+// the given lines. Returns the executable's path.
+inline QString MakeGameFolder(const QString &folder, const QByteArray &fitLines,
+                              const QByteArray &nameLines)
+{
+    const QString exe = QDir(folder).filePath(QStringLiteral("MadGamesTycoon.exe"));
+    WriteFileAt(exe, "MZ");
+    const TGameTopicFiles files = GameTopicFiles(exe);
+    WriteFileAt(files.fit, fitLines);
+    WriteFileAt(files.names, nameLines);
+    return exe;
+}
+
+// The table and code list that loading a settings file of this text gives.
+struct TTableFromText {
+    TGameConfig config;
+    TGenresList list;
+
+    explicit TTableFromText(const QByteArray &iniText)
+    {
+        ReadGameConfig(TIniDocument::FromBytes(iniText), config, list);
+    }
+};
+
+// The whole visible state of a design panel, to compare in one go.
+struct TPanelState {
+    std::array<int, 9> sliders{};
+    std::array<QString, 9> texts; // five value labels, then four number boxes
+    QString market;
+
+    friend bool operator==(const TPanelState &, const TPanelState &) = default;
+    friend void PrintTo(const TPanelState &s, std::ostream *os)
+    {
+        for (const int v : s.sliders)
+            *os << v << ' ';
+        *os << '|';
+        for (const QString &text : s.texts)
+            *os << text.toStdString() << '/';
+        *os << '|' << s.market.toStdString();
+    }
+};
+
+// A panel state; `texts` holds the nine texts separated by "/".
+inline TPanelState PanelState(std::array<int, 9> sliders, const QString &texts,
+                              const QString &market)
+{
+    TPanelState state{sliders, {}, market};
+    const QStringList parts = texts.split(u'/');
+    for (qsizetype i = 0; i < parts.size() && i < 9; ++i)
+        state.texts[static_cast<std::size_t>(i)] = parts[i];
+    return state;
 }

@@ -100,17 +100,15 @@ TEST_F(CliTest, AShortSchemePrintsThePanelAsItStandsThenFails)
 TEST_F(CliTest, ImportsFromAGameFolder)
 {
     const QString exe = m_dir.filePath(u"game/MadGamesTycoon.exe"_s);
-    const QString fit = m_dir.filePath(u"game/MadGamesTycoon_Data/Text/ThemesFit.txt"_s);
-    QDir().mkpath(m_dir.filePath(u"game/MadGamesTycoon_Data/Text/cn"_s));
-    WriteBytes(exe, "MZ");
+    WriteFileAt(exe, "MZ");
+    const QString fit = GameTopicFiles(exe).fit;
 
     TCliResult r = Run({u"import"_s, exe});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.out, QByteArray());
     EXPECT_EQ(r.err, (u"加载题材设置文件错误，\""_s + fit + u"\"文件不存在！\n"_s).toUtf8());
 
-    WriteBytes(fit, "<ARC>\n<SKI><ARC>\n");
-    WriteBytes(m_dir.filePath(u"game/MadGamesTycoon_Data/Text/cn/Themes_CN.txt"_s), "Zoo\nSpace\n");
+    MakeGameFolder(m_dir.filePath(u"game"_s), "<ARC>\n<SKI><ARC>\n", "Zoo\nSpace\n");
     r = Run({u"import"_s, exe});
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.out, QByteArray("导入游戏设置完成！！！\n"));

@@ -92,16 +92,12 @@ TEST(Faults, AKilledSaveLeavesTheOldOrTheNewTable)
     const QString path = dir.filePath(u"Ludomatch.ini"_s);
 
     // The game that the child imports from.
-    const QString exe = dir.filePath(u"game/MadGamesTycoon.exe"_s);
-    QDir().mkpath(dir.filePath(u"game/MadGamesTycoon_Data/Text/cn"_s));
-    WriteBytes(exe, "MZ");
     QByteArray fit, names;
     for (int t = 0; t < 2000; ++t) {
         fit += "<G1><G7><G30>\n";
         names += "导入题材" + QByteArray::number(t) + '\n';
     }
-    WriteBytes(dir.filePath(u"game/MadGamesTycoon_Data/Text/ThemesFit.txt"_s), fit);
-    WriteBytes(dir.filePath(u"game/MadGamesTycoon_Data/Text/cn/Themes_CN.txt"_s), names);
+    const QString exe = MakeGameFolder(dir.filePath(u"game"_s), fit, names);
 
     // The tables a complete save can leave: the old one, the new one, the imported one.
     TGameConfig oldTable = BigTable(u"旧"_s);
@@ -149,9 +145,7 @@ TEST(Faults, AGamePathWithALineBreakIsRefusedAndNothingIsWritten)
 {
     QTemporaryDir dir;
     const QString game = dir.filePath(u"line\nbreak"_s);
-    QDir().mkpath(game + u"/MadGamesTycoon_Data/Text/cn"_s);
-    WriteBytes(game + u"/MadGamesTycoon_Data/Text/ThemesFit.txt"_s, "<SKI>\n");
-    WriteBytes(game + u"/MadGamesTycoon_Data/Text/cn/Themes_CN.txt"_s, "忍者\n");
+    MakeGameFolder(game, "<SKI>\n", "忍者\n");
     const QString ini = dir.filePath(u"Ludomatch.ini"_s);
     const QByteArray old = "[Config]\nGenresName=SKI\n";
     WriteBytes(ini, old);

@@ -83,16 +83,17 @@ protected:
     }
 
     // The design panel: nine slider positions, five labels, four boxes, the market.
-    QString Panel() const
+    TPanelState Panel() const
     {
-        QStringList parts;
+        TPanelState state;
         for (int k = 1; k <= 9; ++k)
-            parts.append(QString::number(Get<QSlider>(u"trckbr%1"_s.arg(k))->value()));
-        for (int k = 20; k <= 24; ++k)
-            parts.append(Get<QLabel>(u"lbl%1"_s.arg(k))->text());
+            state.sliders[k - 1] = Get<QSlider>(u"trckbr%1"_s.arg(k))->value();
         for (int k = 1; k <= 5; ++k)
-            parts.append(Get<QLineEdit>(u"edt%1"_s.arg(k))->text());
-        return parts.join(u' ');
+            state.texts[k - 1] = Get<QLabel>(u"lbl%1"_s.arg(19 + k))->text();
+        for (int k = 1; k <= 4; ++k)
+            state.texts[4 + k] = Get<QLineEdit>(u"edt%1"_s.arg(k))->text();
+        state.market = Get<QLineEdit>(u"edt5"_s)->text();
+        return state;
     }
 
     std::vector<SeenBox> Choosing(const QString &selector, int row)
@@ -123,7 +124,7 @@ TEST_F(MainWindowTest, FirstShowFillsTheSelectorsInTableOrder)
               (QStringList{u"忍者"_s, u"海盗"_s, u"太空"_s, u"Zoo"_s, u"Zebra"_s}));
     EXPECT_EQ(Get(u"cbbGenres"_s)->currentIndex(), -1);
     EXPECT_EQ(Get(u"cbbGenres"_s)->currentText(), QString());
-    EXPECT_EQ(Panel(), u"0 0 0 0 0 0 0 0 0 0 0 0 0 0     "_s);
+    EXPECT_EQ(Panel(), PanelState({}, u"0/0/0/0/0////"_s, QString()));
 }
 
 TEST_F(MainWindowTest, TheWindowDrawsInAnInstalledChineseFontAt12Points)
@@ -170,7 +171,8 @@ TEST_F(MainWindowTest, ChoosingAMainGenreShowsItsDesignAndSubGenres)
     EXPECT_EQ(Get(u"cbbSubType"_s)->currentIndex(), -1);
     EXPECT_EQ(Get(u"cbb1"_s)->currentIndex(), 0);
     EXPECT_EQ(Get(u"cbbType1"_s)->currentIndex(), -1);
-    EXPECT_EQ(Panel(), u"3 -2 0 5 1 40 30 20 10 3 -2 0 5 1 40 30 20 10 全年龄"_s);
+    EXPECT_EQ(Panel(), PanelState({3, -2, 0, 5, 1, 40, 30, 20, 10}, u"3/-2/0/5/1/40/30/20/10"_s,
+                                  u"全年龄"_s));
     EXPECT_EQ(LinesOf(Get<QPlainTextEdit>(u"mmoGenres"_s)), QStringList{QString()})
         << "the upper area waits for a sub-genre";
 
@@ -186,14 +188,15 @@ TEST_F(MainWindowTest, AShortSchemeStopsTheHandlerWithAnError)
 {
     Open();
     Choosing(u"cbbType"_s, 0);
-    const QString before = Panel();
+    const TPanelState before = Panel();
     const std::vector<SeenBox> boxes = Choosing(u"cbbType"_s, 3);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, u"List index out of bounds (3)"_s) << "no full stop after \")\"";
     EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
     // Sliders 1-3 moved; labels, boxes and market still show SKI; the sub-genre
     // selector stays empty and the design selector stays on SKI.
-    EXPECT_EQ(Panel(), u"4 4 4 5 1 40 30 20 10 3 -2 0 5 1 40 30 20 10 全年龄"_s);
+    EXPECT_EQ(Panel(), PanelState({4, 4, 4, 5, 1, 40, 30, 20, 10}, u"3/-2/0/5/1/40/30/20/10"_s,
+                                  u"全年龄"_s));
     EXPECT_NE(Panel(), before);
     EXPECT_EQ(Get(u"cbbSubType"_s)->count(), 0);
     EXPECT_EQ(Get(u"cbb1"_s)->currentIndex(), 0);
@@ -208,11 +211,12 @@ TEST_F(MainWindowTest, TheTopicSelectorFollowsTheLowerMainGenre)
     EXPECT_EQ(Get(u"cbbGenres"_s)->currentIndex(), -1);
     EXPECT_EQ(Get(u"cbb1"_s)->currentIndex(), 2);
     EXPECT_EQ(Get(u"cbbType"_s)->currentIndex(), -1);
-    EXPECT_EQ(Panel(), u"-1 -1 -1 -1 -1 2 2 2 2 -1 -1 -1 -1 -1 2 2 2 2 "_s);
+    EXPECT_EQ(Panel(),
+              PanelState({-1, -1, -1, -1, -1, 2, 2, 2, 2}, u"-1/-1/-1/-1/-1/2/2/2/2"_s, QString()));
 
     // Choosing in the design selector moves neither main-genre selector.
     Choosing(u"cbb1"_s, 1);
-    EXPECT_EQ(Panel(), u"1 1 1 1 1 9 9 9 9 1 1 1 1 1 9 9 9 9 青年"_s);
+    EXPECT_EQ(Panel(), PanelState({1, 1, 1, 1, 1, 9, 9, 9, 9}, u"1/1/1/1/1/9/9/9/9"_s, u"青年"_s));
     EXPECT_EQ(Get(u"cbbType1"_s)->currentIndex(), 2);
     EXPECT_EQ(Items(u"cbbGenres"_s).size(), 3);
 }

@@ -40,15 +40,7 @@ protected:
     }
 
     QString Ini() const { return m_dir.filePath(u"Ludomatch.ini"_s); }
-    QString GameFile(const QString &relative) const
-    {
-        return m_dir.filePath(u"game/MadGamesTycoon_Data/Text/"_s + relative);
-    }
-    void WriteGameFile(const QString &relative, const QByteArray &bytes) const
-    {
-        QDir().mkpath(QFileInfo(GameFile(relative)).absolutePath());
-        WriteBytes(GameFile(relative), bytes);
-    }
+    TGameTopicFiles GameFiles() const { return GameTopicFiles(m_exe); }
 
     QAction *Item(const QString &name) const
     {
@@ -108,8 +100,7 @@ TEST_F(MenuTest, TheMenuHoldsItsItemsInOrder)
 
 TEST_F(MenuTest, ImportRebuildsTopicsSavesAndReports)
 {
-    WriteGameFile(u"ThemesFit.txt"_s, "<SKI><ARC>\n<arc>\n");
-    WriteGameFile(u"cn/Themes_CN.txt"_s, "忍者\n海盗\n");
+    MakeGameFolder(m_dir.filePath(u"game"_s), "<SKI><ARC>\n<arc>\n", "忍者\n海盗\n");
 
     const std::vector<SeenBox> boxes = Import(m_exe);
     EXPECT_EQ(m_dialogTitle, u"指定游戏文件"_s);
@@ -139,8 +130,8 @@ TEST_F(MenuTest, ImportRebuildsTopicsSavesAndReports)
 
 TEST_F(MenuTest, AMissingTopicFileIsNamedInAnErrorBox)
 {
-    const QString fit = GameFile(u"ThemesFit.txt"_s);
-    const QString names = GameFile(u"cn/Themes_CN.txt"_s);
+    const QString fit = GameFiles().fit;
+    const QString names = GameFiles().names;
 
     std::vector<SeenBox> boxes = Import(m_exe);
     ASSERT_EQ(boxes.size(), 1u) << "with both missing, only the first box";
@@ -148,7 +139,7 @@ TEST_F(MenuTest, AMissingTopicFileIsNamedInAnErrorBox)
     EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
     EXPECT_EQ(boxes[0].text, u"加载题材设置文件错误，\""_s + fit + u"\"文件不存在！"_s);
 
-    WriteGameFile(u"ThemesFit.txt"_s, "<SKI>");
+    WriteFileAt(GameFiles().fit, "<SKI>");
     boxes = Import(m_exe);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, u"加载题材名称文件错误，\""_s + names + u"\"文件不存在！"_s);
@@ -159,8 +150,7 @@ TEST_F(MenuTest, AMissingTopicFileIsNamedInAnErrorBox)
 
 TEST_F(MenuTest, CancellingTheDialogChangesNothing)
 {
-    WriteGameFile(u"ThemesFit.txt"_s, "<SKI>");
-    WriteGameFile(u"cn/Themes_CN.txt"_s, "x");
+    MakeGameFolder(m_dir.filePath(u"game"_s), "<SKI>", "x");
     EXPECT_TRUE(Import(QString()).empty());
     EXPECT_EQ(m_dialogTitle, u"指定游戏文件"_s);
     EXPECT_EQ(ReadBytes(Ini()), kTable);

@@ -56,7 +56,6 @@ TEST_F(ScaleTest, AnImportWhoseTableTheSettingsFileCouldNotHoldChangesNothing)
     // Each input within its own limit, but names of 31 Chinese characters that
     // fit two genres each stand in the file three times, past what a load reads.
     const QString game = Path(u"game/MadGamesTycoon.exe"_s);
-    ASSERT_TRUE(QDir().mkpath(Path(u"game/MadGamesTycoon_Data/Text/cn"_s)));
     const TGameTopicFiles files = GameTopicFiles(game);
     constexpr int kTopics = 1'000'000;
     const QString digits = u"〇一二三四五六七八九"_s;
@@ -70,8 +69,7 @@ TEST_F(ScaleTest, AnImportWhoseTableTheSettingsFileCouldNotHoldChangesNothing)
     }
     const QByteArray utf16 = "\xFF\xFE" + EncodeText(names, TTextEncoding::Utf16LE);
     ASSERT_LE(utf16.size(), kMaxTextFileBytes);
-    WriteBytes(files.names, utf16);
-    WriteBytes(files.fit, QByteArray("<SKI><ARC>\n").repeated(kTopics));
+    MakeGameFolder(Path(u"game"_s), QByteArray("<SKI><ARC>\n").repeated(kTopics), utf16);
 
     const QString ini = Path(u"Ludomatch.ini"_s);
     const QByteArray original = "[Config]\nGenresName=SKI,ARC\n";

@@ -51,89 +51,62 @@ TEST(SchemeNumber, ReadsDecimalAndHexadecimalOrGivesZero)
     }
 }
 
-// The whole visible state of a panel, to compare in one go.
-struct PanelState {
-    std::array<int, 9> sliders;
-    QStringList texts;
-    QString market;
-
-    friend bool operator==(const PanelState &, const PanelState &) = default;
-    friend void PrintTo(const PanelState &s, std::ostream *os)
-    {
-        for (const int v : s.sliders)
-            *os << v << ' ';
-        *os << '|' << s.texts.join(u'/').toStdString() << '|' << s.market.toStdString();
-    }
-};
-
-PanelState StateOf(const TMemoryPanel &panel)
+TPanelState StateOf(const TMemoryPanel &panel)
 {
-    PanelState state{};
+    TPanelState state;
     for (int k = 1; k <= 9; ++k) {
         state.sliders[k - 1] = panel.Slider(k);
-        state.texts.append(panel.ValueText(k));
+        state.texts[k - 1] = panel.ValueText(k);
     }
     state.market = panel.Market();
     return state;
 }
 
-PanelState State(std::array<int, 9> sliders, const QString &texts, const QString &market)
-{
-    return {sliders, texts.split(u'/'), market};
-}
-
 TEST(Scheme, AppliesTheSchemeOrStopsAtItsFirstMissingItem)
 {
-    TGameConfig config;
-    TGenresList list;
-    const auto addGenre = [&](const QString &code, const QString &scheme) {
-        TGameGenresData genre;
-        genre.GenresName = code;
-        genre.Scheme = scheme;
-        genre.Customer = u"市场"_s + code;
-        config.GameGenres.append(genre);
-        list.Append(code, code);
-    };
-    addGenre(u"PREV"_s, u"1,1,1,1,1,7,7,7,7"_s);
+    TTableFromText table("[Config]\nGenresName=PREV,G\n"
+                         "[PREV]\nScheme=1,1,1,1,1,7,7,7,7\nCustomer=市场PREV\n"
+                         "[G]\nCustomer=市场G\n");
+    TGameConfig &config = table.config;
+    const TGenresList &list = table.list;
 
     // Every case starts from the panel that showed PREV.
-    const PanelState prev =
-        State({1, 1, 1, 1, 1, 7, 7, 7, 7}, u"1/1/1/1/1/7/7/7/7"_s, u"市场PREV"_s);
+    const TPanelState prev =
+        PanelState({1, 1, 1, 1, 1, 7, 7, 7, 7}, u"1/1/1/1/1/7/7/7/7"_s, u"市场PREV"_s);
     const struct {
         const char *name;
         QString scheme;
-        PanelState after;
+        TPanelState after;
         std::optional<int> outOfBounds;
     } cases[] = {
         {"a full scheme",
          u"3,-2,0,5,1,40,30,20,10"_s,
-         State({3, -2, 0, 5, 1, 40, 30, 20, 10}, u"3/-2/0/5/1/40/30/20/10"_s, u"市场G"_s),
+         PanelState({3, -2, 0, 5, 1, 40, 30, 20, 10}, u"3/-2/0/5/1/40/30/20/10"_s, u"市场G"_s),
          {}},
         {"values are clamped, unreadable ones are 0",
          u"9,-9,x,0,0,70,-5,0,0"_s,
-         State({5, -5, 0, 0, 0, 50, 0, 0, 0}, u"5/-5/0/0/0/50/0/0/0"_s, u"市场G"_s),
+         PanelState({5, -5, 0, 0, 0, 50, 0, 0, 0}, u"5/-5/0/0/0/50/0/0/0"_s, u"市场G"_s),
          {}},
         {"signs and prefixes",
          u"+4,04,4x,$A,0x1f,1,2,3,4"_s,
-         State({4, 4, 0, 5, 5, 1, 2, 3, 4}, u"4/4/0/5/5/1/2/3/4"_s, u"市场G"_s),
+         PanelState({4, 4, 0, 5, 5, 1, 2, 3, 4}, u"4/4/0/5/5/1/2/3/4"_s, u"市场G"_s),
          {}},
         {"blanks separate items",
          u"3 -2 0 5 1 40 30 20 10"_s,
-         State({3, -2, 0, 5, 1, 40, 30, 20, 10}, u"3/-2/0/5/1/40/30/20/10"_s, u"市场G"_s),
+         PanelState({3, -2, 0, 5, 1, 40, 30, 20, 10}, u"3/-2/0/5/1/40/30/20/10"_s, u"市场G"_s),
          {}},
         {"items beyond the ninth are ignored",
          u"1,2,3,4,5,6,7,8,9,10,junk"_s,
-         State({1, 2, 3, 4, 5, 6, 7, 8, 9}, u"1/2/3/4/5/6/7/8/9"_s, u"市场G"_s),
+         PanelState({1, 2, 3, 4, 5, 6, 7, 8, 9}, u"1/2/3/4/5/6/7/8/9"_s, u"市场G"_s),
          {}},
         {"no items change nothing", QString(), prev, 0},
         {"three items move three sliders, labels stay", u"3,-2,4"_s,
-         State({3, -2, 4, 1, 1, 7, 7, 7, 7}, u"1/1/1/1/1/7/7/7/7"_s, u"市场PREV"_s), 3},
+         PanelState({3, -2, 4, 1, 1, 7, 7, 7, 7}, u"1/1/1/1/1/7/7/7/7"_s, u"市场PREV"_s), 3},
         {"five items set the balance group", u"3,-2,0,5,1"_s,
-         State({3, -2, 0, 5, 1, 7, 7, 7, 7}, u"3/-2/0/5/1/7/7/7/7"_s, u"市场PREV"_s), 5},
+         PanelState({3, -2, 0, 5, 1, 7, 7, 7, 7}, u"3/-2/0/5/1/7/7/7/7"_s, u"市场PREV"_s), 5},
         {"eight items move the focus sliders, boxes stay", u"3,-2,0,5,1,40,30,20"_s,
-         State({3, -2, 0, 5, 1, 40, 30, 20, 7}, u"3/-2/0/5/1/7/7/7/7"_s, u"市场PREV"_s), 8},
+         PanelState({3, -2, 0, 5, 1, 40, 30, 20, 7}, u"3/-2/0/5/1/7/7/7/7"_s, u"市场PREV"_s), 8},
     };
-    addGenre(u"G"_s, QString());
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         config.GameGenres.last().Scheme = c.scheme;
@@ -156,7 +129,7 @@ TEST(Scheme, AppliesTheSchemeOrStopsAtItsFirstMissingItem)
 
     TMemoryPanel untouched;
     GetScheme(u"NONE"_s, config, list, untouched);
-    EXPECT_EQ(StateOf(untouched), State({}, u"0/0/0/0/0////"_s, QString()));
+    EXPECT_EQ(StateOf(untouched), PanelState({}, u"0/0/0/0/0////"_s, QString()));
 }
 
 } // namespace
