@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,19 @@ inline void WriteFileAt(const QString &path, const QByteArray &bytes)
     ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath())) << path.toStdString();
     WriteBytes(path, bytes);
 }
+
+// A test with a temporary folder to write files into.
+class TFolderTest : public ::testing::Test {
+protected:
+    // Writes a file at `name` in the folder; returns its path.
+    QString Write(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = m_dir.filePath(name);
+        WriteFileAt(path, bytes);
+        return path;
+    }
+    QTemporaryDir m_dir;
+};
 
 // A game installation in `folder`: its executable and its two topic files with
 // the given lines. Returns the executable's path.

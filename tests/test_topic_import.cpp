@@ -2,22 +2,11 @@
 #include "TestSupport.h"
 #include "TopicImport.h"
 
-#include <QTemporaryDir>
-
 using namespace Qt::StringLiterals;
 
 namespace {
 
-class FileTest : public ::testing::Test {
-protected:
-    QString Write(const QString &name, const QByteArray &bytes)
-    {
-        const QString path = m_dir.filePath(name);
-        WriteFileAt(path, bytes);
-        return path;
-    }
-    QTemporaryDir m_dir;
-};
+using FileTest = TFolderTest;
 
 struct Genre {
     QString code;
