@@ -122,17 +122,16 @@ bool WriteFully(int fd, const char *data, qint64 size)
     return true;
 }
 
-// The file as this process last replaced it; a file still in this state holds
-// only what the process wrote.
-struct stat lastReplaced {};
-
-bool IsLastReplaced(const struct stat &state)
+TFileStamp StampOf(const struct stat &state)
 {
-    return lastReplaced.st_ino != 0 && SameState(state, lastReplaced);
+    return {static_cast<quint64>(state.st_dev), static_cast<quint64>(state.st_ino),
+            static_cast<qint64>(state.st_size),
+            qint64(state.st_mtim.tv_sec) * 1'000'000'000 + state.st_mtim.tv_nsec};
 }
 
 // One read of the whole file, or nothing when the file changed meanwhile.
-std::optional<QByteArray> ReadOnce(const QString &path, qint64 maxBytes, const QString &tooLarge)
+std::optional<QByteArray> ReadOnce(const QString &path, qint64 maxBytes, const QString &tooLarge,
+                                   const TFileStamp &ownWrite)
 {
     // Not blocking: a FIFO put in the file's place must not hang the program.
     TFd file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
@@ -160,7 +159,7 @@ std::optional<QByteArray> ReadOnce(const QString &path, qint64 maxBytes, const Q
     // A program that rewrites a file in pieces may pause between them; a file
     // changed a moment ago is taken only once it has stayed as it is for a while,
     // unless it is the file as this program itself last wrote it.
-    if (IsLastReplaced(after))
+    if (StampOf(after) == ownWrite)
         return bytes;
     const qint64 changedMs = qint64(after.st_mtim.tv_sec) * 1000 + after.st_mtim.tv_nsec / 1000000;
     const qint64 quietMs = QDateTime::currentMSecsSinceEpoch() - changedMs;
@@ -250,17 +249,18 @@ TPathKind KindOfPath(const QString &path)
     return S_ISREG(info.st_mode) ? TPathKind::RegularFile : TPathKind::Other;
 }
 
-QByteArray ReadWholeFile(const QString &path, qint64 maxBytes, const QString &tooLarge)
+QByteArray ReadWholeFile(const QString &path, qint64 maxBytes, const QString &tooLarge,
+                         const TFileStamp &ownWrite)
 {
     for (int attempt = 0; attempt < kReadAttempts; ++attempt) {
-        if (std::optional<QByteArray> bytes = ReadOnce(path, maxBytes, tooLarge))
+        if (std::optional<QByteArray> bytes = ReadOnce(path, maxBytes, tooLarge, ownWrite))
             return *std::move(bytes);
         QThread::msleep(20 * (attempt + 1)); // give the other writer time to finish
     }
     throw LudoError(NotReadWholeText(path));
 }
 
-void ReplaceFile(const QString &path, QByteArrayView bytes)
+TFileStamp ReplaceFile(const QString &path, QByteArrayView bytes)
 {
     // The file a link leads to is the one replaced; the link stays.
     const TPathKind kind = KindOfPath(path);
@@ -310,8 +310,8 @@ void ReplaceFile(const QString &path, QByteArrayView bytes)
         QFile::remove(tempPath);
         throw UnableToWriteError(path);
     }
-    lastReplaced = written;
     SyncFolder(folder.absolutePath());
+    return StampOf(written);
 }
 
 QString ExecutableFolder()
@@ -345,7 +345,8 @@ TPathKind KindOfPath(const QString &path)
     return info.isFile() ? TPathKind::RegularFile : TPathKind::Other;
 }
 
-QByteArray ReadWholeFile(const QString &path, qint64 maxBytes, const QString &tooLarge)
+QByteArray ReadWholeFile(const QString &path, qint64 maxBytes, const QString &tooLarge,
+                         const TFileStamp &)
 {
     for (int attempt = 0; attempt < kReadAttempts; ++attempt) {
         QFile file(path);
@@ -367,7 +368,7 @@ QByteArray ReadWholeFile(const QString &path, qint64 maxBytes, const QString &to
     throw LudoError(NotReadWholeText(path));
 }
 
-void ReplaceFile(const QString &path, QByteArrayView bytes)
+TFileStamp ReplaceFile(const QString &path, QByteArrayView bytes)
 {
     if (KindOfPath(path) == TPathKind::Other)
         throw UnableToWriteError(path);
@@ -381,6 +382,7 @@ void ReplaceFile(const QString &path, QByteArrayView bytes)
     }
     if (!file.commit())
         throw UnableToWriteError(path);
+    return {};
 }
 
 QString ExecutableFolder()

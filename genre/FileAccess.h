@@ -14,6 +14,18 @@ enum class TPathKind {
     Other,       // a folder, FIFO, socket, device, a link that leads nowhere...
 };
 
+// What identifies one state of a file: which file it is, its size and its time
+// of change. A file still in the state a save left it in holds only what that
+// save wrote.
+struct TFileStamp {
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = -1;
+    qint64 changedNs = 0;
+
+    friend bool operator==(const TFileStamp &, const TFileStamp &) = default;
+};
+
 // What stands at `path`, following symbolic links. A path that cannot be looked
 // at (a folder without permission on the way) raises "Cannot open file ...".
 TPathKind KindOfPath(const QString &path);
@@ -27,8 +39,10 @@ QString NotARegularFileText(const QString &path);
 // path, %2 the size and %3 the limit. A file that changes while it is read (its
 // size or time of change differ afterwards, or its end comes early or late), or
 // that was changed a moment ago and changes again soon after, is read again a
-// few times; then reading it fails.
-QByteArray ReadWholeFile(const QString &path, qint64 maxBytes, const QString &tooLarge);
+// few times; then reading it fails. A file still as `ownWrite` left it is known
+// to be whole and is not waited on.
+QByteArray ReadWholeFile(const QString &path, qint64 maxBytes, const QString &tooLarge,
+                         const TFileStamp &ownWrite = {});
 
 // Replaces the regular file at `path` (or creates it where nothing stands; any
 // other thing at `path` is never replaced) with
@@ -37,8 +51,9 @@ QByteArray ReadWholeFile(const QString &path, qint64 maxBytes, const QString &to
 // old one's owner, group and permissions; a file that no one may write is
 // refused. A symbolic link is followed and the file it leads to is replaced.
 // Temporary files that an interrupted save left behind are removed. Any failure
-// raises "Unable to write to <path>" and leaves the old file as it was.
-void ReplaceFile(const QString &path, QByteArrayView bytes);
+// raises "Unable to write to <path>" and leaves the old file as it was. Returns
+// the stamp of the file written.
+TFileStamp ReplaceFile(const QString &path, QByteArrayView bytes);
 
 // The folder of the running executable, without a trailing separator. A folder
 // whose name cannot be passed to the system as a path (bytes that are no text in

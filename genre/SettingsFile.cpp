@@ -74,7 +74,7 @@ const TIniDocument &TSettingsFile::ReadDocument()
 {
     const QByteArray bytes =
         ReadWholeFile(m_path, kMaxSettingsFileBytes,
-                      u"The settings file \"%1\" is too large (%2 bytes; at most %3)"_s);
+                      u"The settings file \"%1\" is too large (%2 bytes; at most %3)"_s, m_written);
     if (!m_known || m_bytes != bytes) {
         m_known = false;
         m_doc = TIniDocument(); // its memory is free before the new document takes its own
@@ -127,7 +127,7 @@ TPendingSave TSettingsFile::PrepareSave(TGameConfig &config)
 // place only once all of them are written.
 void TSettingsFile::CommitSave(TPendingSave &save)
 {
-    ReplaceFile(m_path, save.bytes);
+    m_written = ReplaceFile(m_path, save.bytes);
     m_bytes = save.bytes;
     m_doc = std::move(save.doc);
     m_known = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileAccess.h"
 #include "GenresList.h"
 #include "GenreTable.h"
 #include "IniDocument.h"
@@ -56,6 +57,7 @@ private:
     QByteArray m_bytes; // the file as last read or written, and its document
     TIniDocument m_doc;
     bool m_known = false;
+    TFileStamp m_written; // the file as the last save left it
 };
 
 // Load and save by path, each with a settings file object of its own.

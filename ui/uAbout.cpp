@@ -54,7 +54,7 @@ TfrmAbout::TfrmAbout(QWidget *parent)
     img1->setFixedSize(kPictureSize, kPictureSize);
     img1->setPixmap(QApplication::windowIcon().pixmap(kPictureSize, kPictureSize));
 
-    lblVersion = Value(u"lblVersion"_s, QString());
+    m_version = Value(u"lblVersion"_s, QString());
     auto *lbl4 =
         Value(u"lbl4"_s, u"本工具改编自一位玩家前辈的同类小工具，感谢原作者的思路与分享。"_s);
     lbl4->setWordWrap(true);
@@ -68,7 +68,7 @@ TfrmAbout::TfrmAbout(QWidget *parent)
     const std::pair<QString, QLabel *> rows[] = {
         {u"名称："_s, Value(u"lblExeName"_s, u"Ludomatch"_s)},
         {u"制作："_s, Value(u"lbl2"_s, u"Ludomatch 开发组"_s)},
-        {u"版本："_s, lblVersion},
+        {u"版本："_s, m_version},
         {u"适用版本："_s, Value(u"lblGameVersion"_s, u"所有版本"_s)},
         {u"说明："_s, lbl4},
     };
@@ -85,6 +85,6 @@ TfrmAbout::TfrmAbout(QWidget *parent)
 
 void TfrmAbout::showEvent(QShowEvent *event)
 {
-    lblVersion->setText(kVersionText.toString());
+    m_version->setText(kVersionText.toString());
     QDialog::showEvent(event);
 }

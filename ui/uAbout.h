@@ -15,5 +15,5 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    QLabel *lblVersion = nullptr;
+    QLabel *m_version = nullptr; // lblVersion
 };
