@@ -127,12 +127,15 @@ void SaveChanged(benchmark::State &state, Fixture &f)
     }
 }
 
+// An import as the import command makes it: with the tokens the table lacks and
+// the summary of what changed.
 void Import(benchmark::State &state, Fixture &f)
 {
     for (auto _ : state) {
         TGameConfig config = f.config;
-        ImportGameThemes(f.game.fit, f.game.names, config);
-        benchmark::DoNotOptimize(config);
+        QList<TUnknownToken> unknown;
+        ImportGameThemes(f.game.fit, f.game.names, config, &unknown);
+        benchmark::DoNotOptimize(SummariseImport(f.config, config, std::move(unknown)));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "Matching.h"
 #include "Scheme.h"
+#include "SteamLibraries.h"
 #include "uBase.h"
 
 #include <QDir>
@@ -86,13 +87,40 @@ void PrintMatrix(Session &s)
     }
 }
 
+// A game named on the command line: its executable, or its folder.
+QString GameOfArgument(const QString &game)
+{
+    return QFileInfo(game).isDir() ? QDir(game).filePath(u"MadGamesTycoon.exe"_s) : game;
+}
+
+// The game to import from when none is named: the table's own, while it exists,
+// or else the only one in the player's Steam libraries.
+QString GameToImport(const Session &s)
+{
+    if (!s.config.GameFile.isEmpty() && QFileInfo(s.config.GameFile).isFile())
+        return s.config.GameFile;
+    const QStringList games = LocateGames(TSteamUser::FromEnvironment());
+    if (games.isEmpty())
+        throw LudoError(u"No game to import from: the table names no game file that exists, and "
+                        "no MadGamesTycoon.exe was found in the Steam libraries; name the game's "
+                        "executable or folder"_s);
+    if (games.size() > 1)
+        throw LudoError(u"More than one game was found in the Steam libraries (%1); name the one "
+                        "to import from"_s.arg(games.join(u", ")));
+    return games.front();
+}
+
 struct Command {
     QString name;
     QString args;    // the arguments' names, as the usage shows them
     QString summary; // what it does, for the usage
     std::function<void(Session &, const QStringList &)> run;
 
-    qsizetype ArgCount() const { return args.isEmpty() ? 0 : args.count(u' ') + 1; }
+    // How many arguments it takes: every name in `args`, but those in brackets
+    // may be left out.
+    qsizetype MaxArgs() const { return args.isEmpty() ? 0 : args.count(u' ') + 1; }
+    qsizetype MinArgs() const { return MaxArgs() - args.count(u'['); }
+    bool Takes(qsizetype count) const { return count >= MinArgs() && count <= MaxArgs(); }
 };
 
 // The commands in the order the usage lists them.
@@ -137,11 +165,10 @@ const std::vector<Command> &Commands()
              }
              PrintPanel(s, panel);
          }},
-        {u"import"_s, u"GAME"_s, u"rebuild the topic data from a game's executable or folder"_s,
+        {u"import"_s, u"[GAME]"_s,
+         u"rebuild the topics from a game's executable or folder; without one, find it"_s,
          [](Session &s, const QStringList &a) {
-             // A folder given here is the game's folder itself.
-             const QString gameExe =
-                 QFileInfo(a[0]).isDir() ? QDir(a[0]).filePath(u"MadGamesTycoon.exe"_s) : a[0];
+             const QString gameExe = a.isEmpty() ? GameToImport(s) : GameOfArgument(a[0]);
              const TImportResult result = ImportFromGame(gameExe, s.settings, s.config);
              if (result.outcome != TImportOutcome::Imported) {
                  // The window shows this text in its own message box, not as an error.
@@ -150,6 +177,16 @@ const std::vector<Command> &Commands()
                  return;
              }
              s.Print(result.message);
+             s.PrintLines(ImportSummaryLines(result.summary));
+         }},
+        {u"locate"_s,
+         {},
+         u"the games in the Steam libraries"_s,
+         [](Session &s, const QStringList &) {
+             const QStringList games = LocateGames(TSteamUser::FromEnvironment());
+             if (games.isEmpty())
+                 throw LudoError(u"No MadGamesTycoon.exe was found in the Steam libraries"_s);
+             s.PrintLines(games);
          }},
         {u"save"_s,
          {},
@@ -238,13 +275,17 @@ TCliResult RunCli(const QStringList &args, const std::function<QString()> &defau
         return Usage(u"unknown command: "_s + name);
     // Arguments are taken as given: "--ini" counts as an option after the command
     // only where the command's arguments would be too many with it.
-    if (!iniPath && rest.size() == command->ArgCount() + 2 && rest[rest.size() - 2] == u"--ini") {
+    if (!iniPath && !command->Takes(rest.size()) && rest.size() >= 2
+        && rest[rest.size() - 2] == u"--ini") {
         if (std::optional<TCliResult> failed = takeIni(rest.size() - 2))
             return *failed;
     }
-    if (rest.size() != command->ArgCount())
-        return Usage(u"%1 takes %2 argument(s)"_s.arg(name, QString::number(command->ArgCount())));
-    if (name == u"import" && rest[0].isEmpty())
+    if (!command->Takes(rest.size()))
+        return Usage(u"%1 takes %2 argument(s)"_s.arg(
+            name, command->MinArgs() == command->MaxArgs()
+                      ? QString::number(command->MaxArgs())
+                      : u"%1 or %2"_s.arg(command->MinArgs()).arg(command->MaxArgs())));
+    if (name == u"import" && !rest.isEmpty() && rest[0].isEmpty())
         return Usage(u"import needs the game's executable or folder"_s);
 
     Session session;

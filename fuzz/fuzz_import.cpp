@@ -19,9 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         config.GameGenres.append(genre);
     }
     const TGameConfig before = config;
+    QList<TUnknownToken> unknown;
     try {
         ImportGameThemes(DecodeLines(QByteArrayView(fit), QStringLiteral("fit")),
-                         DecodeLines(QByteArrayView(names), QStringLiteral("names")), config);
+                         DecodeLines(QByteArrayView(names), QStringLiteral("names")), config,
+                         &unknown);
     } catch (const LudoError &) {
         FUZZ_CHECK(config == before);
         return 0;
@@ -35,5 +37,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // never found by its name.
     FUZZ_CHECK(config.GameGenres[0].Themes == config.GameGenres[2].Themes);
     FUZZ_CHECK(config.GameGenres[3].Themes.isEmpty());
+
+    // The summary: the same import again changes nothing but the count; no
+    // unknown token is empty or names a genre of the table.
+    for (const TUnknownToken &token : unknown)
+        FUZZ_CHECK(!token.token.isEmpty() && token.lines > 0
+                   && token.token.compare(u"SKI", Qt::CaseInsensitive) != 0
+                   && token.token.compare(u"ARC", Qt::CaseInsensitive) != 0);
+    const TImportSummary again = SummariseImport(config, config, {});
+    FUZZ_CHECK(again.added.isEmpty() && again.removed.isEmpty() && again.changed.isEmpty());
     return 0;
 }

@@ -133,8 +133,14 @@ TFileStamp StampOf(const struct stat &state)
 std::optional<QByteArray> ReadOnce(const QString &path, qint64 maxBytes, const QString &tooLarge,
                                    const TFileStamp &ownWrite)
 {
-    // Not blocking: a FIFO put in the file's place must not hang the program.
-    TFd file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    // Only a regular file is opened: opening a device can have effects of its
+    // own. Should one take the file's place meanwhile, the open neither blocks
+    // (a FIFO) nor makes a terminal the program's own.
+    const QByteArray name = QFile::encodeName(path);
+    struct stat first {};
+    if (::stat(name.constData(), &first) == 0 && !S_ISREG(first.st_mode))
+        throw LudoError(NotARegularFileText(path));
+    TFd file(::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (file.fd < 0)
         throw CannotOpenFileError(path, SystemReason(errno));
     struct stat before {};

@@ -35,10 +35,12 @@ TImportResult ImportFromGame(const QString &gameExe, TSettingsFile &settings, TG
     // Imported into a copy, so that an import whose table the settings file could
     // not hold changes nothing; a save that fails after that keeps the new data.
     TGameConfig imported = config;
-    ImportGameThemes(files.fit, files.names, imported);
+    QList<TUnknownToken> unknown;
+    ImportGameThemes(files.fit, files.names, imported, &unknown);
     imported.GameFile = QDir::toNativeSeparators(QFileInfo(gameExe).absoluteFilePath());
     TPendingSave save = settings.PrepareSave(imported);
+    TImportSummary summary = SummariseImport(config, imported, std::move(unknown));
     config = std::move(imported);
     settings.CommitSave(save);
-    return {TImportOutcome::Imported, u"导入游戏设置完成！！！"_s};
+    return {TImportOutcome::Imported, u"导入游戏设置完成！！！"_s, std::move(summary)};
 }

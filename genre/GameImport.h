@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GenreTable.h"
+#include "ImportSummary.h"
 #include "SettingsFile.h"
 
 #include <QString>
@@ -21,7 +22,8 @@ enum class TImportOutcome { Imported, FitFileMissing, NamesFileMissing };
 
 struct TImportResult {
     TImportOutcome outcome;
-    QString message; // the success text, or the text naming the missing file
+    QString message;             // the success text, or the text naming the missing file
+    TImportSummary summary = {}; // what a successful import changed
 };
 
 // Checks that both topic files exist (a folder of that name counts as missing),

@@ -301,7 +301,7 @@ QStringView TIniDocument::SectionName(qsizetype section) const
     return *HeaderName(Text(header));
 }
 
-const TIniDocument::Line *TIniDocument::FindKey(qsizetype section, QStringView key) const
+std::optional<TIniDocument::LineAt> TIniDocument::FindKey(qsizetype section, QStringView key) const
 {
     const Section &s = m_sections[section];
     const auto holds = [&](const Line &line) {
@@ -312,29 +312,26 @@ const TIniDocument::Line *TIniDocument::FindKey(qsizetype section, QStringView k
     // so the first line that holds the key comes first in the file too.
     for (quint32 i = s.first + 1; i < s.first + s.count; ++i) {
         if (holds(m_lines[i]))
-            return &m_lines[i];
+            return LineAt{false, i};
     }
     if (s.added >= 0) {
         const QList<Line> &added = m_added[s.added];
         for (qsizetype i = s.count == 0 ? 1 : 0; i < added.size(); ++i) { // past its header
             if (holds(added[i]))
-                return &added[i];
+                return LineAt{true, i};
         }
     }
-    return nullptr;
+    return std::nullopt;
 }
 
-TIniDocument::Line *TIniDocument::FindKey(qsizetype section, QStringView key)
+const TIniDocument::Line &TIniDocument::LineOf(qsizetype section, LineAt at) const
 {
-    const Line *line = std::as_const(*this).FindKey(section, key);
-    if (!line)
-        return nullptr;
-    // The same line, reached through the containers that may change.
-    const Line *const read = m_lines.data();
-    if (line >= read && line < read + m_lines.size())
-        return &m_lines[line - read];
-    const qsizetype at = line - m_added[m_sections[section].added].constData();
-    return &m_added[m_sections[section].added][at];
+    return at.added ? m_added[m_sections[section].added][at.index] : m_lines[at.index];
+}
+
+TIniDocument::Line &TIniDocument::LineOf(qsizetype section, LineAt at)
+{
+    return at.added ? m_added[m_sections[section].added][at.index] : m_lines[at.index];
 }
 
 TIniDocument::OwnedLine &TIniDocument::Own(Line &line)
@@ -409,10 +406,10 @@ bool TIniDocument::SectionHasKeys(QStringView section) const
 std::optional<QString> TIniDocument::Value(QStringView section, QStringView key) const
 {
     const qsizetype found = FindSection(section);
-    const Line *line = found >= 0 ? FindKey(found, key) : nullptr;
-    if (!line)
+    const std::optional<LineAt> at = found >= 0 ? FindKey(found, key) : std::nullopt;
+    if (!at)
         return std::nullopt;
-    const QStringView text = Text(*line);
+    const QStringView text = Text(LineOf(found, *at));
     return ValueOf(text, *ParseKeyLine(text)).toString();
 }
 
@@ -420,15 +417,16 @@ void TIniDocument::SetValue(const QString &section, const QString &key, const QS
 {
     qsizetype found = FindSection(section);
     if (found >= 0) {
-        if (Line *line = FindKey(found, key)) {
-            const QStringView text = Text(*line);
+        if (const std::optional<LineAt> at = FindKey(found, key)) {
+            Line &line = LineOf(found, *at);
+            const QStringView text = Text(line);
             const KeyLine parsed = *ParseKeyLine(text);
             // A line that already holds the value stays as it is, spacing and all.
             if (ValueOf(text, parsed) == value)
                 return;
             RefuseLineBreaks(section, key, value);
             const QString changed = text.first(parsed.valueStart).toString() + value;
-            OwnedLine &owned = Own(*line);
+            OwnedLine &owned = Own(line);
             owned.text = changed;
             owned.encoded = false;
             return;

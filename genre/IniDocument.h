@@ -21,8 +21,9 @@ inline constexpr qint64 kMaxSettingsFileBytes = 256 * 1024 * 1024;
 //
 // The file is held compactly, as its bytes, its decoded text and a small record
 // per line that points into both; only the lines the program writes hold texts
-// of their own. Its large parts are standard containers, which raise
-// std::bad_alloc when memory runs out (Qt's lists may not).
+// of their own. The records of the lines read and the index are standard
+// containers, which raise std::bad_alloc when memory runs out (Qt 6.4's lists
+// may not); the lines added and changed are few.
 class TIniDocument {
 public:
     TIniDocument(); // an empty file: UTF-8 without a mark, LF line ends
@@ -79,8 +80,15 @@ private:
     QStringView Text(const Line &line) const;
     QStringView SectionName(qsizetype section) const;
     qsizetype FindSection(QStringView name) const;
-    const Line *FindKey(qsizetype section, QStringView key) const;
-    Line *FindKey(qsizetype section, QStringView key);
+    // Where a line of a section stands: among the lines read, or among those
+    // added to the section.
+    struct LineAt {
+        bool added;
+        qsizetype index;
+    };
+    std::optional<LineAt> FindKey(qsizetype section, QStringView key) const;
+    const Line &LineOf(qsizetype section, LineAt at) const;
+    Line &LineOf(qsizetype section, LineAt at);
     Line &LastLine(qsizetype section);
     OwnedLine &Own(Line &line);
     void Terminate(Line &line);

@@ -77,9 +77,13 @@ TDecodedText DecodeSettingsText(QByteArrayView bytes)
         if (bytes[i] == 0)
             ++nulsAt[i % 2];
     }
+    // ASCII text leaves a NUL in every other byte; a character such as 一
+    // (U+4E00) leaves one at the other place now and then.
     const qsizetype units = bytes.size() / 2;
     for (const int place : {0, 1}) {
-        if (nulsAt[1 - place] == 0 && nulsAt[place] * 2 >= units) {
+        const qsizetype major = nulsAt[place];
+        const qsizetype minor = nulsAt[1 - place];
+        if (4 * major >= units && 8 * minor <= major) {
             TDecodedText decoded;
             decoded.detected.encoding =
                 place == 1 ? TTextEncoding::Utf16LE : TTextEncoding::Utf16BE;

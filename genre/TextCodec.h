@@ -26,9 +26,10 @@ struct TDecodedText {
 TDecodedText DecodeDetected(QByteArrayView bytes);
 
 // The same for the settings file, which a text editor may also have saved as
-// UTF-16 without a mark: text without a mark in which a NUL stands in every
-// other byte at least half the time, and only at even or only at odd places, is
-// UTF-16, big- or little-endian by where the NULs stand.
+// UTF-16 without a mark: text without a mark in which at least a quarter of the
+// characters have a NUL at one place of their two bytes, and at most an eighth
+// as many at the other place, is UTF-16, big- or little-endian by where the
+// NULs stand.
 TDecodedText DecodeSettingsText(QByteArrayView bytes);
 
 // Decodes `bytes` (no byte-order mark) as a whole; undecodable bytes never fail.

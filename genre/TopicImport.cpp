@@ -85,16 +85,44 @@ QString JoinTopics(const QStringList &names, const std::vector<qsizetype> &topic
     return joined;
 }
 
+// The fit file's tokens that name no genre, each with the number of lines that
+// hold it; a token is the same token in any letter case.
+QList<TUnknownToken> UnknownTokens(const QStringList &fitLines, const TCodeLookup &lookup)
+{
+    QList<TUnknownToken> unknown;
+    QHash<QString, qsizetype> indexOf; // upper-cased token -> its entry
+    std::vector<qsizetype> lastLine;   // of each entry, so that a line counts once
+    for (qsizetype i = 0; i < fitLines.size(); ++i) {
+        ForEachEnclosed(TrimBlanks(fitLines[i]), u'<', u'>', [&](QStringView token) {
+            if (token.isEmpty() || lookup.Find(token) >= 0)
+                return;
+            const QString key = token.toString().toUpper();
+            auto found = indexOf.constFind(key);
+            if (found == indexOf.cend()) {
+                found = indexOf.insert(key, unknown.size());
+                unknown.append({token.toString(), 0});
+                lastLine.push_back(-1);
+            }
+            if (lastLine[static_cast<std::size_t>(*found)] != i) {
+                lastLine[static_cast<std::size_t>(*found)] = i;
+                ++unknown[*found].lines;
+            }
+        });
+    }
+    return unknown;
+}
+
 } // namespace
 
-void ImportGameThemes(const QString &fitPath, const QString &namesPath, TGameConfig &config)
+void ImportGameThemes(const QString &fitPath, const QString &namesPath, TGameConfig &config,
+                      QList<TUnknownToken> *unknown)
 {
     const QStringList fitLines = ReadTextLines(fitPath);
-    ImportGameThemes(fitLines, ReadTextLines(namesPath), config);
+    ImportGameThemes(fitLines, ReadTextLines(namesPath), config, unknown);
 }
 
 void ImportGameThemes(const QStringList &fitLines, const QStringList &nameLines,
-                      TGameConfig &config)
+                      TGameConfig &config, QList<TUnknownToken> *unknown)
 {
     // Tokens find their genre by the code list's rules: letter case ignored, and
     // a code present twice collects in its later entry.
@@ -127,4 +155,6 @@ void ImportGameThemes(const QStringList &fitLines, const QStringList &nameLines,
                                  : JoinTopics(nameLines, topicsOf[static_cast<std::size_t>(index)]);
     }
     config.ThemesName = nameLines.first(named).join(u',');
+    if (unknown)
+        *unknown = UnknownTokens(fitLines, lookup);
 }

@@ -29,7 +29,7 @@ fuzz_one() {
 }
 
 # The targets with the most paths to explore first.
-targets=(fuzz_settings_file fuzz_import fuzz_comma_list fuzz_text_reader
+targets=(fuzz_settings_file fuzz_import fuzz_steam_libraries fuzz_comma_list fuzz_text_reader
          fuzz_enclosed fuzz_scheme_number)
 echo "fuzzing ${#targets[@]} targets for ${seconds}s each, $jobs at a time"
 for target in "${targets[@]}"; do

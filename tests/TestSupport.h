@@ -3,6 +3,7 @@
 #include "GameImport.h"
 #include "GenresList.h"
 #include "GenreTable.h"
+#include "ImportSummary.h"
 #include "IniDocument.h"
 #include "SettingsFile.h"
 
@@ -46,6 +47,11 @@ inline void PrintTo(const TGameGenresData &g, std::ostream *os)
                .join(u" | ")
                .toStdString()
         << '}';
+}
+
+inline void PrintTo(const TImportSummary &s, std::ostream *os)
+{
+    *os << '{' << ImportSummaryLines(s).join(u" | ").toStdString() << '}';
 }
 
 inline void PrintTo(const TGameConfig &c, std::ostream *os)

@@ -60,6 +60,8 @@ struct SeenBox {
     QString title;
     QString text;
     QMessageBox::Icon icon;
+    QString informative = {};
+    QString detailed = {};
 };
 
 inline SeenBox AnswerBox(QWidget *modal)
@@ -70,7 +72,8 @@ inline SeenBox AnswerBox(QWidget *modal)
         modal->close();
         return {};
     }
-    SeenBox seen{box->windowTitle(), box->text(), box->icon()};
+    SeenBox seen{box->windowTitle(), box->text(), box->icon(), box->informativeText(),
+                 box->detailedText()};
     box->button(QMessageBox::Ok)->click();
     return seen;
 }

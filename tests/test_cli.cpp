@@ -111,7 +111,13 @@ TEST_F(CliTest, ImportsFromAGameFolder)
     MakeGameFolder(m_dir.filePath(u"game"_s), "<ARC>\n<SKI><ARC>\n", "Zoo\nSpace\n");
     r = Run({u"import"_s, exe});
     EXPECT_EQ(r.exitCode, 0);
-    EXPECT_EQ(r.out, QByteArray("导入游戏设置完成！！！\n"));
+    // The success text, then what changed against the demo table.
+    EXPECT_EQ(r.out, QByteArray("导入游戏设置完成！！！\n"
+                                "topics\t2\n"
+                                "added\tZoo\n"
+                                "removed\tNinja\nremoved\tPirates\n"
+                                "changed\tSKI\t+0\t-2\n"
+                                "changed\tARC\t+1\t-2\n"));
     EXPECT_EQ(Run({u"common"_s, u"ARC"_s, u"SKI"_s}).out, QByteArray("Space \n"));
     EXPECT_TRUE(ReadBytes(Ini()).contains("GameFile=" + exe.toUtf8() + '\n'));
 
@@ -204,9 +210,68 @@ TEST_F(CliTest, HelpVersionAndWhereTheSettingsFileIsNamed)
     // The usage lists every command, and a usage error prints it too.
     const QByteArray usage = RunCli({u"--help"_s}, Ini()).out;
     for (const char *command : {"genres", "common MAIN SUB", "find TOPIC", "match MAIN TOPIC",
-                                "scheme CODE", "import GAME", "save", "matrix"})
+                                "scheme CODE", "import [GAME]", "locate", "save", "matrix"})
         EXPECT_TRUE(usage.contains(QByteArray("\n  ") + command)) << command;
     EXPECT_TRUE(RunCli({}, Ini()).err.endsWith(usage));
+}
+
+// HOME and XDG_DATA_HOME pointed at a folder for the life of the object.
+struct FakeHome {
+    QTemporaryDir dir;
+    QByteArray oldHome = qgetenv("HOME"), oldData = qgetenv("XDG_DATA_HOME");
+    FakeHome()
+    {
+        qputenv("HOME", QFile::encodeName(dir.path()));
+        qunsetenv("XDG_DATA_HOME");
+    }
+    ~FakeHome()
+    {
+        qputenv("HOME", oldHome);
+        if (oldData.isNull())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", oldData);
+    }
+    // A game in the user's Steam library.
+    QString AddGame(const QString &folder)
+    {
+        return QFileInfo(
+                   MakeGameFolder(dir.filePath(u".local/share/Steam/steamapps/common/"_s + folder),
+                                  "<SKI>\n", "Zoo\n"))
+            .canonicalFilePath();
+    }
+};
+
+TEST_F(CliTest, ImportWithoutAGameTakesTheTablesOrTheOneSteamHas)
+{
+    FakeHome home;
+    TCliResult r = Run({u"import"_s});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.startsWith("No game to import from")) << r.err.toStdString();
+    EXPECT_EQ(Run({u"locate"_s}).exitCode, 1);
+
+    const QString steamGame = home.AddGame(u"Mad Games Tycoon"_s);
+    EXPECT_EQ(Run({u"locate"_s}).out, (steamGame + u'\n').toUtf8());
+    r = Run({u"import"_s});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(ReadBytes(Ini()).contains("GameFile=" + steamGame.toUtf8() + '\n'));
+
+    // With two games, the table's own game is taken while it exists.
+    const QString other = home.AddGame(u"Copy"_s);
+    MakeGameFolder(QFileInfo(other).absolutePath(), "<ARC>\n", "Space\n");
+    EXPECT_EQ(Run({u"locate"_s}).out.count('\n'), 2);
+    r = Run({u"import"_s});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QByteArray("导入游戏设置完成！！！\ntopics\t1\n")) << "the same game again";
+
+    // Once it is gone, two other games are one too many.
+    ASSERT_TRUE(QFile::remove(steamGame));
+    home.AddGame(u"Third"_s);
+    const QByteArray before = ReadBytes(Ini());
+    r = Run({u"import"_s});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.startsWith("More than one game was found")) << r.err.toStdString();
+    EXPECT_EQ(ReadBytes(Ini()), before);
 }
 
 // The program itself, as a player's shell runs it.

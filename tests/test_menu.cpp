@@ -100,7 +100,7 @@ TEST_F(MenuTest, TheMenuHoldsItsItemsInOrder)
 
 TEST_F(MenuTest, ImportRebuildsTopicsSavesAndReports)
 {
-    MakeGameFolder(m_dir.filePath(u"game"_s), "<SKI><ARC>\n<arc>\n", "忍者\n海盗\n");
+    MakeGameFolder(m_dir.filePath(u"game"_s), "<SKI><ARC><SIM>\n<arc>\n", "忍者\n海盗\n");
 
     const std::vector<SeenBox> boxes = Import(m_exe);
     EXPECT_EQ(m_dialogTitle, u"指定游戏文件"_s);
@@ -110,6 +110,12 @@ TEST_F(MenuTest, ImportRebuildsTopicsSavesAndReports)
     EXPECT_EQ(boxes[0].title, u"提示"_s);
     EXPECT_EQ(boxes[0].text, u"导入游戏设置完成！！！"_s);
     EXPECT_EQ(boxes[0].icon, QMessageBox::Information);
+    // What changed against the table before: counts, and the code the table lacks.
+    EXPECT_EQ(boxes[0].informative, u"共 2 个主题：新增 2 个，移除 1 个，2 个类型的主题有变化。\n"
+                                    "类型表中没有游戏里的这些类型代码：SIM"_s);
+    EXPECT_EQ(boxes[0].detailed, u"主题总数：2\n新增主题：忍者\n新增主题：海盗\n移除主题：Old\n"
+                                 "主题有变化的类型：SKI +1 -1\n主题有变化的类型：ARC +2 -0\n"
+                                 "类型表中没有的代码：SIM（1 行）"_s);
 
     EXPECT_EQ(m_window->GameConfig().GameFile, m_exe);
     const QByteArray saved = ReadBytes(Ini());

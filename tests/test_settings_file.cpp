@@ -159,7 +159,7 @@ TEST_F(SettingsFileTest, EmptyItemsOfTheCodeListStayInStep)
 TEST_F(SettingsFileTest, ReadsEveryEncodingAndLineEnd)
 {
     const QString text =
-        u"[Config]\nGameFile=\nGenresName=SKI\nThemesName=忍者,海盗\n[SKI]\nDisplayName=滑雪\n"_s;
+        u"[Config]\nGameFile=第一\nGenresName=SKI\nThemesName=忍者,海盗\n[SKI]\nDisplayName=滑雪\n"_s;
     QString crlf = text;
     crlf.replace(u"\n"_s, u"\r\n"_s);
     QString cr = text;

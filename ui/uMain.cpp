@@ -106,6 +106,38 @@ QHBoxLayout *LabelledRow(std::initializer_list<std::pair<const char16_t *, QWidg
     return row;
 }
 
+// What an import changed, in a sentence or two.
+QString SummaryText(const TImportSummary &summary)
+{
+    QString text = u"共 %1 个主题：新增 %2 个，移除 %3 个，%4 个类型的主题有变化。"_s.arg(
+        QString::number(summary.topics), QString::number(summary.added.size()),
+        QString::number(summary.removed.size()), QString::number(summary.changed.size()));
+    if (!summary.unknown.isEmpty()) {
+        QStringList codes;
+        for (const TUnknownToken &token : summary.unknown)
+            codes.append(token.token);
+        text += u"\n类型表中没有游戏里的这些类型代码："_s + codes.join(u"、");
+    }
+    return text;
+}
+
+// The whole summary, one line per item.
+QString SummaryDetails(const TImportSummary &summary)
+{
+    QStringList lines{u"主题总数："_s + QString::number(summary.topics)};
+    for (const QString &topic : summary.added)
+        lines.append(u"新增主题："_s + topic);
+    for (const QString &topic : summary.removed)
+        lines.append(u"移除主题："_s + topic);
+    for (const TGenreChange &change : summary.changed)
+        lines.append(u"主题有变化的类型：%1 +%2 -%3"_s.arg(
+            change.code, QString::number(change.gained), QString::number(change.lost)));
+    for (const TUnknownToken &token : summary.unknown)
+        lines.append(
+            u"类型表中没有的代码：%1（%2 行）"_s.arg(token.token, QString::number(token.lines)));
+    return lines.join(u'\n');
+}
+
 } // namespace
 
 TfrmMain::TfrmMain(QString appPath, QWidget *parent)
@@ -353,6 +385,10 @@ void TfrmMain::mniLoadGFileClick()
         const bool imported = result.outcome == TImportOutcome::Imported;
         QMessageBox box(imported ? QMessageBox::Information : QMessageBox::Critical,
                         imported ? u"提示"_s : u"错误"_s, result.message, QMessageBox::Ok, this);
+        if (imported) {
+            box.setInformativeText(SummaryText(result.summary));
+            box.setDetailedText(SummaryDetails(result.summary));
+        }
         box.exec();
     });
 }

@@ -1,0 +1,61 @@
+#include "ImportSummary.h"
+
+#include "CommaList.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The items of `list` that `other` does not hold, each once, in `list`'s order.
+QStringList Missing(const TListItems &list, const TItemSet &other)
+{
+    QStringList missing;
+    QSet<TItemSet::Folded> seen;
+    for (const QStringView item : list.Items()) {
+        if (!other.Holds(item) && !seen.contains(TItemSet::Folded{item})) {
+            seen.insert(TItemSet::Folded{item});
+            missing.append(item.toString());
+        }
+    }
+    return missing;
+}
+
+} // namespace
+
+TImportSummary SummariseImport(const TGameConfig &before, const TGameConfig &after,
+                               QList<TUnknownToken> unknown)
+{
+    TImportSummary summary;
+    const TListItems oldTopics(before.ThemesName);
+    const TListItems newTopics(after.ThemesName);
+    summary.topics = newTopics.Items().size();
+    summary.added = Missing(newTopics, TItemSet(oldTopics.Items()));
+    summary.removed = Missing(oldTopics, TItemSet(newTopics.Items()));
+
+    const qsizetype genres = std::min(before.GameGenres.size(), after.GameGenres.size());
+    for (qsizetype g = 0; g < genres; ++g) {
+        const TListItems oldFits(before.GameGenres[g].Themes);
+        const TListItems newFits(after.GameGenres[g].Themes);
+        const qsizetype gained = Missing(newFits, TItemSet(oldFits.Items())).size();
+        const qsizetype lost = Missing(oldFits, TItemSet(newFits.Items())).size();
+        if (gained > 0 || lost > 0)
+            summary.changed.append({after.GameGenres[g].GenresName, gained, lost});
+    }
+    summary.unknown = std::move(unknown);
+    return summary;
+}
+
+QStringList ImportSummaryLines(const TImportSummary &summary)
+{
+    QStringList lines{u"topics\t"_s + QString::number(summary.topics)};
+    for (const QString &topic : summary.added)
+        lines.append(u"added\t"_s + topic);
+    for (const QString &topic : summary.removed)
+        lines.append(u"removed\t"_s + topic);
+    for (const TGenreChange &change : summary.changed)
+        lines.append(u"changed\t%1\t+%2\t-%3"_s.arg(change.code, QString::number(change.gained),
+                                                    QString::number(change.lost)));
+    for (const TUnknownToken &token : summary.unknown)
+        lines.append(u"unknown\t%1\t%2"_s.arg(token.token, QString::number(token.lines)));
+    return lines;
+}

@@ -1,0 +1,80 @@
+#include "ImportSummary.h"
+#include "TestSupport.h"
+#include "TopicImport.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A table after an import of these fit and name lines into `before`, with the
+// import's summary.
+struct Imported {
+    TGameConfig config;
+    TImportSummary summary;
+};
+
+Imported Import(const TGameConfig &before, const QStringList &fit, const QStringList &names)
+{
+    Imported after{before, {}};
+    QList<TUnknownToken> unknown;
+    ImportGameThemes(fit, names, after.config, &unknown);
+    after.summary = SummariseImport(before, after.config, unknown);
+    return after;
+}
+
+TEST(ImportSummary, SaysWhatAnImportChanged)
+{
+    const TGameConfig empty = TTableFromText("[Config]\nGenresName=SKI,ARC\n").config;
+    const QStringList fit{u"<SKI><ARC>"_s, u"<ARC>"_s, u"<SKI>"_s};
+    const QStringList names{u"Ninja"_s, u"Pirates"_s, u"Space"_s};
+    const TGameConfig first = Import(empty, fit, names).config;
+
+    const struct {
+        const char *name;
+        TGameConfig before;
+        QStringList fit, names;
+        TImportSummary summary;
+    } cases[] = {
+        {"a first import adds every topic",
+         empty,
+         fit,
+         names,
+         {3, names, {}, {{u"SKI"_s, 2, 0}, {u"ARC"_s, 2, 0}}, {}}},
+        {"the same import again changes nothing", first, fit, names, {3, {}, {}, {}, {}}},
+        {"letter case is no change",
+         first,
+         fit,
+         {u"NINJA"_s, u"pirates"_s, u"Space"_s},
+         {3, {}, {}, {}, {}}},
+        {"a renamed topic is removed and added",
+         first,
+         fit,
+         {u"Ninja"_s, u"Buccaneers"_s, u"Space"_s},
+         {3, {u"Buccaneers"_s}, {u"Pirates"_s}, {{u"ARC"_s, 1, 1}}, {}}},
+        {"moved fits change both genres",
+         first,
+         {u"<SKI>"_s, u"<ARC>"_s, u"<SKI><ARC>"_s},
+         names,
+         {3, {}, {}, {{u"ARC"_s, 1, 1}}, {}}},
+        {"tokens of genres the table lacks, by the lines that hold them",
+         first,
+         {u"<SKI><ARC><sim>"_s, u"<ARC><SIM><SIM>"_s, u"<SKI><><XYZ>"_s},
+         names,
+         {3, {}, {}, {}, {{u"sim"_s, 2}, {u"XYZ"_s, 1}}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Import(c.before, c.fit, c.names).summary, c.summary);
+    }
+}
+
+TEST(ImportSummary, PrintsOneLinePerItem)
+{
+    const TImportSummary summary{
+        2, {u"新题材"_s}, {u"Old"_s}, {{u"SKI"_s, 1, 2}}, {{u"SIM"_s, 40}}};
+    EXPECT_EQ(ImportSummaryLines(summary),
+              QStringList({u"topics\t2"_s, u"added\t新题材"_s, u"removed\tOld"_s,
+                           u"changed\tSKI\t+1\t-2"_s, u"unknown\tSIM\t40"_s}));
+}
+
+} // namespace
