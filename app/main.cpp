@@ -1,6 +1,6 @@
 #include "AppIcon.h"
 #include "ErrorDisplay.h"
-#include "FileAccess.h"
+#include "SettingsFile.h"
 #include "uMain.h"
 
 #include <QApplication>
@@ -11,10 +11,10 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(LudomatchIcon());
     QString folder;
     try {
-        folder = ExecutableFolder();
+        folder = SettingsFolder();
     } catch (const LudoError &error) {
-        // Without its own folder the program has no settings file to use, and
-        // any other folder would be the wrong one.
+        // Without its folder the program has no settings file to use, and any
+        // other folder would be the wrong one.
         ShowErrorDisplay(nullptr, error.text());
         return 1;
     }

@@ -1,5 +1,4 @@
 #include "Cli.h"
-#include "FileAccess.h"
 #include "SettingsFile.h"
 
 #include <QCoreApplication>
@@ -29,8 +28,8 @@ int main(int argc, char *argv[])
     const QCoreApplication app(argc, argv);
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
-    const TCliResult result = RunCli(
-        args, [] { return QDir(ExecutableFolder()).filePath(kSettingsFileName.toString()); });
+    const TCliResult result =
+        RunCli(args, [] { return QDir(SettingsFolder()).filePath(kSettingsFileName.toString()); });
     if (!WriteAndClose(stdout, result.out)) {
         const int error = errno;
         std::fprintf(stderr, "ludomatch-cli: cannot write the output: %s\n", std::strerror(error));

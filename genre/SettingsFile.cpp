@@ -4,6 +4,9 @@
 #include "FileAccess.h"
 #include "LudoError.h"
 
+#include <QDir>
+#include <QStandardPaths>
+
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -40,6 +43,19 @@ const std::array<GenreKey, 6> kGenreKeys{{
 }};
 
 } // namespace
+
+QString SettingsFolder()
+{
+#ifdef LUDOMATCH_USER_CONFIG
+    // An installed program cannot write beside itself in a system folder.
+    const QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u"/Ludomatch"_s;
+    QDir().mkpath(folder); // should it fail, the first load says where it cannot write
+    return folder;
+#else
+    return ExecutableFolder();
+#endif
+}
 
 TSettingsFile::TSettingsFile(QString path)
     : m_path(std::move(path))

@@ -10,6 +10,12 @@
 // The settings file beside the executable that holds the genre table between runs.
 inline constexpr QStringView kSettingsFileName = u"Ludomatch.ini";
 
+// The folder that holds the settings file, without a trailing separator: the
+// executable's own (see ExecutableFolder), or, in a build made for installing,
+// the user's configuration folder ($XDG_CONFIG_HOME/Ludomatch, by default
+// ~/.config/Ludomatch), made on first use.
+QString SettingsFolder();
+
 // The codes a first run starts with.
 inline constexpr QStringView kDefaultGenresName =
     u"SKI,ARC,BRA,JUM,RPG,ADV,STR,SPO,KAM,SIM,WIS,BUI,RTS,EGO,TPS,MOV";

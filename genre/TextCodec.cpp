@@ -70,28 +70,19 @@ TDecodedText DecodeSettingsText(QByteArrayView bytes)
 {
     const bool marked = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")
                         || bytes.startsWith("\xEF\xBB\xBF");
-    if (marked || bytes.isEmpty() || bytes.size() % 2 != 0)
+    if (marked || bytes.size() < 2)
         return DecodeDetected(bytes);
-    qsizetype nulsAt[2] = {0, 0}; // at even and at odd places
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == 0)
-            ++nulsAt[i % 2];
-    }
-    // ASCII text leaves a NUL in every other byte; a character such as 一
-    // (U+4E00) leaves one at the other place now and then.
-    const qsizetype units = bytes.size() / 2;
-    for (const int place : {0, 1}) {
-        const qsizetype major = nulsAt[place];
-        const qsizetype minor = nulsAt[1 - place];
-        if (4 * major >= units && 8 * minor <= major) {
-            TDecodedText decoded;
-            decoded.detected.encoding =
-                place == 1 ? TTextEncoding::Utf16LE : TTextEncoding::Utf16BE;
-            decoded.text = DecodeText(bytes, decoded.detected.encoding, &decoded.clean);
-            return decoded;
-        }
-    }
-    return DecodeDetected(bytes);
+    // Judged by the first character alone, which no save changes, so that a file
+    // is read the same way after the program has added lines to it.
+    const auto printable = [](char c) { return c >= 0x20 && c <= 0x7E; };
+    const bool lowByteFirst = printable(bytes[0]) && bytes[1] == 0;
+    const bool highByteFirst = bytes[0] == 0 && printable(bytes[1]);
+    if (!lowByteFirst && !highByteFirst)
+        return DecodeDetected(bytes);
+    TDecodedText decoded;
+    decoded.detected.encoding = lowByteFirst ? TTextEncoding::Utf16LE : TTextEncoding::Utf16BE;
+    decoded.text = DecodeText(bytes, decoded.detected.encoding, &decoded.clean);
+    return decoded;
 }
 
 QString DecodePiece(QStringDecoder &decoder, QByteArrayView bytes, TTextEncoding encoding)

@@ -26,10 +26,10 @@ struct TDecodedText {
 TDecodedText DecodeDetected(QByteArrayView bytes);
 
 // The same for the settings file, which a text editor may also have saved as
-// UTF-16 without a mark: text without a mark in which at least a quarter of the
-// characters have a NUL at one place of their two bytes, and at most an eighth
-// as many at the other place, is UTF-16, big- or little-endian by where the
-// NULs stand.
+// UTF-16 without a mark: a file without a mark whose first character is a
+// printable ASCII character in UTF-16 (one byte NUL, the other printable: "["
+// is 5B 00 or 00 5B) is UTF-16, little- or big-endian by where the NUL stands.
+// No 8-bit text file has a NUL as its first or second byte.
 TDecodedText DecodeSettingsText(QByteArrayView bytes);
 
 // Decodes `bytes` (no byte-order mark) as a whole; undecodable bytes never fail.

@@ -13,6 +13,9 @@ LUDOMATCH_PACKAGES=(
   xvfb xauth xdotool imagemagick
 )
 
+# What making and checking the Debian package needs.
+LUDOMATCH_PACKAGE_TOOLS=(dpkg-dev desktop-file-utils appstream)
+
 ludomatch_install_packages() {
   local missing=() pkg
   for pkg in "$@"; do

@@ -5,7 +5,7 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
-ludomatch_install_packages "${LUDOMATCH_PACKAGES[@]}"
+ludomatch_install_packages "${LUDOMATCH_PACKAGES[@]}" "${LUDOMATCH_PACKAGE_TOOLS[@]}"
 
 echo "== plain build"
 ludomatch_build "$LUDOMATCH_BUILD" -DLUDOMATCH_BUILD_BENCH=ON
@@ -20,3 +20,6 @@ ludomatch_build "$LUDOMATCH_ROOT/build-asan" -DLUDOMATCH_SANITIZE=ON
 # The inputs far beyond any game's take minutes under the sanitizers and are
 # covered by the plain run.
 (cd "$LUDOMATCH_ROOT/build-asan" && ctest --output-on-failure -j "$(nproc)" -LE scale)
+
+echo "== the Debian package"
+bash "$LUDOMATCH_ROOT/scripts/check-package.sh" "$(bash "$LUDOMATCH_ROOT/scripts/package.sh")"

@@ -1,20 +1,20 @@
 #include "AppIcon.h"
 
 #include <QIcon>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 
-// Two overlapping tiles, a genre and a topic that fit together. Drawn rather
-// than read from an image file: reading any image first looks through Qt's
-// image format plug-ins, which costs more at start-up than the drawing.
-QIcon LudomatchIcon()
+// Two overlapping tiles, a genre and a topic that fit together, on a 64-unit
+// square. app/ludomatch.svg draws the same.
+QImage LudomatchImage(int side)
 {
-    constexpr int kSide = 64;
-    QPixmap picture(kSide, kSide);
+    QImage picture(side, side, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
+    painter.scale(side / 64.0, side / 64.0);
     const auto tile = [&](QRectF rect, qreal radius, QColor color) {
         painter.setBrush(color);
         painter.drawRoundedRect(rect, radius, radius);
@@ -24,5 +24,13 @@ QIcon LudomatchIcon()
     tile({27, 23, 29, 29}, 5, QColor(0xF2, 0x9A, 0x1F));
     tile({27, 23, 11, 19}, 2, QColor(0xFF, 0xD2, 0x7F)); // where the tiles overlap
     painter.end();
-    return QIcon(picture);
+    return picture;
+}
+
+// Drawn rather than read from an image file: reading any image first looks
+// through Qt's image format plug-ins, which costs more at start-up than the
+// drawing.
+QIcon LudomatchIcon()
+{
+    return QIcon(QPixmap::fromImage(LudomatchImage(64)));
 }
