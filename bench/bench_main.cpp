@@ -139,6 +139,18 @@ void Import(benchmark::State &state, Fixture &f)
     }
 }
 
+// The summary of a first import, where every topic and every fit is new: the
+// most an import can have to compare.
+void SummaryAllNew(benchmark::State &state, Fixture &f)
+{
+    TGameConfig empty = f.config;
+    empty.ThemesName.clear();
+    for (TGameGenresData &genre : empty.GameGenres)
+        genre.Themes.clear();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SummariseImport(empty, f.config, {}));
+}
+
 void Common(benchmark::State &state, Fixture &f)
 {
     for (auto _ : state)
@@ -277,6 +289,7 @@ void RegisterAll()
         {"save", Save},
         {"save_changed", SaveChanged},
         {"import", Import},
+        {"summary_all_new", SummaryAllNew},
         {"query_common", Common},
         {"query_find", Find},
         {"query_match", Match},

@@ -84,6 +84,7 @@ public:
     }
 
     bool Holds(QStringView item) const { return m_items.contains(Folded{item}); }
+    bool IsEmpty() const { return m_items.isEmpty(); }
 
     // An item compared and hashed by its case-folded characters.
     struct Folded {

@@ -11,10 +11,13 @@ QStringList Missing(const TListItems &list, const TItemSet &other)
 {
     QStringList missing;
     QSet<TItemSet::Folded> seen;
+    seen.reserve(list.Items().size());
     for (const QStringView item : list.Items()) {
-        if (!other.Holds(item) && !seen.contains(TItemSet::Folded{item})) {
+        if (other.IsEmpty() || !other.Holds(item)) {
+            const qsizetype count = seen.size();
             seen.insert(TItemSet::Folded{item});
-            missing.append(item.toString());
+            if (seen.size() != count) // the first time this item is missed
+                missing.append(item.toString());
         }
     }
     return missing;
@@ -25,15 +28,21 @@ QStringList Missing(const TListItems &list, const TItemSet &other)
 TImportSummary SummariseImport(const TGameConfig &before, const TGameConfig &after,
                                QList<TUnknownToken> unknown)
 {
+    // A list that an import wrote exactly as it was changed nothing, and most
+    // lists of a game update are such lists: only the others are compared.
     TImportSummary summary;
-    const TListItems oldTopics(before.ThemesName);
     const TListItems newTopics(after.ThemesName);
     summary.topics = newTopics.Items().size();
-    summary.added = Missing(newTopics, TItemSet(oldTopics.Items()));
-    summary.removed = Missing(oldTopics, TItemSet(newTopics.Items()));
+    if (before.ThemesName != after.ThemesName) {
+        const TListItems oldTopics(before.ThemesName);
+        summary.added = Missing(newTopics, TItemSet(oldTopics.Items()));
+        summary.removed = Missing(oldTopics, TItemSet(newTopics.Items()));
+    }
 
     const qsizetype genres = std::min(before.GameGenres.size(), after.GameGenres.size());
     for (qsizetype g = 0; g < genres; ++g) {
+        if (before.GameGenres[g].Themes == after.GameGenres[g].Themes)
+            continue;
         const TListItems oldFits(before.GameGenres[g].Themes);
         const TListItems newFits(after.GameGenres[g].Themes);
         const qsizetype gained = Missing(newFits, TItemSet(oldFits.Items())).size();
