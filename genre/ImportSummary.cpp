@@ -56,15 +56,21 @@ TImportSummary SummariseImport(const TGameConfig &before, const TGameConfig &aft
 
 QStringList ImportSummaryLines(const TImportSummary &summary)
 {
-    QStringList lines{u"topics\t"_s + QString::number(summary.topics)};
+    return ImportSummaryLines(summary, {u"topics\t%1"_s, u"added\t%1"_s, u"removed\t%1"_s,
+                                        u"changed\t%1\t+%2\t-%3"_s, u"unknown\t%1\t%2"_s});
+}
+
+QStringList ImportSummaryLines(const TImportSummary &summary, const TSummaryWording &wording)
+{
+    QStringList lines{wording.topics.arg(summary.topics)};
     for (const QString &topic : summary.added)
-        lines.append(u"added\t"_s + topic);
+        lines.append(wording.added.arg(topic));
     for (const QString &topic : summary.removed)
-        lines.append(u"removed\t"_s + topic);
+        lines.append(wording.removed.arg(topic));
     for (const TGenreChange &change : summary.changed)
-        lines.append(u"changed\t%1\t+%2\t-%3"_s.arg(change.code, QString::number(change.gained),
-                                                    QString::number(change.lost)));
+        lines.append(wording.changed.arg(change.code, QString::number(change.gained),
+                                         QString::number(change.lost)));
     for (const TUnknownToken &token : summary.unknown)
-        lines.append(u"unknown\t%1\t%2"_s.arg(token.token, QString::number(token.lines)));
+        lines.append(wording.unknown.arg(token.token, QString::number(token.lines)));
     return lines;
 }

@@ -42,6 +42,14 @@ struct TImportSummary {
 TImportSummary SummariseImport(const TGameConfig &before, const TGameConfig &after,
                                QList<TUnknownToken> unknown);
 
-// The summary as lines of tab-separated fields: "topics N", "added NAME",
-// "removed NAME", "changed CODE +A -R", "unknown TOKEN LINES".
+// How each kind of line of a summary reads: %1 the count, the topic, the code or
+// the token; %2 and %3 the numbers of a change, %2 the lines of a token.
+struct TSummaryWording {
+    QString topics, added, removed, changed, unknown;
+};
+
+// The summary, one line per item, in the command line's words: tab-separated
+// "topics N", "added NAME", "removed NAME", "changed CODE +A -R" and
+// "unknown TOKEN LINES"; or in the words given.
 QStringList ImportSummaryLines(const TImportSummary &summary);
+QStringList ImportSummaryLines(const TImportSummary &summary, const TSummaryWording &wording);

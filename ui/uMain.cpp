@@ -124,18 +124,10 @@ QString SummaryText(const TImportSummary &summary)
 // The whole summary, one line per item.
 QString SummaryDetails(const TImportSummary &summary)
 {
-    QStringList lines{u"主题总数："_s + QString::number(summary.topics)};
-    for (const QString &topic : summary.added)
-        lines.append(u"新增主题："_s + topic);
-    for (const QString &topic : summary.removed)
-        lines.append(u"移除主题："_s + topic);
-    for (const TGenreChange &change : summary.changed)
-        lines.append(u"主题有变化的类型：%1 +%2 -%3"_s.arg(
-            change.code, QString::number(change.gained), QString::number(change.lost)));
-    for (const TUnknownToken &token : summary.unknown)
-        lines.append(
-            u"类型表中没有的代码：%1（%2 行）"_s.arg(token.token, QString::number(token.lines)));
-    return lines.join(u'\n');
+    return ImportSummaryLines(summary, {u"主题总数：%1"_s, u"新增主题：%1"_s, u"移除主题：%1"_s,
+                                        u"主题有变化的类型：%1 +%2 -%3"_s,
+                                        u"类型表中没有的代码：%1（%2 行）"_s})
+        .join(u'\n');
 }
 
 } // namespace
