@@ -280,6 +280,8 @@ TCliResult RunCli(const QStringList &args, const std::function<QString()> &defau
         if (std::optional<TCliResult> failed = takeIni(rest.size() - 2))
             return *failed;
     }
+    if (!command->Takes(rest.size()) && !rest.isEmpty() && rest.last() == u"--ini")
+        return Usage(u"--ini needs a file"_s);
     if (!command->Takes(rest.size()))
         return Usage(u"%1 takes %2 argument(s)"_s.arg(
             name, command->MinArgs() == command->MaxArgs()

@@ -7,13 +7,14 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The items of `list` that `other` does not hold, each once, in `list`'s order.
+// An empty item (an empty line of the names file) is no topic and is left out.
 QStringList Missing(const TListItems &list, const TItemSet &other)
 {
     QStringList missing;
     QSet<TItemSet::Folded> seen;
     seen.reserve(list.Items().size());
     for (const QStringView item : list.Items()) {
-        if (other.IsEmpty() || !other.Holds(item)) {
+        if (!item.isEmpty() && (other.IsEmpty() || !other.Holds(item))) {
             const qsizetype count = seen.size();
             seen.insert(TItemSet::Folded{item});
             if (seen.size() != count) // the first time this item is missed

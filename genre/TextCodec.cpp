@@ -74,9 +74,15 @@ TDecodedText DecodeSettingsText(QByteArrayView bytes)
         return DecodeDetected(bytes);
     // Judged by the first character alone, which no save changes, so that a file
     // is read the same way after the program has added lines to it.
-    const auto printable = [](char c) { return c >= 0x20 && c <= 0x7E; };
-    const bool lowByteFirst = printable(bytes[0]) && bytes[1] == 0;
-    const bool highByteFirst = bytes[0] == 0 && printable(bytes[1]);
+    // A line end first counts for little-endian text only: a file of one NUL
+    // would otherwise be read as big-endian once a save had ended its line.
+    const auto ascii = [](char c) {
+        const auto code = static_cast<unsigned char>(c);
+        return code >= 0x01 && code <= 0x7F;
+    };
+    const bool lowByteFirst = ascii(bytes[0]) && bytes[1] == 0;
+    const bool highByteFirst =
+        bytes[0] == 0 && ascii(bytes[1]) && bytes[1] != '\n' && bytes[1] != '\r';
     if (!lowByteFirst && !highByteFirst)
         return DecodeDetected(bytes);
     TDecodedText decoded;

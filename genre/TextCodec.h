@@ -26,10 +26,11 @@ struct TDecodedText {
 TDecodedText DecodeDetected(QByteArrayView bytes);
 
 // The same for the settings file, which a text editor may also have saved as
-// UTF-16 without a mark: a file without a mark whose first character is a
-// printable ASCII character in UTF-16 (one byte NUL, the other printable: "["
-// is 5B 00 or 00 5B) is UTF-16, little- or big-endian by where the NUL stands.
-// No 8-bit text file has a NUL as its first or second byte.
+// UTF-16 without a mark: a file without a mark whose first character is ASCII
+// in UTF-16 (one byte NUL, the other ASCII: "[" is 5B 00 or 00 5B) is UTF-16,
+// little- or big-endian by where the NUL stands; a big-endian file may not
+// begin with a line end. No 8-bit text file has a NUL as its first or second
+// byte.
 TDecodedText DecodeSettingsText(QByteArrayView bytes);
 
 // Decodes `bytes` (no byte-order mark) as a whole; undecodable bytes never fail.

@@ -14,7 +14,7 @@ LUDOMATCH_PACKAGES=(
 )
 
 # What making and checking the Debian package needs.
-LUDOMATCH_PACKAGE_TOOLS=(dpkg-dev desktop-file-utils appstream)
+LUDOMATCH_PACKAGE_TOOLS=(dpkg-dev file desktop-file-utils appstream)
 
 ludomatch_install_packages() {
   local missing=() pkg

@@ -22,4 +22,5 @@ ludomatch_build "$LUDOMATCH_ROOT/build-asan" -DLUDOMATCH_SANITIZE=ON
 (cd "$LUDOMATCH_ROOT/build-asan" && ctest --output-on-failure -j "$(nproc)" -LE scale)
 
 echo "== the Debian package"
-bash "$LUDOMATCH_ROOT/scripts/check-package.sh" "$(bash "$LUDOMATCH_ROOT/scripts/package.sh")"
+deb=$(bash "$LUDOMATCH_ROOT/scripts/package.sh")
+bash "$LUDOMATCH_ROOT/scripts/check-package.sh" "$deb"

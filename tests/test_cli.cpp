@@ -80,6 +80,9 @@ TEST_F(CliTest, UsageErrorsAndUnknownCodes)
     }
     EXPECT_EQ(RunCli({u"--ini"_s}, Ini()).exitCode, 2);
     EXPECT_EQ(RunCli({u"--ini"_s, QString(), u"genres"_s}, Ini()).exitCode, 2);
+    const TCliResult trailing = RunCli({u"genres"_s, u"--ini"_s}, Ini());
+    EXPECT_EQ(trailing.exitCode, 2);
+    EXPECT_TRUE(trailing.err.startsWith("ludomatch-cli: --ini needs a file\n"));
 
     const TCliResult unknown = Run({u"match"_s, u"XYZ"_s, u"Space"_s});
     EXPECT_EQ(unknown.exitCode, 1);

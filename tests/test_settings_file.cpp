@@ -174,6 +174,8 @@ TEST_F(SettingsFileTest, ReadsEveryEncodingAndLineEnd)
         {"UTF-16 BE with a mark", "\xFE\xFF" + EncodeText(text, TTextEncoding::Utf16BE)},
         {"UTF-16 LE without a mark", EncodeText(crlf, TTextEncoding::Utf16LE)},
         {"UTF-16 BE without a mark", EncodeText(text, TTextEncoding::Utf16BE)},
+        {"UTF-16 LE without a mark, a blank line first",
+         EncodeText(u"\r\n"_s + crlf, TTextEncoding::Utf16LE)},
         {"GB18030", EncodeText(crlf, TTextEncoding::Gb18030)},
         {"CR line ends", cr.toUtf8()},
     };
