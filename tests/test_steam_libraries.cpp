@@ -7,13 +7,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// A library list as Steam may leave it, and the libraries it names.
+struct LibraryList {
+    const char *name;
+    QByteArray vdf;
+    QStringList libraries;
+};
+
 TEST(SteamLibraries, ReadsBothFormsOfTheLibraryList)
 {
-    const struct {
-        const char *name;
-        QByteArray vdf;
-        QStringList libraries;
-    } cases[] = {
+    const LibraryList cases[] = {
         {"the nested form",
          "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"/home/p/.steam\"\n"
          "\t\t\"label\"\t\t\"\"\n\t\t\"apps\"\n\t\t{\n\t\t\t\"1342330\"\t\t\"0\"\n\t\t}\n\t}\n"
