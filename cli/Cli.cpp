@@ -1,8 +1,10 @@
 #include "Cli.h"
 
+#include "GenreEdit.h"
 #include "Matching.h"
 #include "Scheme.h"
 #include "SteamLibraries.h"
+#include "TableCheck.h"
 #include "uBase.h"
 
 #include <QDir>
@@ -110,6 +112,57 @@ QString GameToImport(const Session &s)
     return games.front();
 }
 
+void SetField(Session &s, const QStringList &a)
+{
+    const qsizetype genre = s.GenreIndex(a[0]);
+    const std::optional<TGenreField> field = FieldNamed(a[1]);
+    if (!field) {
+        QStringList names;
+        for (const TGenreField f : kGenreFields)
+            names.append(FieldKey(f));
+        throw LudoError(u"Unknown field: %1 (one of %2)"_s.arg(a[1], names.join(u", ")));
+    }
+    const TCheckedValue checked = CheckValue(s.config, genre, *field, a[2]);
+    if (checked.refusal)
+        throw LudoError(RefusalText(*checked.refusal, EnglishRefusalWording()));
+    SetGenreField(s.config, genre, *field, checked.value);
+    s.settings.Save(s.config);
+}
+
+void AddCode(Session &s, const QString &code)
+{
+    if (const std::optional<TRefusal> refusal = CheckNewCode(s.config, code))
+        throw LudoError(RefusalText(*refusal, EnglishRefusalWording()));
+    TGameGenresData genre;
+    genre.GenresName = code;
+    s.settings.ReadGenre(genre); // a section kept from before brings its values back
+    AddGenre(s.config, genre);
+    s.settings.Save(s.config);
+}
+
+void FillStandard(Session &s)
+{
+    const QList<TFilledField> fill = StandardFill(s.config);
+    if (fill.isEmpty())
+        return;
+    ApplyFill(s.config, fill);
+    s.settings.Save(s.config);
+    for (const TFilledField &filled : fill)
+        s.Print(QStringList{filled.code, FieldKey(filled.field), filled.value}.join(u'\t'));
+}
+
+void PrintProblems(Session &s)
+{
+    const QList<TTableProblem> problems =
+        CheckTable(s.config, [&](const QString &code) { return s.settings.SectionHasKeys(code); });
+    for (const TTableProblem &problem : problems)
+        s.Print(QStringList{problem.code, ProblemKindName(problem.kind),
+                            ProblemDetail(problem, EnglishProblemWording())}
+                    .join(u'\t'));
+    if (!problems.isEmpty())
+        s.result.exitCode = kFailed; // as a linter: found problems fail the run
+}
+
 struct Command {
     QString name;
     QString args;    // the arguments' names, as the usage shows them
@@ -196,6 +249,23 @@ const std::vector<Command> &Commands()
          {},
          u"the genre-by-topic fit table as CSV"_s,
          [](Session &s, const QStringList &) { PrintMatrix(s); }},
+        {u"set"_s, u"CODE FIELD VALUE"_s,
+         u"set FullName, DisplayName, Customer, MinorGenres or Scheme of a genre"_s, &SetField},
+        {u"add"_s, u"CODE"_s, u"add a genre to the table"_s,
+         [](Session &s, const QStringList &a) { AddCode(s, a[0]); }},
+        {u"remove"_s, u"CODE"_s, u"remove a genre from the table (its section stays)"_s,
+         [](Session &s, const QStringList &a) {
+             RemoveGenre(s.config, s.GenreIndex(a[0]));
+             s.settings.Save(s.config);
+         }},
+        {u"standard"_s,
+         {},
+         u"fill the empty fields of the standard genres from the starter table"_s,
+         [](Session &s, const QStringList &) { FillStandard(s); }},
+        {u"check"_s,
+         {},
+         u"list the problems of the table"_s,
+         [](Session &s, const QStringList &) { PrintProblems(s); }},
     };
     return commands;
 }
@@ -216,7 +286,7 @@ QByteArray UsageText()
                    "commands:\n"_s;
     for (const Command &command : Commands()) {
         const QString call = (command.name + u' ' + command.args).trimmed();
-        text += u"  "_s + call.leftJustified(19) + command.summary + u'\n';
+        text += u"  "_s + call.leftJustified(21) + command.summary + u'\n';
     }
     text += u"--ini FILE may also follow the command and its arguments.\n"_s;
     return text.toUtf8();

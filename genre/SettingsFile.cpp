@@ -42,6 +42,16 @@ const std::array<GenreKey, 6> kGenreKeys{{
     {u"Themes", &TGameGenresData::Themes},
 }};
 
+// Reads the genre's fields from its section; false when it has none with a key.
+bool ReadGenreSection(const TIniDocument &doc, TGameGenresData &genre)
+{
+    if (!doc.SectionHasKeys(genre.GenresName))
+        return false;
+    for (const GenreKey &k : kGenreKeys)
+        genre.*k.field = doc.Value(genre.GenresName, k.key).value_or(QString());
+    return true;
+}
+
 } // namespace
 
 QString SettingsFolder()
@@ -119,6 +129,12 @@ TIniDocument TSettingsFile::DocumentToChange()
     return std::exchange(m_doc, TIniDocument());
 }
 
+void TSettingsFile::ReadGenre(TGameGenresData &genre)
+{
+    if (KindOfPath(m_path) == TPathKind::RegularFile)
+        ReadGenreSection(ReadDocument(), genre);
+}
+
 void TSettingsFile::Save(TGameConfig &config)
 {
     TPendingSave save = PrepareSave(config);
@@ -170,10 +186,8 @@ void ReadGameConfig(const TIniDocument &doc, TGameConfig &config, TGenresList &g
         TGameGenresData &genre = config.GameGenres[i];
         genre.GenresName = codes[i];
         genresList.Append(codes[i], QString());
-        if (!doc.SectionHasKeys(codes[i]))
+        if (!ReadGenreSection(doc, genre))
             continue;
-        for (const GenreKey &k : kGenreKeys)
-            genre.*k.field = doc.Value(codes[i], k.key).value_or(QString());
         // Set by position rather than by name: the entry just appended is the one
         // that describes this genre, even for a code that holds "=".
         genresList.SetValueAt(genresList.Count() - 1, genre.DisplayName);

@@ -55,6 +55,11 @@ public:
     TPendingSave PrepareSave(TGameConfig &config);
     void CommitSave(TPendingSave &save);
 
+    // Whether the file as last read or written holds a section with a key for `code`.
+    bool SectionHasKeys(QStringView code) const { return m_doc.SectionHasKeys(code); }
+    // Reads what the file, as it stands now, holds for the genre `genre` names.
+    void ReadGenre(TGameGenresData &genre);
+
 private:
     const TIniDocument &ReadDocument();
     TIniDocument DocumentToChange();

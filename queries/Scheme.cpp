@@ -66,6 +66,11 @@ std::optional<std::int32_t> ReadDecimal(QStringView digits, bool negative)
 
 int ReadSchemeNumber(QStringView item)
 {
+    return ParseSchemeNumber(item).value_or(0);
+}
+
+std::optional<int> ParseSchemeNumber(QStringView item)
+{
     while (item.startsWith(u' '))
         item = item.sliced(1);
     bool negative = false;
@@ -79,12 +84,12 @@ int ReadSchemeNumber(QStringView item)
             continue;
         const std::optional<std::uint32_t> pattern = ReadHex(item.sliced(prefix.size()));
         if (!pattern)
-            return 0;
+            return std::nullopt;
         // The pattern is negated as a 32-bit number, so "-$80000000" wraps to itself.
         const std::uint32_t bits = negative ? ~*pattern + 1u : *pattern;
         return static_cast<std::int32_t>(bits);
     }
-    return ReadDecimal(item, negative).value_or(0);
+    return ReadDecimal(item, negative);
 }
 
 void GetScheme(const QString &AType, const TGameConfig &RecArr, const TGenresList &genresList,

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -212,10 +213,158 @@ TEST_F(CliTest, HelpVersionAndWhereTheSettingsFileIsNamed)
 
     // The usage lists every command, and a usage error prints it too.
     const QByteArray usage = RunCli({u"--help"_s}, Ini()).out;
-    for (const char *command : {"genres", "common MAIN SUB", "find TOPIC", "match MAIN TOPIC",
-                                "scheme CODE", "import [GAME]", "locate", "save", "matrix"})
+    for (const char *command :
+         {"genres", "common MAIN SUB", "find TOPIC", "match MAIN TOPIC", "scheme CODE",
+          "import [GAME]", "locate", "save", "matrix", "set CODE FIELD VALUE", "add CODE",
+          "remove CODE", "standard", "check"})
         EXPECT_TRUE(usage.contains(QByteArray("\n  ") + command)) << command;
     EXPECT_TRUE(RunCli({}, Ini()).err.endsWith(usage));
+}
+
+// A settings file as a player's editor may leave it: comments, a foreign section
+// and key, blanks around "=", and a genre whose scheme the program cannot read.
+const QString kPlayersFile = u"; my table\n"
+                             "[Config]\n"
+                             "GenresName = SKI,ARC\n"
+                             "Extra=kept\n"
+                             "\n"
+                             "[SKI]\n"
+                             "DisplayName = 滑雪\n"
+                             "Scheme=1，2,3\n"
+                             "\n"
+                             "[Mine]\n"
+                             "x=y\n"
+                             "[ARC]\n"
+                             "DisplayName=街机\n"
+                             "FullName=Arcade\n"
+                             "Customer=成人\n"
+                             "MinorGenres=SKI\n"
+                             "Scheme=0,0,0,0,0,0,0,0,0\n"
+                             "Themes=\n"_s;
+
+QByteArray Encoded(const QString &text, const char *encoding, bool mark, bool crlf)
+{
+    QString lines = text;
+    if (crlf)
+        lines.replace(u"\n"_s, u"\r\n"_s);
+    QStringEncoder encoder(encoding,
+                           mark ? QStringEncoder::Flag::WriteBom : QStringEncoder::Flag::Default);
+    return encoder.encode(lines);
+}
+
+TEST_F(CliTest, AnEditChangesItsOwnLineAndKeepsEveryOtherByte)
+{
+    const struct {
+        const char *name;
+        const char *encoding;
+        bool mark;
+        bool crlf;
+    } cases[] = {
+        {"UTF-8", "UTF-8", false, false},
+        {"UTF-8 with a mark and CRLF", "UTF-8", true, true},
+        {"GB18030 with CRLF", "GB18030", false, true},
+        {"UTF-16 LE with a mark", "UTF-16LE", true, false},
+        {"UTF-16 BE with a mark and CRLF", "UTF-16BE", true, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(Ini(), Encoded(kPlayersFile, c.encoding, c.mark, c.crlf));
+        const TCliResult r = Run({u"set"_s, u"ski"_s, u"displayname"_s, u" 技巧 "_s});
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        QString expected = kPlayersFile;
+        expected.replace(u"DisplayName = 滑雪"_s, u"DisplayName = 技巧"_s);
+        // The save adds the keys SKI lacks; ARC has them all, and its lines stay.
+        expected.replace(u"Scheme=1，2,3\n"_s,
+                         u"Scheme=1，2,3\nFullName=\nCustomer=\nMinorGenres=\nThemes=\n"_s);
+        expected.replace(u"Extra=kept\n"_s, u"Extra=kept\nGameFile=\nThemesName=\n"_s);
+        EXPECT_EQ(ReadBytes(Ini()), Encoded(expected, c.encoding, c.mark, c.crlf));
+    }
+}
+
+TEST_F(CliTest, ARefusedEditWritesNothingAndNamesTheField)
+{
+    const struct {
+        const char *name;
+        QStringList args;
+        QByteArray err;
+    } cases[] = {
+        {"a scheme out of range",
+         {u"set"_s, u"SKI"_s, u"Scheme"_s, u"1,2,3,4,5,6,7,8,99"_s},
+         "Scheme: item 9 (99) is outside 0 to 50.\n"},
+        {"an unknown sub-genre",
+         {u"set"_s, u"SKI"_s, u"MinorGenres"_s, u"RTS"_s},
+         "MinorGenres: \"RTS\" is not a genre code of the table.\n"},
+        {"a line break",
+         {u"set"_s, u"ARC"_s, u"FullName"_s, u"a\nb"_s},
+         "FullName: a value may not hold a line break or NUL.\n"},
+        {"an unknown field",
+         {u"set"_s, u"ARC"_s, u"Themes"_s, u"Zoo"_s},
+         "Unknown field: Themes (one of FullName, DisplayName, Customer, MinorGenres, Scheme)\n"},
+        {"an unknown genre",
+         {u"set"_s, u"RTS"_s, u"FullName"_s, u"x"_s},
+         "Unknown genre code: RTS.\n"},
+        {"a code already there", {u"add"_s, u"arc"_s}, "\"arc\" is already in the table.\n"},
+        {"a code with a blank",
+         {u"add"_s, u"A B"_s},
+         "\"A B\" is no valid genre code: 1 to 32 ASCII letters, digits, \"_\" or \"-\"\n"},
+        {"removing an unknown genre", {u"remove"_s, u"RTS"_s}, "Unknown genre code: RTS.\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const TCliResult r = Run(c.args);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.out, QByteArray());
+        EXPECT_EQ(ReadBytes(Ini()), kDemo);
+    }
+}
+
+TEST_F(CliTest, ARemovedGenreKeepsItsSectionAndComesBackWithIt)
+{
+    ASSERT_EQ(Run({u"remove"_s, u"ski"_s}).exitCode, 0);
+    EXPECT_EQ(Run({u"genres"_s}).out, "ARC=街机\n");
+    EXPECT_TRUE(ReadBytes(Ini()).contains("[SKI]\nDisplayName=滑雪\nMinorGenres=ARC\n"));
+
+    ASSERT_EQ(Run({u"add"_s, u"SKI"_s}).exitCode, 0);
+    EXPECT_EQ(Run({u"genres"_s}).out, "ARC=街机\nSKI=滑雪\n");
+    EXPECT_EQ(Run({u"scheme"_s, u"SKI"_s}).out.split('\n').front(),
+              "sliders\t3\t-2\t0\t5\t1\t40\t30\t20\t10");
+
+    ASSERT_EQ(Run({u"add"_s, u"New-1"_s}).exitCode, 0);
+    EXPECT_EQ(Run({u"genres"_s}).out, "ARC=街机\nSKI=滑雪\nNew-1=\n");
+}
+
+TEST_F(CliTest, TheStarterTableFillsEmptyFieldsOnceAndSaysWhat)
+{
+    WriteBytes(Ini(), "[Config]\nGenresName=MOV,Mine\n[MOV]\nDisplayName=电影\nScheme=1\n");
+    const TCliResult first = Run({u"standard"_s});
+    EXPECT_EQ(first.exitCode, 0);
+    EXPECT_EQ(first.out, "MOV\tFullName\tInteractive Movie\n"
+                         "MOV\tCustomer\t成人\n"
+                         "MOV\tMinorGenres\tADV,BRA,SKI\n");
+    const QByteArray filled = ReadBytes(Ini());
+    EXPECT_TRUE(filled.contains("DisplayName=电影\nScheme=1\n")) << filled.toStdString();
+
+    const TCliResult second = Run({u"standard"_s});
+    EXPECT_EQ(second.exitCode, 0);
+    EXPECT_EQ(second.out, QByteArray());
+    EXPECT_EQ(ReadBytes(Ini()), filled);
+}
+
+TEST_F(CliTest, CheckListsProblemsLikeALinter)
+{
+    const TCliResult found = Run({u"check"_s});
+    EXPECT_EQ(found.exitCode, 1);
+    EXPECT_EQ(found.out, "ARC\tscheme-items\tthe scheme has 3 items instead of nine\n"
+                         "ARC\tscheme-range\titem 1 (9) is outside its slider's range\n"
+                         "ARC\tscheme-range\titem 2 (-9) is outside its slider's range\n"
+                         "ARC\tscheme-number\titem 3 (\"x\") is no number and reads as 0\n");
+    EXPECT_EQ(ReadBytes(Ini()), kDemo);
+
+    ASSERT_EQ(Run({u"set"_s, u"ARC"_s, u"Scheme"_s, u"0,0,0,0,0,0,0,0,0"_s}).exitCode, 0);
+    const TCliResult none = Run({u"check"_s});
+    EXPECT_EQ(none.exitCode, 0);
+    EXPECT_EQ(none.out, QByteArray());
 }
 
 // HOME and XDG_DATA_HOME pointed at a folder for the life of the object.

@@ -1,0 +1,266 @@
+#include "GenreEdit.h"
+
+#include "CommaList.h"
+#include "DesignPanel.h"
+#include "StandardGenres.h"
+#include "Wording.h"
+
+#include <QSet>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qsizetype kMaxCodeLength = 32;
+
+struct FieldKeyEntry {
+    TGenreField field;
+    QStringView key;
+    QString TGameGenresData::*member;
+};
+
+constexpr std::array<FieldKeyEntry, 5> kFieldKeys{{
+    {TGenreField::FullName, u"FullName", &TGameGenresData::FullName},
+    {TGenreField::DisplayName, u"DisplayName", &TGameGenresData::DisplayName},
+    {TGenreField::Customer, u"Customer", &TGameGenresData::Customer},
+    {TGenreField::MinorGenres, u"MinorGenres", &TGameGenresData::MinorGenres},
+    {TGenreField::Scheme, u"Scheme", &TGameGenresData::Scheme},
+}};
+
+const FieldKeyEntry &EntryOf(TGenreField field)
+{
+    return kFieldKeys[static_cast<std::size_t>(field)];
+}
+
+bool HoldsLineBreak(QStringView value)
+{
+    return value.contains(u'\n') || value.contains(u'\r') || value.contains(QChar(0));
+}
+
+// The items of a list value, where a full-width comma from a Chinese input
+// method counts as a comma.
+QStringList ListItems(QString value)
+{
+    value.replace(u'，', u',');
+    return SplitCommaList(value);
+}
+
+// A whole number in plain decimal, with an optional sign.
+std::optional<int> PlainNumber(QStringView item)
+{
+    bool negative = false;
+    if (item.startsWith(u'+') || item.startsWith(u'-')) {
+        negative = item.front() == u'-';
+        item = item.sliced(1);
+    }
+    if (item.isEmpty() || item.size() > 9)
+        return std::nullopt;
+    int value = 0;
+    for (const QChar c : item) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return negative ? -value : value;
+}
+
+TCheckedValue Refused(TRefusal refusal)
+{
+    return {{}, std::move(refusal)};
+}
+
+TCheckedValue CheckMinorGenres(const TGameConfig &config, qsizetype genre, const QString &value,
+                               const QStringList &keptCodes)
+{
+    const QString field = FieldKey(TGenreField::MinorGenres);
+    QStringList written;
+    for (const QString &item : ListItems(value)) {
+        if (HoldsItem(written, item))
+            return Refused({TRefusalReason::Repeated, field, item});
+        const qsizetype at = GenreIndexOf(config, item);
+        if (at >= 0
+            && SameItem(config.GameGenres[at].GenresName, config.GameGenres[genre].GenresName))
+            return Refused({TRefusalReason::OwnCode, field, item});
+        if (at >= 0)
+            written.append(config.GameGenres[at].GenresName);
+        else if (HoldsItem(keptCodes, item))
+            written.append(item);
+        else
+            return Refused({TRefusalReason::NotACode, field, item});
+    }
+    return {JoinCommaList(written), std::nullopt};
+}
+
+TCheckedValue CheckScheme(const QString &value)
+{
+    const QString field = FieldKey(TGenreField::Scheme);
+    const QStringList items = ListItems(value);
+    if (items.isEmpty())
+        return {};
+    if (items.size() != IDesignPanel::kSliders)
+        return Refused({TRefusalReason::ItemCount, field, QString::number(items.size())});
+    QStringList written;
+    for (int k = 1; k <= IDesignPanel::kSliders; ++k) {
+        const QString &item = items[k - 1];
+        const std::optional<int> number = PlainNumber(item);
+        if (!number)
+            return Refused({TRefusalReason::NotANumber, field, item, k});
+        const TSliderRange range = SliderRange(k);
+        if (*number < range.min || *number > range.max)
+            return Refused({TRefusalReason::OutOfRange, field, item, k, range.min, range.max});
+        written.append(QString::number(*number));
+    }
+    return {JoinCommaList(written), std::nullopt};
+}
+
+} // namespace
+
+QString FieldKey(TGenreField field)
+{
+    return EntryOf(field).key.toString();
+}
+
+std::optional<TGenreField> FieldNamed(QStringView name)
+{
+    for (const FieldKeyEntry &entry : kFieldKeys) {
+        if (SameItem(entry.key, name))
+            return entry.field;
+    }
+    return std::nullopt;
+}
+
+QString &FieldOf(TGameGenresData &genre, TGenreField field)
+{
+    return genre.*EntryOf(field).member;
+}
+
+const QString &FieldOf(const TGameGenresData &genre, TGenreField field)
+{
+    return genre.*EntryOf(field).member;
+}
+
+const TRefusalWording &EnglishRefusalWording()
+{
+    static const TRefusalWording wording{
+        u"%1: a value may not hold a line break or NUL"_s,
+        u"%1: \"%2\" is not a genre code of the table"_s,
+        u"%1: \"%2\" is the genre itself"_s,
+        u"%1: \"%2\" is named twice"_s,
+        u"%1: nine numbers are needed, not %2"_s,
+        u"%1: item %3 (\"%2\") is not a whole number"_s,
+        u"%1: item %3 (%2) is outside %4 to %5"_s,
+        u"\"%2\" is no valid genre code: 1 to 32 ASCII letters, digits, \"_\" or \"-\""_s,
+        u"\"%2\" is already in the table"_s,
+    };
+    return wording;
+}
+
+QString RefusalText(const TRefusal &refusal, const TRefusalWording &wording)
+{
+    return FillIn(wording[static_cast<std::size_t>(refusal.reason)],
+                  {refusal.field, refusal.item, QString::number(refusal.position),
+                   QString::number(refusal.min), QString::number(refusal.max)});
+}
+
+TCheckedValue CheckValue(const TGameConfig &config, qsizetype genre, TGenreField field,
+                         const QString &value, const QStringList &keptCodes)
+{
+    if (HoldsLineBreak(value))
+        return Refused({TRefusalReason::LineBreak, FieldKey(field), {}});
+    switch (field) {
+    case TGenreField::MinorGenres:
+        return CheckMinorGenres(config, genre, value, keptCodes);
+    case TGenreField::Scheme:
+        return CheckScheme(value);
+    case TGenreField::FullName:
+    case TGenreField::DisplayName:
+    case TGenreField::Customer:
+        break;
+    }
+    return {TrimBlanks(value).toString(), std::nullopt};
+}
+
+bool IsValidCode(QStringView code)
+{
+    if (code.isEmpty() || code.size() > kMaxCodeLength)
+        return false;
+    return std::all_of(code.begin(), code.end(), [](QChar c) {
+        return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9')
+               || c == u'_' || c == u'-';
+    });
+}
+
+std::optional<TRefusal> CheckNewCode(const TGameConfig &config, const QString &code)
+{
+    const QString field = u"GenresName"_s;
+    if (!IsValidCode(code))
+        return TRefusal{TRefusalReason::BadCode, field, code};
+    if (GenreIndexOf(config, code) >= 0)
+        return TRefusal{TRefusalReason::CodeTaken, field, code};
+    return std::nullopt;
+}
+
+qsizetype GenreIndexOf(const TGameConfig &config, QStringView code)
+{
+    // Codes compare as the code-to-display-name list compares them: upper-cased.
+    const QString wanted = code.toString().toUpper();
+    for (qsizetype i = config.GameGenres.size() - 1; i >= 0; --i) {
+        if (config.GameGenres[i].GenresName.toUpper() == wanted)
+            return i;
+    }
+    return -1;
+}
+
+void SetGenreField(TGameConfig &config, qsizetype genre, TGenreField field, const QString &value)
+{
+    const QString code = config.GameGenres[genre].GenresName;
+    for (TGameGenresData &entry : config.GameGenres) {
+        if (SameItem(entry.GenresName, code))
+            FieldOf(entry, field) = value;
+    }
+}
+
+void AddGenre(TGameConfig &config, const TGameGenresData &genre)
+{
+    QStringList codes = SplitCommaList(config.GenresName);
+    codes.append(genre.GenresName);
+    config.GenresName = JoinCommaList(codes);
+    config.GameGenres.resize(codes.size() - 1);
+    config.GameGenres.append(genre);
+}
+
+void RemoveGenre(TGameConfig &config, qsizetype genre)
+{
+    QStringList codes = SplitCommaList(config.GenresName);
+    codes.removeAt(genre);
+    config.GenresName = JoinCommaList(codes);
+    config.GameGenres.removeAt(genre);
+}
+
+QList<TFilledField> StandardFill(const TGameConfig &config)
+{
+    QList<TFilledField> fill;
+    QSet<QString> seen; // a code named twice is one genre, filled once
+    for (const TGameGenresData &genre : config.GameGenres) {
+        const TStandardGenre *standard = FindStandardGenre(genre.GenresName);
+        const QString upper = genre.GenresName.toUpper();
+        if (!standard || seen.contains(upper))
+            continue;
+        seen.insert(upper);
+        const std::array<QStringView, 5> values{standard->fullName, standard->displayName,
+                                                standard->customer, standard->minorGenres,
+                                                standard->scheme};
+        for (const TGenreField field : kGenreFields) {
+            if (FieldOf(genre, field).isEmpty())
+                fill.append(
+                    {genre.GenresName, field, values[static_cast<std::size_t>(field)].toString()});
+        }
+    }
+    return fill;
+}
+
+void ApplyFill(TGameConfig &config, const QList<TFilledField> &fill)
+{
+    for (const TFilledField &filled : fill)
+        SetGenreField(config, GenreIndexOf(config, filled.code), filled.field, filled.value);
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "GenreTable.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+// Editing the genre table: the fields a player may set, the rules their values
+// follow, and the changes to the code list. Everything here changes the table in
+// memory only; the caller saves it.
+
+// The descriptive fields of a genre, in the order they are listed and filled.
+enum class TGenreField { FullName, DisplayName, Customer, MinorGenres, Scheme };
+inline constexpr std::array kGenreFields{TGenreField::FullName, TGenreField::DisplayName,
+                                         TGenreField::Customer, TGenreField::MinorGenres,
+                                         TGenreField::Scheme};
+
+// The field's key in the settings file, which is also its name on the command line.
+QString FieldKey(TGenreField field);
+// The field with that name, letter case ignored.
+std::optional<TGenreField> FieldNamed(QStringView name);
+QString &FieldOf(TGameGenresData &genre, TGenreField field);
+const QString &FieldOf(const TGameGenresData &genre, TGenreField field);
+
+// Why a value or a code is refused.
+enum class TRefusalReason {
+    LineBreak,  // the value holds a line break or a NUL
+    NotACode,   // a sub-genre that is not a code of the table
+    OwnCode,    // the genre named as its own sub-genre
+    Repeated,   // a sub-genre named twice
+    ItemCount,  // a scheme without nine items
+    NotANumber, // a scheme item that is not a whole number
+    OutOfRange, // a scheme number outside its slider's range
+    BadCode,    // a new code with characters a code may not hold, or of a wrong length
+    CodeTaken,  // a new code already in the table
+};
+
+struct TRefusal {
+    TRefusalReason reason;
+    QString field;    // the field's key, or "GenresName" for a new code
+    QString item;     // the item or code refused; the count of items for ItemCount
+    int position = 0; // of a scheme item, from 1
+    int min = 0;      // the range, for OutOfRange
+    int max = 0;
+};
+
+// How each refusal reads: %1 the field, %2 the item, %3 the position, %4 and %5
+// the range. One text per reason, in the order of TRefusalReason.
+using TRefusalWording = std::array<QString, 9>;
+const TRefusalWording &EnglishRefusalWording();
+QString RefusalText(const TRefusal &refusal, const TRefusalWording &wording);
+
+// A value as it is to be written, or why it cannot be.
+struct TCheckedValue {
+    QString value;
+    std::optional<TRefusal> refusal;
+};
+
+// Checks `value` for `field` of the genre at `genre` and brings it into the form
+// that is written: names trimmed of blanks; sub-genres as the table spells its
+// codes, joined by ","; schemes as nine plain numbers joined by ",". Full-width
+// commas count as commas. `keptCodes` are sub-genres the table lacks that are
+// accepted all the same (those the value already held, which an editor keeps).
+TCheckedValue CheckValue(const TGameConfig &config, qsizetype genre, TGenreField field,
+                         const QString &value, const QStringList &keptCodes = {});
+
+// A code is 1 to 32 ASCII letters, digits, "_" and "-".
+bool IsValidCode(QStringView code);
+// Why `code` cannot be added to the table, if it cannot.
+std::optional<TRefusal> CheckNewCode(const TGameConfig &config, const QString &code);
+
+// The position of the genre with `code` as the program looks codes up: letter
+// case ignored, the later of two entries; -1 when there is none.
+qsizetype GenreIndexOf(const TGameConfig &config, QStringView code);
+
+// Sets a field of the genre, and of every other entry of its code: they are one
+// section of the settings file.
+void SetGenreField(TGameConfig &config, qsizetype genre, TGenreField field, const QString &value);
+
+// Appends a genre to the code list and the table; `genre` carries its code and
+// whatever the settings file still holds for it.
+void AddGenre(TGameConfig &config, const TGameGenresData &genre);
+// Removes the entry at `genre` from the code list and the table.
+void RemoveGenre(TGameConfig &config, qsizetype genre);
+
+// A field that the starter table filled.
+struct TFilledField {
+    QString code;
+    TGenreField field;
+    QString value;
+
+    friend bool operator==(const TFilledField &, const TFilledField &) = default;
+};
+
+// The empty fields that the starter table would fill, in table order and then in
+// field order; and filling them. A field that holds anything is never changed.
+QList<TFilledField> StandardFill(const TGameConfig &config);
+void ApplyFill(TGameConfig &config, const QList<TFilledField> &fill);

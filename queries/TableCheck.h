@@ -1,0 +1,49 @@
+#pragma once
+
+#include "GenreTable.h"
+
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <functional>
+
+// The problems of a genre table that would make the window show nothing, an
+// error box or a misleading value.
+enum class TProblemKind {
+    DuplicateCode,  // the code list names a code again; reported on the later entry
+    NoSection,      // no section with any key for a listed code
+    EmptyName,      // an empty display name: a blank item in every selector
+    SchemeItems,    // a scheme without exactly nine items
+    SchemeNumber,   // a scheme item the panel reads as 0 though it is no number
+    SchemeRange,    // a scheme number that the panel clamps into its slider's range
+    FullwidthComma, // "，" in a list value, where the lists do not split
+    UnknownMinor,   // a sub-genre that is not in the table
+    SelfMinor,      // the genre named as its own sub-genre
+    UnknownTopic,   // a topic that the table-wide topic list lacks
+};
+inline constexpr std::size_t kProblemKinds = 10;
+
+struct TTableProblem {
+    QString code; // empty for a problem of the table as a whole
+    TProblemKind kind;
+    QString subject;  // the key, code, topic or item concerned, or a count
+    int position = 0; // of a scheme item, from 1
+
+    friend bool operator==(const TTableProblem &, const TTableProblem &) = default;
+};
+
+// The kind's name on the command line: "duplicate-code", "no-section", ...
+QString ProblemKindName(TProblemKind kind);
+
+// Every problem: those of the table as a whole first, then genre by genre in
+// table order. `hasSection` tells whether the settings file holds a section with
+// a key for a code.
+QList<TTableProblem> CheckTable(const TGameConfig &config,
+                                const std::function<bool(const QString &code)> &hasSection);
+
+// How the detail of each kind reads, in the order of TProblemKind: %1 the
+// subject, %2 the position.
+using TProblemWording = std::array<QString, kProblemKinds>;
+const TProblemWording &EnglishProblemWording();
+QString ProblemDetail(const TTableProblem &problem, const TProblemWording &wording);
