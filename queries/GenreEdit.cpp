@@ -37,14 +37,6 @@ bool HoldsLineBreak(QStringView value)
     return value.contains(u'\n') || value.contains(u'\r') || value.contains(QChar(0));
 }
 
-// The items of a list value, where a full-width comma from a Chinese input
-// method counts as a comma.
-QStringList ListItems(QString value)
-{
-    value.replace(u'，', u',');
-    return SplitCommaList(value);
-}
-
 // A whole number in plain decimal, with an optional sign.
 std::optional<int> PlainNumber(QStringView item)
 {
@@ -74,7 +66,7 @@ TCheckedValue CheckMinorGenres(const TGameConfig &config, qsizetype genre, const
 {
     const QString field = FieldKey(TGenreField::MinorGenres);
     QStringList written;
-    for (const QString &item : ListItems(value)) {
+    for (const QString &item : ListValueItems(value)) {
         if (HoldsItem(written, item))
             return Refused({TRefusalReason::Repeated, field, item});
         const qsizetype at = GenreIndexOf(config, item);
@@ -94,7 +86,7 @@ TCheckedValue CheckMinorGenres(const TGameConfig &config, qsizetype genre, const
 TCheckedValue CheckScheme(const QString &value)
 {
     const QString field = FieldKey(TGenreField::Scheme);
-    const QStringList items = ListItems(value);
+    const QStringList items = ListValueItems(value);
     if (items.isEmpty())
         return {};
     if (items.size() != IDesignPanel::kSliders)
@@ -180,6 +172,12 @@ TCheckedValue CheckValue(const TGameConfig &config, qsizetype genre, TGenreField
     return {TrimBlanks(value).toString(), std::nullopt};
 }
 
+QStringList ListValueItems(QString value)
+{
+    value.replace(u'，', u',');
+    return SplitCommaList(value);
+}
+
 bool IsValidCode(QStringView code)
 {
     if (code.isEmpty() || code.size() > kMaxCodeLength)
@@ -235,6 +233,14 @@ void RemoveGenre(TGameConfig &config, qsizetype genre)
     codes.removeAt(genre);
     config.GenresName = JoinCommaList(codes);
     config.GameGenres.removeAt(genre);
+}
+
+void MoveGenre(TGameConfig &config, qsizetype from, qsizetype to)
+{
+    QStringList codes = SplitCommaList(config.GenresName);
+    codes.move(from, to);
+    config.GenresName = JoinCommaList(codes);
+    config.GameGenres.move(from, to);
 }
 
 QList<TFilledField> StandardFill(const TGameConfig &config)

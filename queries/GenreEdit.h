@@ -68,6 +68,10 @@ struct TCheckedValue {
 TCheckedValue CheckValue(const TGameConfig &config, qsizetype genre, TGenreField field,
                          const QString &value, const QStringList &keptCodes = {});
 
+// The items of a list value, where a full-width comma from a Chinese input method
+// counts as a comma.
+QStringList ListValueItems(QString value);
+
 // A code is 1 to 32 ASCII letters, digits, "_" and "-".
 bool IsValidCode(QStringView code);
 // Why `code` cannot be added to the table, if it cannot.
@@ -86,6 +90,8 @@ void SetGenreField(TGameConfig &config, qsizetype genre, TGenreField field, cons
 void AddGenre(TGameConfig &config, const TGameGenresData &genre);
 // Removes the entry at `genre` from the code list and the table.
 void RemoveGenre(TGameConfig &config, qsizetype genre);
+// Moves the entry at `from` to position `to`, in the code list and the table.
+void MoveGenre(TGameConfig &config, qsizetype from, qsizetype to);
 
 // A field that the starter table filled.
 struct TFilledField {

@@ -225,10 +225,12 @@ TEST(GenreEdit, AddingAndRemovingKeepTheCodeListAndTheTableInStep)
 
     RemoveGenre(table.config, 1);
     EXPECT_EQ(table.config.GenresName, u"SKI,BRA,ski,MOV"_s);
+    MoveGenre(table.config, 3, 0);
+    EXPECT_EQ(table.config.GenresName, u"MOV,SKI,BRA,ski"_s);
     QStringList codes;
     for (const TGameGenresData &genre : table.config.GameGenres)
         codes.append(genre.GenresName);
-    EXPECT_EQ(codes, (QStringList{u"SKI"_s, u"BRA"_s, u"ski"_s, u"MOV"_s}));
+    EXPECT_EQ(codes, (QStringList{u"MOV"_s, u"SKI"_s, u"BRA"_s, u"ski"_s}));
 }
 
 TEST(GenreEdit, TheStarterTableFillsOnlyEmptyFieldsOfStandardGenres)

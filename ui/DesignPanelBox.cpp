@@ -1,6 +1,7 @@
 #include "DesignPanelBox.h"
 
 #include "Controls.h"
+#include "DesignCaptions.h"
 #include "DesignSlider.h"
 
 #include <QComboBox>
@@ -16,16 +17,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kColumnWidth = 310;
-
-struct BalanceCaptions {
-    const char16_t *left;
-    const char16_t *right;
-};
-constexpr BalanceCaptions kBalanceCaptions[] = {
-    {u"游戏玩法", u"画质"},     {u"剧情", u"游戏时长"},     {u"气氛", u"功能"},
-    {u"游戏深度", u"新手玩家"}, {u"核心玩家", u"休闲玩家"},
-};
-constexpr const char16_t *kFocusCaptions[] = {u"画面", u"音质", u"技术", u"游戏性"};
 
 } // namespace
 
@@ -54,7 +45,7 @@ void TDesignPanelBox::BuildSliders()
     grid->setColumnStretch(1, 1);
     int row = 0;
     for (int k = 1; k <= kBalanceSliders; ++k) {
-        const BalanceCaptions &captions = kBalanceCaptions[k - 1];
+        const TBalanceCaptions &captions = kBalanceCaptions[k - 1];
         auto *value = Named(new QLabel(u"0"_s, this), u"lbl%1"_s.arg(19 + k));
         value->setAlignment(Qt::AlignCenter);
         m_valueLabels[k - 1] = value;

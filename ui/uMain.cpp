@@ -6,11 +6,15 @@
 #include "DesignPanelBox.h"
 #include "ErrorDisplay.h"
 #include "GameImport.h"
+#include "GenreEdit.h"
 #include "Matching.h"
 #include "Scheme.h"
 #include "SettingsFile.h"
+#include "TableCheck.h"
 #include "TopicSelector.h"
 #include "uAbout.h"
+#include "uCheck.h"
+#include "uGenres.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -66,7 +70,7 @@ QPlainTextEdit *OutputArea(const QString &name, QWidget *parent)
 }
 
 // Each genre selector keeps the genre's code beside each shown name.
-void AddGenre(QComboBox *selector, const QString &displayName, const QString &code)
+void AddGenreItem(QComboBox *selector, const QString &displayName, const QString &code)
 {
     selector->addItem(displayName, code);
 }
@@ -85,7 +89,7 @@ QString CodeAt(const QComboBox *selector, int index)
 void CopyItems(const QComboBox *from, QComboBox *to)
 {
     for (int i = 0; i < from->count(); ++i)
-        AddGenre(to, from->itemText(i), CodeAt(from, i));
+        AddGenreItem(to, from->itemText(i), CodeAt(from, i));
 }
 
 // After a command: the area shows its start, the caret at the start, and takes the focus.
@@ -181,6 +185,13 @@ void TfrmMain::BuildMenu()
     separator(mniFile, u"mniN1"_s);
     item(mniFile, u"mniExit"_s, u"退出"_s, &TfrmMain::mniExitClick);
 
+    QMenu *mniEdit = menuBar()->addMenu(u"编辑"_s);
+    mniEdit->setObjectName(u"mniEdit"_s);
+    item(mniEdit, u"mniEditGenres"_s, u"类型资料…"_s, &TfrmMain::mniEditGenresClick);
+    item(mniEdit, u"mniStandardGenres"_s, u"填入标准类型资料"_s, &TfrmMain::mniStandardGenresClick);
+    separator(mniEdit, u"mniN3"_s);
+    item(mniEdit, u"mniCheckTable"_s, u"检查资料"_s, &TfrmMain::mniCheckTableClick);
+
     QMenu *mniHelp = menuBar()->addMenu(u"帮助"_s);
     mniHelp->setObjectName(u"mniHelp"_s);
     item(mniHelp, u"mniAbout"_s, u"关于"_s, &TfrmMain::mniAboutClick);
@@ -264,21 +275,38 @@ void TfrmMain::showEvent(QShowEvent *event)
 
 void TfrmMain::FormShow()
 {
-    RunGuarded(this, [&] {
-        m_genresList.Clear();
-        m_settings.Load(m_gameConfig, m_genresList);
+    RunGuarded(this, [&] { LoadTable(); });
+}
 
-        // Positions in the selectors are positions in the table.
-        for (qsizetype i = 0; i < m_genresList.Count(); ++i)
-            AddGenre(m_mainGenre, m_genresList.Value(i), m_genresList.Name(i));
-        CopyItems(m_mainGenre, m_matchGenre);
-        CopyItems(m_mainGenre, m_design->GenreSelector());
-        for (QComboBox *selector : {m_mainGenre, m_matchGenre, m_design->GenreSelector()})
-            ChooseNothing(selector);
-        m_topics->SetTopics(SplitCommaList(m_gameConfig.ThemesName));
+void TfrmMain::LoadTable()
+{
+    m_genresList.Clear();
+    m_settings.Load(m_gameConfig, m_genresList);
 
-        m_design->ResetTexts();
-    });
+    // Positions in the selectors are positions in the table.
+    for (qsizetype i = 0; i < m_genresList.Count(); ++i)
+        AddGenreItem(m_mainGenre, m_genresList.Value(i), m_genresList.Name(i));
+    CopyItems(m_mainGenre, m_matchGenre);
+    CopyItems(m_mainGenre, m_design->GenreSelector());
+    for (QComboBox *selector : {m_mainGenre, m_matchGenre, m_design->GenreSelector()})
+        ChooseNothing(selector);
+    m_topics->SetTopics(SplitCommaList(m_gameConfig.ThemesName));
+
+    m_design->ResetTexts();
+}
+
+void TfrmMain::Refill()
+{
+    for (QComboBox *selector : {m_mainGenre, m_subGenre, m_matchGenre, m_design->GenreSelector()})
+        selector->clear();
+    m_commonTopics->clear();
+    m_results->clear();
+    m_topics->SetTopics({});
+    for (int k = 1; k <= IDesignPanel::kSliders; ++k)
+        m_design->SetSlider(k, 0);
+    m_design->SetMarket({});
+    m_gameConfig = TGameConfig();
+    RunGuarded(this, [&] { LoadTable(); });
 }
 
 void TfrmMain::ShowScheme(const QString &code)
@@ -299,7 +327,7 @@ void TfrmMain::cbbTypeChange(int index)
         for (const QString &code : SplitCommaList(m_gameConfig.GameGenres[index].MinorGenres)) {
             const qsizetype entry = m_genresList.IndexOfName(code);
             if (entry >= 0)
-                AddGenre(m_subGenre, m_genresList.Value(entry), m_genresList.Name(entry));
+                AddGenreItem(m_subGenre, m_genresList.Value(entry), m_genresList.Name(entry));
         }
         ChooseNothing(m_subGenre);
     });
@@ -393,6 +421,44 @@ void TfrmMain::mniSaveConfigClick()
 void TfrmMain::mniExitClick()
 {
     close(); // nothing is saved on the way out
+}
+
+void TfrmMain::mniEditGenresClick()
+{
+    TfrmGenres editor(m_settings, m_gameConfig, this);
+    if (editor.exec() == QDialog::Accepted)
+        Refill();
+}
+
+void TfrmMain::mniStandardGenresClick()
+{
+    RunGuarded(this, [&] {
+        const QList<TFilledField> fill = StandardFill(m_gameConfig);
+        if (fill.isEmpty()) {
+            QMessageBox::information(this, u"填入标准类型资料"_s,
+                                     u"类型表中的标准类型没有空白的字段，没有可填入的资料。"_s);
+            return;
+        }
+        const QString question =
+            u"将为类型表中的标准类型填入 %1 个空白字段（英文名称、显示名称、目标市场、子类型和"
+            "设计配方），已有内容的字段不会改动。\n\n设计配方中画面、音质、技术、游戏性四项各为 "
+            "25，只是平均分配的中性起点，并不是推荐值。\n\n填入并保存吗？"_s.arg(fill.size());
+        if (QMessageBox::question(this, u"填入标准类型资料"_s, question) != QMessageBox::Yes)
+            return;
+        TGameConfig filled = m_gameConfig;
+        ApplyFill(filled, fill);
+        m_settings.Save(filled);
+        Refill();
+    });
+}
+
+void TfrmMain::mniCheckTableClick()
+{
+    RunGuarded(this, [&] {
+        const QList<TTableProblem> problems = CheckTable(
+            m_gameConfig, [&](const QString &code) { return m_settings.SectionHasKeys(code); });
+        ShowTableProblems(this, problems, m_gameConfig);
+    });
 }
 
 void TfrmMain::mniAboutClick()

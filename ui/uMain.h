@@ -46,7 +46,15 @@ private:
     void mniLoadGFileClick();
     void mniSaveConfigClick();
     void mniExitClick();
+    void mniEditGenresClick();
+    void mniStandardGenresClick();
+    void mniCheckTableClick();
     void mniAboutClick();
+
+    // Loads the table and fills the selectors, as the first show does.
+    void LoadTable();
+    // After the table was edited: the window as at its first show, with the new table.
+    void Refill();
 
     void ShowScheme(const QString &code);
 

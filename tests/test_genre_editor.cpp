@@ -1,0 +1,342 @@
+#include "uGenres.h"
+#include "uMain.h"
+#include "WidgetSupport.h"
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTreeWidget>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// SKI's scheme and sub-genres are what the editor cannot take as they stand: five
+// items behind a full-width comma, and a code the table lacks.
+const QByteArray kTable = "; the player's own notes\r\n"
+                          "[Config]\r\n"
+                          "GenresName=SKI,ARC\r\n"
+                          "ThemesName=Ninja,Space\r\n"
+                          "[SKI]\r\n"
+                          "FullName=Skill Game\r\n"
+                          "DisplayName = 技巧\r\n"
+                          "Customer=成人\r\n"
+                          "MinorGenres=ARC，XYZ\r\n"
+                          "Scheme=1，2,3,4,5\r\n"
+                          "Themes=Ninja,Space\r\n"
+                          "[ARC]\r\n"
+                          "FullName=Arcade\r\n"
+                          "DisplayName=街机\r\n"
+                          "Customer=青少年\r\n"
+                          "MinorGenres=SKI\r\n"
+                          "Scheme=0,0,0,0,0,0,0,0,0\r\n"
+                          "Themes=Space\r\n";
+
+class GenreEditorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        WriteBytes(Ini(), kTable);
+        m_window = std::make_unique<TfrmMain>(m_dir.path() + u'/');
+        m_window->show();
+    }
+
+    QString Ini() const { return m_dir.filePath(u"Ludomatch.ini"_s); }
+
+    // Opens the editor from the menu and hands it to `work`, which closes it.
+    void InEditor(const std::function<void(TfrmGenres *)> &work)
+    {
+        bool opened = false;
+        AnsweringModals([&] { m_window->findChild<QAction *>(u"mniEditGenres"_s)->trigger(); },
+                        [&](QWidget *modal) {
+                            auto *editor = qobject_cast<TfrmGenres *>(modal);
+                            if (!editor || opened)
+                                return; // a box the work itself answers
+                            opened = true;
+                            work(editor);
+                        });
+        EXPECT_TRUE(opened);
+    }
+
+    template <typename W>
+    static W *Find(QWidget *parent, const QString &name)
+    {
+        auto *w = parent->findChild<W *>(name);
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return w;
+    }
+
+    static void Select(TfrmGenres *editor, int row)
+    {
+        Find<QListWidget>(editor, u"lstGenres"_s)->setCurrentRow(row);
+    }
+
+    static void Retype(QLineEdit *edit, const QString &text)
+    {
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        Type(edit, text);
+    }
+
+    // Clicks a button of the editor and answers the message boxes it opens.
+    static std::vector<SeenBox> Click(QAbstractButton *button,
+                                      QMessageBox::StandardButton answer = QMessageBox::Ok)
+    {
+        std::vector<SeenBox> boxes;
+        AnsweringModals([&] { button->click(); },
+                        [&](QWidget *modal) {
+                            auto *box = qobject_cast<QMessageBox *>(modal);
+                            if (!box)
+                                return;
+                            boxes.push_back({box->windowTitle(), box->text(), box->icon()});
+                            box->button(answer)->click();
+                        });
+        return boxes;
+    }
+
+    static QAbstractButton *Ok(TfrmGenres *editor)
+    {
+        return Find<QDialogButtonBox>(editor, u"bbxGenres"_s)->button(QDialogButtonBox::Ok);
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<TfrmMain> m_window;
+};
+
+TEST_F(GenreEditorTest, ShowsWhatItCanReadAndSaysWhatItCannot)
+{
+    InEditor([&](TfrmGenres *editor) {
+        EXPECT_EQ(editor->windowTitle(), u"类型资料"_s);
+        auto *genres = Find<QListWidget>(editor, u"lstGenres"_s);
+        ASSERT_EQ(genres->count(), 2);
+        EXPECT_EQ(genres->item(0)->text(), u"SKI  技巧"_s);
+        EXPECT_EQ(Find<QLineEdit>(editor, u"edtCode"_s)->text(), u"SKI"_s);
+        EXPECT_TRUE(Find<QLineEdit>(editor, u"edtCode"_s)->isReadOnly());
+        EXPECT_EQ(Find<QComboBox>(editor, u"cbbCustomer"_s)->currentText(), u"成人"_s);
+
+        // The other genre, and the code the table lacks, ticked as the value has them.
+        auto *minor = Find<QListWidget>(editor, u"lstMinorGenres"_s);
+        ASSERT_EQ(minor->count(), 2);
+        EXPECT_EQ(minor->item(0)->text(), u"ARC  街机"_s);
+        EXPECT_EQ(minor->item(0)->checkState(), Qt::Checked);
+        EXPECT_EQ(minor->item(1)->text(), u"XYZ（类型表中没有）"_s);
+        EXPECT_EQ(minor->item(1)->checkState(), Qt::Checked);
+
+        // "1，2" reads as 0; the missing items as 0 too.
+        const int expected[] = {0, 3, 4, 5, 0, 0, 0, 0, 0};
+        for (int k = 1; k <= 9; ++k) {
+            auto *spin = Find<QSpinBox>(editor, u"spnScheme%1"_s.arg(k));
+            EXPECT_EQ(spin->value(), expected[k - 1]) << k;
+            EXPECT_EQ(spin->maximum(), k <= 5 ? 5 : 50);
+        }
+        EXPECT_EQ(Find<QLabel>(editor, u"lblThemes"_s)->text(), u"主题（2）"_s);
+        const QString note = Find<QLabel>(editor, u"lblGenreProblems"_s)->text();
+        EXPECT_TRUE(note.contains(u"设计配方有 4 项，应为 9 项"_s)) << note.toStdString();
+        EXPECT_TRUE(note.contains(u"子类型 ARC，XYZ 不在类型表中"_s)) << note.toStdString();
+
+        Select(editor, 1);
+        EXPECT_EQ(Find<QLineEdit>(editor, u"edtFullName"_s)->text(), u"Arcade"_s);
+        EXPECT_FALSE(Find<QLabel>(editor, u"lblGenreProblems"_s)->isVisibleTo(editor));
+        editor->reject();
+    });
+}
+
+TEST_F(GenreEditorTest, OkWritesOnlyTheFieldsThePlayerChanged)
+{
+    InEditor([&](TfrmGenres *editor) {
+        Retype(Find<QLineEdit>(editor, u"edtDisplayName"_s), u"技能"_s);
+        EXPECT_EQ(Find<QListWidget>(editor, u"lstGenres"_s)->item(0)->text(), u"SKI  技能"_s);
+        Select(editor, 1);
+        Find<QSpinBox>(editor, u"spnScheme9"_s)->setValue(50);
+        Select(editor, 0); // an edit survives moving between genres
+        EXPECT_EQ(Find<QLineEdit>(editor, u"edtDisplayName"_s)->text(), u"技能"_s);
+        EXPECT_TRUE(Click(Ok(editor)).empty());
+    });
+    QByteArray expected = kTable;
+    expected.replace("DisplayName = 技巧", "DisplayName = 技能");
+    expected.replace("Scheme=0,0,0,0,0,0,0,0,0", "Scheme=0,0,0,0,0,0,0,0,50");
+    expected.replace("ThemesName=Ninja,Space\r\n", "ThemesName=Ninja,Space\r\nGameFile=\r\n");
+    EXPECT_EQ(ReadBytes(Ini()), expected);
+
+    // The window is filled anew from the saved table.
+    auto *mainGenre = m_window->findChild<QComboBox *>(u"cbbType"_s);
+    EXPECT_EQ(mainGenre->itemText(0), u"技能"_s);
+    EXPECT_EQ(mainGenre->currentIndex(), -1);
+}
+
+TEST_F(GenreEditorTest, TickingASubGenreKeepsTheUnknownCodeAndMendsTheCommas)
+{
+    InEditor([&](TfrmGenres *editor) {
+        auto *minor = Find<QListWidget>(editor, u"lstMinorGenres"_s);
+        minor->item(0)->setCheckState(Qt::Unchecked);
+        minor->item(0)->setCheckState(Qt::Checked);
+        Click(Ok(editor));
+    });
+    EXPECT_TRUE(ReadBytes(Ini()).contains("\r\nMinorGenres=ARC,XYZ\r\n"))
+        << ReadBytes(Ini()).toStdString();
+}
+
+TEST_F(GenreEditorTest, CancelChangesNothingInMemoryOrOnDisk)
+{
+    const TGameConfig before = m_window->GameConfig();
+    InEditor([&](TfrmGenres *editor) {
+        Retype(Find<QLineEdit>(editor, u"edtFullName"_s), u"Other"_s);
+        Click(Find<QPushButton>(editor, u"btnMoveDown"_s));
+        Find<QDialogButtonBox>(editor, u"bbxGenres"_s)->button(QDialogButtonBox::Cancel)->click();
+    });
+    EXPECT_EQ(ReadBytes(Ini()), kTable);
+    EXPECT_EQ(m_window->GameConfig(), before);
+}
+
+TEST_F(GenreEditorTest, AFailedSaveKeepsTheDialogAndItsEdits)
+{
+    ASSERT_TRUE(QFile::setPermissions(Ini(), QFileDevice::ReadOwner));
+    InEditor([&](TfrmGenres *editor) {
+        Retype(Find<QLineEdit>(editor, u"edtFullName"_s), u"Skill"_s);
+        const std::vector<SeenBox> boxes = Click(Ok(editor));
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+        EXPECT_EQ(boxes[0].text, u"Unable to write to "_s + Ini() + u'.');
+        EXPECT_TRUE(editor->isVisible());
+        EXPECT_EQ(Find<QLineEdit>(editor, u"edtFullName"_s)->text(), u"Skill"_s);
+
+        ASSERT_TRUE(QFile::setPermissions(Ini(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        EXPECT_TRUE(Click(Ok(editor)).empty());
+    });
+    EXPECT_TRUE(ReadBytes(Ini()).contains("\r\nFullName=Skill\r\nDisplayName = 技巧\r\n"));
+}
+
+TEST_F(GenreEditorTest, ARefusedValueNamesTheGenreAndFieldAndWritesNothing)
+{
+    InEditor([&](TfrmGenres *editor) {
+        Select(editor, 1);
+        Find<QLineEdit>(editor, u"edtFullName"_s)->setText(u"a\nb"_s); // as a paste could
+        const std::vector<SeenBox> boxes = Click(Ok(editor));
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, u"ARC  街机：英文名称：不能包含换行符或空字符"_s);
+        editor->reject();
+    });
+    EXPECT_EQ(ReadBytes(Ini()), kTable);
+}
+
+TEST_F(GenreEditorTest, AddsRemovesAndMovesGenres)
+{
+    InEditor([&](TfrmGenres *editor) {
+        // A code that is no code is refused; a new one is added at the end.
+        for (const QString &code : {u"A B"_s, u"RTS"_s}) {
+            std::vector<SeenBox> boxes;
+            AnsweringModals([&] { Find<QPushButton>(editor, u"btnAddGenre"_s)->click(); },
+                            [&](QWidget *modal) {
+                                if (auto *ask = qobject_cast<QInputDialog *>(modal)) {
+                                    ask->setTextValue(code);
+                                    ask->accept();
+                                } else {
+                                    boxes.push_back(AnswerBox(modal));
+                                }
+                            });
+            EXPECT_EQ(boxes.size(), code == u"A B"_s ? 1u : 0u);
+        }
+        auto *genres = Find<QListWidget>(editor, u"lstGenres"_s);
+        ASSERT_EQ(genres->count(), 3);
+        EXPECT_EQ(genres->currentRow(), 2);
+        Retype(Find<QLineEdit>(editor, u"edtDisplayName"_s), u"即时战略"_s);
+        Click(Find<QPushButton>(editor, u"btnMoveUp"_s));
+        EXPECT_EQ(genres->item(1)->text(), u"RTS  即时战略"_s);
+
+        Select(editor, 0);
+        const std::vector<SeenBox> asked =
+            Click(Find<QPushButton>(editor, u"btnRemoveGenre"_s), QMessageBox::Yes);
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_TRUE(asked[0].text.contains(u"SKI"_s));
+        Click(Ok(editor));
+    });
+    const QByteArray saved = ReadBytes(Ini());
+    EXPECT_TRUE(saved.contains("\r\nGenresName=RTS,ARC\r\n"));
+    EXPECT_TRUE(saved.contains("[SKI]\r\nFullName=Skill Game\r\n")); // kept for a later add
+    EXPECT_TRUE(saved.contains("[RTS]\r\nFullName=\r\nDisplayName=即时战略\r\n"));
+}
+
+TEST_F(GenreEditorTest, TheStarterTableFillsEmptyFieldsAfterAskingAndNeverOverwrites)
+{
+    WriteBytes(Ini(), "[Config]\nGenresName=RPG,Mine\n[RPG]\nDisplayName=我的角色扮演\n");
+    m_window = std::make_unique<TfrmMain>(m_dir.path() + u'/');
+    m_window->show();
+    auto *fill = m_window->findChild<QAction *>(u"mniStandardGenres"_s);
+
+    std::vector<SeenBox> boxes;
+    const auto answer = [&](QMessageBox::StandardButton button) {
+        boxes.clear();
+        AnsweringModals([&] { fill->trigger(); },
+                        [&](QWidget *modal) {
+                            auto *box = qobject_cast<QMessageBox *>(modal);
+                            boxes.push_back({box->windowTitle(), box->text(), box->icon()});
+                            box->button(box->button(button) ? button : QMessageBox::Ok)->click();
+                        });
+    };
+    answer(QMessageBox::No);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.contains(u"填入 4 个空白字段"_s)) << boxes[0].text.toStdString();
+    EXPECT_TRUE(boxes[0].text.contains(u"并不是推荐值"_s));
+    EXPECT_EQ(ReadBytes(Ini()), "[Config]\nGenresName=RPG,Mine\n[RPG]\nDisplayName=我的角色扮演\n");
+
+    answer(QMessageBox::Yes);
+    const QByteArray saved = ReadBytes(Ini());
+    EXPECT_TRUE(saved.contains("[RPG]\nDisplayName=我的角色扮演\nFullName=Role-Playing Game\n"
+                               "Customer=成人\nMinorGenres=JUM,SPO,ADV,EGO,TPS\n"
+                               "Scheme=-1,-3,-5,-2,-5,25,25,25,25\n"))
+        << saved.toStdString();
+    EXPECT_EQ(m_window->GameConfig().GameGenres[0].Customer, u"成人"_s);
+
+    answer(QMessageBox::Yes); // nothing left to fill: said, and nothing written
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Information);
+    EXPECT_EQ(ReadBytes(Ini()), saved);
+}
+
+TEST_F(GenreEditorTest, TheCheckListsEachProblemWithTheGenreOrSaysThereIsNone)
+{
+    QStringList rows;
+    const auto check = [&] {
+        rows.clear();
+        AnsweringModals(
+            [&] { m_window->findChild<QAction *>(u"mniCheckTable"_s)->trigger(); },
+            [&](QWidget *modal) {
+                if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                    rows.append(box->text());
+                    box->button(QMessageBox::Ok)->click();
+                    return;
+                }
+                auto *list = modal->findChild<QTreeWidget *>(u"lstProblems"_s);
+                for (int i = 0; i < list->topLevelItemCount(); ++i) {
+                    const QTreeWidgetItem *item = list->topLevelItem(i);
+                    rows.append(
+                        QStringList{item->text(0), item->text(1), item->text(2)}.join(u'|'));
+                }
+                static_cast<QDialog *>(modal)->reject();
+            });
+    };
+    check();
+    EXPECT_EQ(rows, (QStringList{u"技巧|SKI|设计配方有 4 项，应为 9 项"_s,
+                                 u"技巧|SKI|设计配方第 1 项“1，2”不是数字，会显示为 0"_s,
+                                 u"技巧|SKI|MinorGenres 中有全角逗号“，”，它不能分隔各项"_s,
+                                 u"技巧|SKI|Scheme 中有全角逗号“，”，它不能分隔各项"_s,
+                                 u"技巧|SKI|子类型 ARC，XYZ 不在类型表中"_s}));
+
+    QByteArray sound = kTable;
+    sound.replace("MinorGenres=ARC，XYZ", "MinorGenres=ARC");
+    sound.replace("Scheme=1，2,3,4,5", "Scheme=1,2,3,4,5,0,0,0,0");
+    WriteBytes(Ini(), sound);
+    m_window = std::make_unique<TfrmMain>(m_dir.path() + u'/');
+    m_window->show();
+    check();
+    EXPECT_EQ(rows, QStringList{u"没有发现问题"_s});
+}
+
+} // namespace

@@ -1,0 +1,60 @@
+#include "TableWording.h"
+
+using namespace Qt::StringLiterals;
+
+QString FieldCaption(TGenreField field)
+{
+    switch (field) {
+    case TGenreField::FullName:
+        return u"英文名称"_s;
+    case TGenreField::DisplayName:
+        return u"显示名称"_s;
+    case TGenreField::Customer:
+        return u"目标市场"_s;
+    case TGenreField::MinorGenres:
+        return u"子类型"_s;
+    case TGenreField::Scheme:
+        return u"设计配方"_s;
+    }
+    return {};
+}
+
+const TRefusalWording &ChineseRefusalWording()
+{
+    static const TRefusalWording wording{
+        u"%1：不能包含换行符或空字符"_s,
+        u"%1：“%2”不是类型表中的代码"_s,
+        u"%1：“%2”是这个类型自己"_s,
+        u"%1：“%2”出现了两次"_s,
+        u"%1：需要 9 个数字，而不是 %2 个"_s,
+        u"%1：第 %3 项“%2”不是整数"_s,
+        u"%1：第 %3 项 %2 超出了 %4 到 %5 的范围"_s,
+        u"“%2”不是有效的类型代码：只能由 1 到 32 个英文字母、数字、“_”或“-”组成"_s,
+        u"类型表中已经有“%2”"_s,
+    };
+    return wording;
+}
+
+const TProblemWording &ChineseProblemWording()
+{
+    static const TProblemWording wording{
+        u"代码 %1 在类型列表中重复出现"_s,
+        u"配置文件中没有含任何键的 [%1] 节"_s,
+        u"显示名称为空，选择框里会是一行空白"_s,
+        u"设计配方有 %1 项，应为 9 项"_s,
+        u"设计配方第 %2 项“%1”不是数字，会显示为 0"_s,
+        u"设计配方第 %2 项 %1 超出滑块的范围"_s,
+        u"%1 中有全角逗号“，”，它不能分隔各项"_s,
+        u"子类型 %1 不在类型表中"_s,
+        u"子类型中有这个类型自己"_s,
+        u"主题“%1”不在全部主题的列表中"_s,
+    };
+    return wording;
+}
+
+QString RefusalMessage(TRefusal refusal, std::optional<TGenreField> field)
+{
+    if (field)
+        refusal.field = FieldCaption(*field);
+    return RefusalText(refusal, ChineseRefusalWording());
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "GenreEdit.h"
+#include "TableCheck.h"
+
+#include <QString>
+
+// The window's Chinese words for the table's fields, refused values and problems.
+QString FieldCaption(TGenreField field);
+const TRefusalWording &ChineseRefusalWording();
+const TProblemWording &ChineseProblemWording();
+
+// A refused value in the window's words, naming the field by its caption.
+QString RefusalMessage(TRefusal refusal, std::optional<TGenreField> field);

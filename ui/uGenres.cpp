@@ -1,0 +1,439 @@
+#include "uGenres.h"
+
+#include "CommaList.h"
+#include "Controls.h"
+#include "DesignCaptions.h"
+#include "DesignPanel.h"
+#include "ErrorDisplay.h"
+#include "Scheme.h"
+#include "SettingsFile.h"
+#include "TableWording.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QStringList kMarkets{u"儿童"_s, u"青少年"_s, u"成人"_s, u"老年"_s, u"全年龄"_s};
+
+QString GenreLabel(const QString &code, const QString &displayName)
+{
+    return displayName.isEmpty() ? code : code + u"  "_s + displayName;
+}
+
+QString SchemeCaption(int k)
+{
+    if (k <= IDesignPanel::kBalanceSliders) {
+        const TBalanceCaptions &captions = kBalanceCaptions[k - 1];
+        return QString::fromUtf16(captions.left) + u" ↔ "_s + QString::fromUtf16(captions.right);
+    }
+    return QString::fromUtf16(kFocusCaptions[k - IDesignPanel::kBalanceSliders - 1]);
+}
+
+// The value a field shows: the player's edit, or else the table's.
+QString Shown(const std::optional<QString> &edit, const QString &stored)
+{
+    return edit ? *edit : stored;
+}
+
+} // namespace
+
+TfrmGenres::TfrmGenres(TSettingsFile &settings, const TGameConfig &config, QWidget *parent)
+    : QDialog(parent)
+    , m_settings(settings)
+    , m_table(config)
+{
+    setObjectName(u"frmGenres"_s);
+    setWindowTitle(u"类型资料"_s);
+    auto *layout = new QVBoxLayout(this);
+    auto *columns = new QHBoxLayout;
+    columns->addWidget(BuildListColumn());
+    columns->addWidget(BuildFieldsColumn(), 1);
+    layout->addLayout(columns, 1);
+
+    m_buttons = Named(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this),
+                      u"bbxGenres"_s);
+    layout->addWidget(m_buttons);
+    connect(m_buttons, &QDialogButtonBox::accepted, this, &TfrmGenres::accept);
+    connect(m_buttons, &QDialogButtonBox::rejected, this, &TfrmGenres::reject);
+
+    FillList(0);
+}
+
+QWidget *TfrmGenres::BuildListColumn()
+{
+    auto *column = new QWidget(this);
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_genres = Named(new QListWidget(column), u"lstGenres"_s);
+    m_genres->setMinimumWidth(180);
+    layout->addWidget(new QLabel(u"类型（按类型表的顺序）"_s, column));
+    layout->addWidget(m_genres, 1);
+
+    const auto button = [&](const QString &name, const QString &caption) {
+        auto *b = Named(new QPushButton(caption, column), name);
+        b->setAutoDefault(false); // Enter in a field means OK, not "add"
+        return b;
+    };
+    QPushButton *add = button(u"btnAddGenre"_s, u"添加…"_s);
+    QPushButton *remove = button(u"btnRemoveGenre"_s, u"移除"_s);
+    QPushButton *up = button(u"btnMoveUp"_s, u"上移"_s);
+    QPushButton *down = button(u"btnMoveDown"_s, u"下移"_s);
+    auto *buttons = new QGridLayout;
+    buttons->addWidget(add, 0, 0);
+    buttons->addWidget(remove, 0, 1);
+    buttons->addWidget(up, 1, 0);
+    buttons->addWidget(down, 1, 1);
+    layout->addLayout(buttons);
+
+    connect(m_genres, &QListWidget::currentRowChanged, this, &TfrmGenres::ShowGenre);
+    connect(add, &QPushButton::clicked, this, &TfrmGenres::AddClick);
+    connect(remove, &QPushButton::clicked, this, &TfrmGenres::RemoveClick);
+    connect(up, &QPushButton::clicked, this, [this] { MoveClick(-1); });
+    connect(down, &QPushButton::clicked, this, [this] { MoveClick(1); });
+    return column;
+}
+
+QWidget *TfrmGenres::BuildFieldsColumn()
+{
+    auto *column = Named(new QWidget(this), u"pnlGenre"_s);
+    auto *form = new QFormLayout(column);
+    form->setContentsMargins(0, 0, 0, 0);
+
+    m_code = Named(new QLineEdit(column), u"edtCode"_s);
+    m_code->setReadOnly(true);
+    m_fullName = Named(new QLineEdit(column), u"edtFullName"_s);
+    m_displayName = Named(new QLineEdit(column), u"edtDisplayName"_s);
+    m_customer = Named(new QComboBox(column), u"cbbCustomer"_s);
+    m_customer->setEditable(true);
+    m_customer->addItems(kMarkets);
+    m_minorGenres = Named(new QListWidget(column), u"lstMinorGenres"_s);
+    m_themesCaption = Named(new QLabel(column), u"lblThemes"_s);
+    m_themes = Named(new QPlainTextEdit(column), u"mmoThemes"_s);
+    m_themes->setReadOnly(true);
+    m_themes->setTabChangesFocus(true);
+    m_themes->setMaximumHeight(90);
+    m_problemsNote = Named(new QLabel(column), u"lblGenreProblems"_s);
+    m_problemsNote->setWordWrap(true);
+    QPalette warning = m_problemsNote->palette();
+    warning.setColor(QPalette::WindowText, QColor(0xb0, 0x30, 0x00));
+    m_problemsNote->setPalette(warning);
+
+    form->addRow(u"代码"_s, m_code);
+    form->addRow(FieldCaption(TGenreField::FullName), m_fullName);
+    form->addRow(FieldCaption(TGenreField::DisplayName), m_displayName);
+    form->addRow(FieldCaption(TGenreField::Customer), m_customer);
+    form->addRow(FieldCaption(TGenreField::MinorGenres), m_minorGenres);
+    form->addRow(FieldCaption(TGenreField::Scheme), BuildSchemeBoxes(column));
+    form->addRow(m_themesCaption, m_themes);
+    form->addRow(m_problemsNote);
+
+    connect(m_fullName, &QLineEdit::textChanged, this, [this] { Edited(TGenreField::FullName); });
+    connect(m_displayName, &QLineEdit::textChanged, this,
+            [this] { Edited(TGenreField::DisplayName); });
+    connect(m_customer, &QComboBox::currentTextChanged, this,
+            [this] { Edited(TGenreField::Customer); });
+    connect(m_minorGenres, &QListWidget::itemChanged, this,
+            [this] { Edited(TGenreField::MinorGenres); });
+    return column;
+}
+
+QWidget *TfrmGenres::BuildSchemeBoxes(QWidget *parent)
+{
+    auto *boxes = new QWidget(parent);
+    auto *grid = new QGridLayout(boxes);
+    grid->setContentsMargins(0, 0, 0, 0);
+    for (int k = 1; k <= IDesignPanel::kSliders; ++k) {
+        const TSliderRange range = SliderRange(k);
+        auto *spin = Named(new QSpinBox(boxes), u"spnScheme%1"_s.arg(k));
+        spin->setRange(range.min, range.max);
+        m_scheme[k - 1] = spin;
+        // Balances in the left column, focus amounts in the right.
+        const bool balance = k <= IDesignPanel::kBalanceSliders;
+        const int row = balance ? k - 1 : k - 1 - IDesignPanel::kBalanceSliders;
+        const int column = balance ? 0 : 2;
+        grid->addWidget(new QLabel(SchemeCaption(k), boxes), row, column, Qt::AlignRight);
+        grid->addWidget(spin, row, column + 1);
+        connect(spin, &QSpinBox::valueChanged, this, [this] { Edited(TGenreField::Scheme); });
+    }
+    grid->setColumnMinimumWidth(2, 60);
+    return boxes;
+}
+
+int TfrmGenres::CurrentRow() const
+{
+    return m_genres->currentRow();
+}
+
+void TfrmGenres::FillList(int row)
+{
+    m_problems = CheckTable(
+        m_table, [this](const QString &code) { return m_settings.SectionHasKeys(code); });
+    m_showing = true;
+    m_genres->clear();
+    for (const TGameGenresData &genre : std::as_const(m_table.GameGenres)) {
+        const auto edits = m_edits.value(Key(genre.GenresName));
+        const auto displayName = edits[static_cast<std::size_t>(TGenreField::DisplayName)];
+        m_genres->addItem(GenreLabel(genre.GenresName, Shown(displayName, genre.DisplayName)));
+    }
+    m_showing = false;
+    m_genres->setCurrentRow(std::min(row, m_genres->count() - 1));
+    ShowGenre(m_genres->currentRow());
+}
+
+void TfrmGenres::ShowGenre(int row)
+{
+    if (m_showing)
+        return;
+    findChild<QWidget *>(u"pnlGenre"_s)->setEnabled(row >= 0);
+    findChild<QPushButton *>(u"btnRemoveGenre"_s)->setEnabled(row >= 0);
+    findChild<QPushButton *>(u"btnMoveUp"_s)->setEnabled(row > 0);
+    findChild<QPushButton *>(u"btnMoveDown"_s)->setEnabled(row >= 0 && row + 1 < m_genres->count());
+    if (row < 0)
+        return;
+
+    m_showing = true;
+    const TGameGenresData &genre = m_table.GameGenres[row];
+    const auto edits = m_edits.value(Key(genre.GenresName));
+    const auto shown = [&](TGenreField field) {
+        return Shown(edits[static_cast<std::size_t>(field)], FieldOf(genre, field));
+    };
+    m_code->setText(genre.GenresName);
+    m_fullName->setText(shown(TGenreField::FullName));
+    m_displayName->setText(shown(TGenreField::DisplayName));
+    m_customer->setCurrentText(shown(TGenreField::Customer));
+    m_customer->lineEdit()->setCursorPosition(0);
+    TGameGenresData showing = genre;
+    showing.MinorGenres = shown(TGenreField::MinorGenres);
+    ShowMinorGenres(showing);
+    ShowScheme(shown(TGenreField::Scheme));
+    const QStringList themes = SplitCommaList(genre.Themes);
+    m_themesCaption->setText(u"主题（%1）"_s.arg(themes.size()));
+    m_themes->setPlainText(themes.join(u"，"));
+    ShowProblems(genre.GenresName);
+    m_showing = false;
+}
+
+// The table's other genres in table order, each code once, ticked where the
+// value names it; then the codes the value names that the table lacks.
+void TfrmGenres::ShowMinorGenres(const TGameGenresData &genre)
+{
+    m_minorGenres->clear();
+    const QStringList named = ListValueItems(genre.MinorGenres);
+    QStringList listed;
+    const auto add = [&](const QString &code, const QString &label) {
+        auto *item = new QListWidgetItem(label, m_minorGenres);
+        item->setData(Qt::UserRole, code);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        item->setCheckState(HoldsItem(named, code) ? Qt::Checked : Qt::Unchecked);
+        listed.append(code);
+    };
+    for (const TGameGenresData &other : std::as_const(m_table.GameGenres)) {
+        if (!SameItem(other.GenresName, genre.GenresName) && !HoldsItem(listed, other.GenresName))
+            add(other.GenresName, GenreLabel(other.GenresName, other.DisplayName));
+    }
+    for (const QString &code : named) {
+        if (!code.isEmpty() && !HoldsItem(listed, code))
+            add(code, code + u"（类型表中没有）"_s);
+    }
+}
+
+void TfrmGenres::ShowScheme(const QString &scheme)
+{
+    // As the design panel reads it: a missing or unreadable item is 0, and a
+    // number beyond its slider's range stops at the end of the range.
+    const QStringList items = SplitCommaList(scheme);
+    for (int k = 1; k <= IDesignPanel::kSliders; ++k)
+        m_scheme[k - 1]->setValue(k <= items.size() ? ReadSchemeNumber(items[k - 1]) : 0);
+}
+
+void TfrmGenres::ShowProblems(const QString &code)
+{
+    QStringList lines;
+    for (const TTableProblem &problem : std::as_const(m_problems)) {
+        if (SameItem(problem.code, code))
+            lines.append(u"· "_s + ProblemDetail(problem, ChineseProblemWording()));
+    }
+    m_problemsNote->setVisible(!lines.isEmpty());
+    if (!lines.isEmpty())
+        m_problemsNote->setText(u"配置文件中这个类型的资料有问题；没有改动的字段会原样保留：\n"_s
+                                + lines.join(u'\n'));
+}
+
+void TfrmGenres::Edited(TGenreField field)
+{
+    const int row = CurrentRow();
+    if (m_showing || row < 0)
+        return;
+    const TGameGenresData &genre = m_table.GameGenres[row];
+    QString value;
+    switch (field) {
+    case TGenreField::FullName:
+        value = m_fullName->text();
+        break;
+    case TGenreField::DisplayName:
+        value = m_displayName->text();
+        m_genres->item(row)->setText(GenreLabel(genre.GenresName, value));
+        break;
+    case TGenreField::Customer:
+        value = m_customer->currentText();
+        break;
+    case TGenreField::MinorGenres:
+        value = MinorGenresOfList();
+        break;
+    case TGenreField::Scheme: {
+        QStringList numbers;
+        for (const QSpinBox *spin : m_scheme)
+            numbers.append(QString::number(spin->value()));
+        value = JoinCommaList(numbers);
+        break;
+    }
+    }
+    m_edits[Key(genre.GenresName)][static_cast<std::size_t>(field)] = value;
+}
+
+// The ticked codes: those the stored value names, in its order, then the others,
+// in the list's order.
+QString TfrmGenres::MinorGenresOfList() const
+{
+    QStringList ticked;
+    for (int i = 0; i < m_minorGenres->count(); ++i) {
+        const QListWidgetItem *item = m_minorGenres->item(i);
+        if (item->checkState() == Qt::Checked)
+            ticked.append(item->data(Qt::UserRole).toString());
+    }
+    QStringList codes;
+    const TGameGenresData &genre = m_table.GameGenres[CurrentRow()];
+    for (const QString &code : ListValueItems(genre.MinorGenres)) {
+        if (HoldsItem(ticked, code) && !HoldsItem(codes, code))
+            codes.append(code);
+    }
+    for (const QString &code : std::as_const(ticked)) {
+        if (!HoldsItem(codes, code))
+            codes.append(code);
+    }
+    return JoinCommaList(codes);
+}
+
+// The sub-genres the table lacks that the stored value names: kept while ticked.
+QStringList TfrmGenres::KeptCodes(const TGameGenresData &genre) const
+{
+    QStringList kept;
+    for (const QString &code : ListValueItems(genre.MinorGenres)) {
+        if (GenreIndexOf(m_table, code) < 0)
+            kept.append(code);
+    }
+    return kept;
+}
+
+void TfrmGenres::AddClick()
+{
+    QInputDialog ask(this);
+    ask.setObjectName(u"dlgNewCode"_s);
+    ask.setWindowTitle(u"添加类型"_s);
+    ask.setLabelText(u"类型代码（1 到 32 个英文字母、数字、“_”或“-”，如 SKI）："_s);
+    if (ask.exec() != QDialog::Accepted)
+        return;
+    const QString code = ask.textValue();
+    if (const std::optional<TRefusal> refusal = CheckNewCode(m_table, code)) {
+        QMessageBox::warning(this, windowTitle(), RefusalMessage(*refusal, std::nullopt));
+        return;
+    }
+    TGameGenresData genre;
+    genre.GenresName = code;
+    // A section the file still holds for the code brings its values back.
+    RunGuarded(this, [&] { m_settings.ReadGenre(genre); });
+    AddGenre(m_table, genre);
+    FillList(static_cast<int>(m_table.GameGenres.size()) - 1);
+}
+
+void TfrmGenres::RemoveClick()
+{
+    const int row = CurrentRow();
+    if (row < 0)
+        return;
+    const QString code = m_table.GameGenres[row].GenresName;
+    const QString question =
+        u"从类型表中移除“%1”吗？\n它在配置文件中的资料会保留，以后再添加代码 %2 即可恢复。"_s.arg(
+            m_genres->item(row)->text(), code);
+    if (QMessageBox::question(this, windowTitle(), question) != QMessageBox::Yes)
+        return;
+    RemoveGenre(m_table, row);
+    if (GenreIndexOf(m_table, code) < 0)
+        m_edits.remove(Key(code));
+    FillList(std::max(0, row - (row >= m_genres->count() - 1 ? 1 : 0)));
+}
+
+void TfrmGenres::MoveClick(int step)
+{
+    const int row = CurrentRow();
+    const int to = row + step;
+    if (row < 0 || to < 0 || to >= static_cast<int>(m_table.GameGenres.size()))
+        return;
+    MoveGenre(m_table, row, to);
+    FillList(to);
+}
+
+// Checks every changed field; on the first refused one, shows the genre and says
+// why. Otherwise writes the checked values into the table.
+bool TfrmGenres::ApplyEdits()
+{
+    struct Checked {
+        qsizetype genre;
+        TGenreField field;
+        QString value;
+    };
+    QList<Checked> checked;
+    for (qsizetype row = 0; row < m_table.GameGenres.size(); ++row) {
+        const TGameGenresData &genre = m_table.GameGenres[row];
+        if (GenreIndexOf(m_table, genre.GenresName) != row)
+            continue; // an earlier entry of a code named twice: the later one stands for both
+        const auto edits = m_edits.value(Key(genre.GenresName));
+        for (const TGenreField field : kGenreFields) {
+            const std::optional<QString> &edit = edits[static_cast<std::size_t>(field)];
+            if (!edit)
+                continue;
+            const TCheckedValue value = CheckValue(m_table, row, field, *edit, KeptCodes(genre));
+            if (value.refusal) {
+                m_genres->setCurrentRow(static_cast<int>(row));
+                QMessageBox::warning(this, windowTitle(),
+                                     u"%1：%2"_s.arg(m_genres->item(static_cast<int>(row))->text(),
+                                                     RefusalMessage(*value.refusal, field)));
+                return false;
+            }
+            checked.append({row, field, value.value});
+        }
+    }
+    for (const Checked &c : std::as_const(checked))
+        SetGenreField(m_table, c.genre, c.field, c.value);
+    return true;
+}
+
+void TfrmGenres::accept()
+{
+    if (!ApplyEdits())
+        return;
+    bool saved = false;
+    RunGuarded(this, [&] {
+        m_settings.Save(m_table);
+        saved = true;
+    });
+    if (saved)
+        QDialog::accept(); // a failed save keeps the dialog, and the edits in it
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "GenreEdit.h"
+#include "GenreTable.h"
+#include "TableCheck.h"
+
+#include <QDialog>
+#include <QHash>
+
+#include <array>
+#include <optional>
+
+class QComboBox;
+class QDialogButtonBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+class TSettingsFile;
+
+// The genre editor: the table's genres on the left, the chosen genre's fields on
+// the right. It works on a copy of the table; OK checks the fields the player
+// changed, writes only those, and saves; Cancel leaves table and file as they were.
+class TfrmGenres final : public QDialog {
+    Q_OBJECT
+
+public:
+    TfrmGenres(TSettingsFile &settings, const TGameConfig &config, QWidget *parent = nullptr);
+
+    void accept() override;
+
+private:
+    QWidget *BuildListColumn();
+    QWidget *BuildFieldsColumn();
+    QWidget *BuildSchemeBoxes(QWidget *parent);
+
+    void FillList(int row);
+    void ShowGenre(int row);
+    void ShowMinorGenres(const TGameGenresData &genre);
+    void ShowScheme(const QString &scheme);
+    void ShowProblems(const QString &code);
+    void Edited(TGenreField field);
+    QString MinorGenresOfList() const;
+    QStringList KeptCodes(const TGameGenresData &genre) const;
+
+    void AddClick();
+    void RemoveClick();
+    void MoveClick(int step);
+    bool ApplyEdits();
+
+    int CurrentRow() const;
+    static QString Key(const QString &code) { return code.toUpper(); }
+
+    TSettingsFile &m_settings;
+    TGameConfig m_table; // the copy being edited: its order, added and removed genres
+    // The fields the player changed, by upper-cased code, as typed.
+    QHash<QString, std::array<std::optional<QString>, kGenreFields.size()>> m_edits;
+    QList<TTableProblem> m_problems; // of the table as the file holds it
+    bool m_showing = false;          // set while the form shows a genre: no edit then
+
+    QListWidget *m_genres = nullptr;       // lstGenres
+    QLineEdit *m_code = nullptr;           // edtCode
+    QLineEdit *m_fullName = nullptr;       // edtFullName
+    QLineEdit *m_displayName = nullptr;    // edtDisplayName
+    QComboBox *m_customer = nullptr;       // cbbCustomer
+    QListWidget *m_minorGenres = nullptr;  // lstMinorGenres
+    std::array<QSpinBox *, 9> m_scheme{};  // spnScheme1 .. spnScheme9
+    QLabel *m_themesCaption = nullptr;     // lblThemes
+    QPlainTextEdit *m_themes = nullptr;    // mmoThemes
+    QLabel *m_problemsNote = nullptr;      // lblGenreProblems
+    QDialogButtonBox *m_buttons = nullptr; // bbxGenres
+};
