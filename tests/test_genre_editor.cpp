@@ -325,8 +325,8 @@ TEST_F(GenreEditorTest, TheCheckListsEachProblemWithTheGenreOrSaysThereIsNone)
     check();
     EXPECT_EQ(rows, (QStringList{u"技巧|SKI|设计配方有 4 项，应为 9 项"_s,
                                  u"技巧|SKI|设计配方第 1 项“1，2”不是数字，会显示为 0"_s,
-                                 u"技巧|SKI|MinorGenres 中有全角逗号“，”，它不能分隔各项"_s,
-                                 u"技巧|SKI|Scheme 中有全角逗号“，”，它不能分隔各项"_s,
+                                 u"技巧|SKI|子类型中有全角逗号“，”，它不能分隔各项"_s,
+                                 u"技巧|SKI|设计配方中有全角逗号“，”，它不能分隔各项"_s,
                                  u"技巧|SKI|子类型 ARC，XYZ 不在类型表中"_s}));
 
     QByteArray sound = kTable;

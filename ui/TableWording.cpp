@@ -1,5 +1,7 @@
 #include "TableWording.h"
 
+#include <QHash>
+
 using namespace Qt::StringLiterals;
 
 QString FieldCaption(TGenreField field)
@@ -44,7 +46,7 @@ const TProblemWording &ChineseProblemWording()
         u"设计配方有 %1 项，应为 9 项"_s,
         u"设计配方第 %2 项“%1”不是数字，会显示为 0"_s,
         u"设计配方第 %2 项 %1 超出滑块的范围"_s,
-        u"%1 中有全角逗号“，”，它不能分隔各项"_s,
+        u"%1中有全角逗号“，”，它不能分隔各项"_s,
         u"子类型 %1 不在类型表中"_s,
         u"子类型中有这个类型自己"_s,
         u"主题“%1”不在全部主题的列表中"_s,
@@ -57,4 +59,18 @@ QString RefusalMessage(TRefusal refusal, std::optional<TGenreField> field)
     if (field)
         refusal.field = FieldCaption(*field);
     return RefusalText(refusal, ChineseRefusalWording());
+}
+
+QString ProblemMessage(TTableProblem problem)
+{
+    if (problem.kind == TProblemKind::FullwidthComma) {
+        static const QHash<QString, QString> captions{
+            {u"GenresName"_s, u"类型代码列表"_s},
+            {u"ThemesName"_s, u"全部主题列表"_s},
+            {u"MinorGenres"_s, FieldCaption(TGenreField::MinorGenres)},
+            {u"Scheme"_s, FieldCaption(TGenreField::Scheme)},
+            {u"Themes"_s, u"主题"_s}};
+        problem.subject = captions.value(problem.subject, problem.subject);
+    }
+    return ProblemDetail(problem, ChineseProblemWording());
 }

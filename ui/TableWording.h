@@ -10,5 +10,8 @@ QString FieldCaption(TGenreField field);
 const TRefusalWording &ChineseRefusalWording();
 const TProblemWording &ChineseProblemWording();
 
+// A problem's detail in the window's words, naming a key by its caption.
+QString ProblemMessage(TTableProblem problem);
+
 // A refused value in the window's words, naming the field by its caption.
 QString RefusalMessage(TRefusal refusal, std::optional<TGenreField> field);

@@ -37,8 +37,7 @@ void ShowTableProblems(QWidget *parent, const QList<TTableProblem> &problems,
         const QString name = problem.code.isEmpty() ? u"（整个类型表）"_s
                              : genre >= 0           ? config.GameGenres[genre].DisplayName
                                                     : QString();
-        new QTreeWidgetItem(list,
-                            {name, problem.code, ProblemDetail(problem, ChineseProblemWording())});
+        new QTreeWidgetItem(list, {name, problem.code, ProblemMessage(problem)});
     }
     list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     layout->addWidget(list, 1);

@@ -73,6 +73,7 @@ TfrmGenres::TfrmGenres(TSettingsFile &settings, const TGameConfig &config, QWidg
     connect(m_buttons, &QDialogButtonBox::accepted, this, &TfrmGenres::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &TfrmGenres::reject);
 
+    resize(820, 640);
     FillList(0);
 }
 
@@ -124,6 +125,7 @@ QWidget *TfrmGenres::BuildFieldsColumn()
     m_customer->setEditable(true);
     m_customer->addItems(kMarkets);
     m_minorGenres = Named(new QListWidget(column), u"lstMinorGenres"_s);
+    m_minorGenres->setMinimumHeight(150);
     m_themesCaption = Named(new QLabel(column), u"lblThemes"_s);
     m_themes = Named(new QPlainTextEdit(column), u"mmoThemes"_s);
     m_themes->setReadOnly(true);
@@ -268,7 +270,7 @@ void TfrmGenres::ShowProblems(const QString &code)
     QStringList lines;
     for (const TTableProblem &problem : std::as_const(m_problems)) {
         if (SameItem(problem.code, code))
-            lines.append(u"· "_s + ProblemDetail(problem, ChineseProblemWording()));
+            lines.append(u"· "_s + ProblemMessage(problem));
     }
     m_problemsNote->setVisible(!lines.isEmpty());
     if (!lines.isEmpty())

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Starts the real window under Xvfb at a given screen size and scale, optionally
+# drives it with xdotool, and saves a screenshot of the whole screen.
+#
+#   scripts/screenshot.sh [--size WxH] [--scale F] [--ini FILE] [--do 'XDOTOOL ARGS' ...] OUT.png
+#
+#   --size   the screen, default 1024x768
+#   --scale  QT_SCALE_FACTOR for the program, default 1
+#   --ini    a settings file to start with (copied; the original is not touched)
+#   --do     one xdotool command, run after the window has appeared, e.g.
+#            --do 'mousemove 60 40 click 1' --do 'key Down Return'; each is
+#            followed by a short pause so that the window can paint
+#   LUDOMATCH_BINARY  the program to start, default build/app/ludomatch
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+size=1024x768 scale=1 ini= out=
+actions=()
+while [ $# -gt 0 ]; do
+  case $1 in
+    --size) size=$2; shift 2 ;;
+    --scale) scale=$2; shift 2 ;;
+    --ini) ini=$2; shift 2 ;;
+    --do) actions+=("$2"); shift 2 ;;
+    -*) echo "unknown option: $1" >&2; exit 2 ;;
+    *) out=$1; shift ;;
+  esac
+done
+[ -n "$out" ] || { sed -n '2,15p' "$0" >&2; exit 2; }
+binary=${LUDOMATCH_BINARY:-$here/build/app/ludomatch}
+[ -x "$binary" ] || { echo "no program at $binary: build it first (scripts/run.sh or scripts/test.sh)" >&2; exit 1; }
+for tool in xvfb-run xdotool import; do
+  command -v "$tool" >/dev/null || { echo "$tool is missing: scripts/setup.sh installs it" >&2; exit 1; }
+done
+
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+cp "$binary" "$folder/ludomatch"
+[ -z "$ini" ] || cp "$ini" "$folder/Ludomatch.ini"
+out=$(realpath -m "$out")
+printf '%s\n' "${actions[@]+"${actions[@]}"}" > "$folder/actions"
+
+export folder out scale
+xvfb-run -a -s "-screen 0 ${size}x24" bash -c '
+  QT_SCALE_FACTOR=$scale "$folder/ludomatch" & pid=$!
+  window=
+  for _ in $(seq 200); do
+    window=$(xdotool search --name "^Ludomatch$" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+    sleep 0.1
+  done
+  [ -n "$window" ] || { echo "no window titled Ludomatch appeared" >&2; kill $pid; exit 3; }
+  sleep 1
+  while IFS= read -r action; do
+    [ -n "$action" ] || continue
+    # shellcheck disable=SC2086 # the action is a list of xdotool words
+    xdotool $action
+    sleep 0.7
+  done < "$folder/actions"
+  import -window root "$out"
+  kill $pid
+  wait $pid 2>/dev/null || true
+'
+echo "screenshot: $out"
