@@ -5,6 +5,7 @@
 #include "Matching.h"
 #include "Scheme.h"
 #include "SyntheticGame.h"
+#include "TableCheck.h"
 #include "uBase.h"
 #include "uMain.h"
 
@@ -282,6 +283,17 @@ void BtnMateClick(benchmark::State &state, Fixture &f)
         button->click();
 }
 
+// The table's check, as the check menu item and `ludomatch-cli check` run it.
+void CheckWholeTable(benchmark::State &state, Fixture &f)
+{
+    const TIniDocument doc = TIniDocument::FromBytes(f.savedBytes);
+    for (auto _ : state) {
+        const QList<TTableProblem> problems =
+            CheckTable(f.config, [&](const QString &code) { return doc.SectionHasKeys(code); });
+        benchmark::DoNotOptimize(problems);
+    }
+}
+
 void RegisterAll()
 {
     const std::pair<const char *, BenchBody> benches[] = {
@@ -295,6 +307,7 @@ void RegisterAll()
         {"query_match", Match},
         {"query_match_repeated_minor", MatchRepeatedMinor},
         {"query_scheme", Scheme},
+        {"check_table", CheckWholeTable},
         {"baseline_read", BaselineRead},
         {"baseline_write", BaselineWrite},
         {"handler_FormShow", FormShow},

@@ -73,6 +73,9 @@ TCheckedValue CheckMinorGenres(const TGameConfig &config, qsizetype genre, const
         if (at >= 0
             && SameItem(config.GameGenres[at].GenresName, config.GameGenres[genre].GenresName))
             return Refused({TRefusalReason::OwnCode, field, item});
+        // A table code the lists would not read back as one item cannot be named.
+        if (at >= 0 && !IsValidCode(config.GameGenres[at].GenresName))
+            return Refused({TRefusalReason::BadCode, field, item});
         if (at >= 0)
             written.append(config.GameGenres[at].GenresName);
         else if (HoldsItem(keptCodes, item))

@@ -18,7 +18,7 @@ for file in ./usr/bin/ludomatch ./usr/bin/ludomatch-cli \
   grep -qxF "$file" <<<"$contents" || { echo "the package lacks $file"; exit 1; }
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for dependency in libqt6widgets6 libqt6core6 fonts-wqy-microhei; do
+for dependency in libqt6widgets6 libqt6core6 fonts-wqy-microhei qt6-translations-l10n; do
   grep -q "$dependency" <<<"$depends" || { echo "the package does not depend on $dependency: $depends"; exit 1; }
 done
 

@@ -9,7 +9,7 @@ LUDOMATCH_BUILD="$LUDOMATCH_ROOT/build"
 LUDOMATCH_PACKAGES=(
   cmake g++ ninja-build pkg-config
   libgtest-dev libbenchmark-dev qt6-base-dev
-  fonts-wqy-microhei
+  fonts-wqy-microhei qt6-translations-l10n
   xvfb xauth xdotool imagemagick
 )
 
