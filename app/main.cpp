@@ -1,4 +1,5 @@
 #include "AppIcon.h"
+#include "AppSetup.h"
 #include "ErrorDisplay.h"
 #include "SettingsFile.h"
 #include "uMain.h"
@@ -9,6 +10,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setWindowIcon(LudomatchIcon());
+    SetUpApplication();
     // Lets a Wayland desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.ludomatch.Ludomatch"));
     QString folder;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OutputArea.h"
 #include "TestSupport.h"
 
 #include <QAbstractButton>
@@ -31,9 +32,16 @@ inline void Type(QWidget *widget, const QString &text)
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
+// The text of an output area as the program wrote it, without the invisible
+// marks that keep names whole where lines wrap.
+inline QString TextOf(const QPlainTextEdit *area)
+{
+    return WithoutJoiners(area->toPlainText());
+}
+
 inline QStringList LinesOf(const QPlainTextEdit *area)
 {
-    return area->toPlainText().split(u'\n');
+    return TextOf(area).split(u'\n');
 }
 
 // Runs `action`; each modal window that opens meanwhile is handed to `answer`,

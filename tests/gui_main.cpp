@@ -1,3 +1,5 @@
+#include "AppSetup.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -9,6 +11,7 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    SetUpApplication(); // as the program sets itself up
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -178,7 +178,7 @@ TEST_F(MainWindowTest, ChoosingAMainGenreShowsItsDesignAndSubGenres)
 
     Choosing(u"cbbSubType"_s, 0);
     auto *area = Get<QPlainTextEdit>(u"mmoGenres"_s);
-    EXPECT_EQ(area->toPlainText(), u"忍者 海盗 太空 "_s);
+    EXPECT_EQ(TextOf(area), u"忍者 海盗 太空 "_s);
     EXPECT_EQ(area->textCursor().position(), 0);
     EXPECT_FALSE(area->textCursor().hasSelection());
     EXPECT_TRUE(area->hasFocus());

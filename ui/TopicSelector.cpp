@@ -1,19 +1,46 @@
 #include "TopicSelector.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QStringListModel>
+
+// The selector's text box, which knows whether the key it is handling deletes.
+// Every key reaches it here, whether sent to it or passed on by the selector.
+class TTypedEdit final : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+    bool Deleting() const { return m_deleting; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const bool deletes = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete
+                             || event->matches(QKeySequence::Cut)
+                             || event->matches(QKeySequence::DeleteStartOfWord)
+                             || event->matches(QKeySequence::DeleteEndOfWord)
+                             || event->matches(QKeySequence::DeleteEndOfLine);
+        const QScopedValueRollback<bool> deleting(m_deleting, deletes);
+        QLineEdit::keyPressEvent(event);
+    }
+
+private:
+    bool m_deleting = false;
+};
 
 TTopicSelector::TTopicSelector(QWidget *parent)
     : QComboBox(parent)
+    , m_edit(new TTypedEdit(this))
     , m_topics(new QStringListModel(this))
 {
     // A game has thousands of topics: a plain list model takes them in one piece
     // where the default model would build an item object for each.
     setModel(m_topics);
-    setEditable(true);
+    setLineEdit(m_edit);
     setInsertPolicy(QComboBox::NoInsert); // typed text is a query, never a new item
     setCompleter(nullptr);                // the completion below replaces Qt's own
-    connect(lineEdit(), &QLineEdit::textEdited, this, &TTopicSelector::Complete);
+    connect(m_edit, &QLineEdit::textEdited, this, &TTopicSelector::Complete);
 }
 
 void TTopicSelector::SetTopics(const QStringList &topics)
@@ -21,15 +48,11 @@ void TTopicSelector::SetTopics(const QStringList &topics)
     m_topics->setStringList(topics);
     setCurrentIndex(-1);
     clearEditText();
-    m_lastTyped.clear();
 }
 
 void TTopicSelector::Complete(const QString &typed)
 {
-    // Deleting characters must not bring the completion straight back.
-    const bool deleting = typed.size() < m_lastTyped.size() && m_lastTyped.startsWith(typed);
-    m_lastTyped = typed;
-
+    const bool deleting = m_edit->Deleting();
     int match = -1;
     if (!typed.isEmpty()) {
         for (int i = 0; i < count(); ++i) {
@@ -43,14 +66,14 @@ void TTopicSelector::Complete(const QString &typed)
     }
 
     // Selecting an item puts its text into the box; put back what the user sees.
-    const int cursor = lineEdit()->cursorPosition();
+    const int cursor = m_edit->cursorPosition();
     setCurrentIndex(match);
     if (match >= 0 && !deleting) {
         const QString item = itemText(match);
-        lineEdit()->setText(item);
-        lineEdit()->setSelection(item.size(), typed.size() - item.size());
+        m_edit->setText(item);
+        m_edit->setSelection(item.size(), typed.size() - item.size());
     } else {
-        lineEdit()->setText(typed);
-        lineEdit()->setCursorPosition(cursor);
+        m_edit->setText(typed);
+        m_edit->setCursorPosition(cursor);
     }
 }

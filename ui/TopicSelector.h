@@ -3,6 +3,7 @@
 #include <QComboBox>
 
 class QStringListModel;
+class TTypedEdit;
 
 // The editable topic selector. While the user types, the text is completed to
 // the first item that begins with the typed characters (ignoring letter case);
@@ -20,6 +21,6 @@ public:
 private:
     void Complete(const QString &typed);
 
-    QString m_lastTyped;
+    TTypedEdit *m_edit;
     QStringListModel *m_topics;
 };

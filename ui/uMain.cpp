@@ -1,6 +1,7 @@
 #include "uMain.h"
 
 #include "AppIcon.h"
+#include "AppSetup.h"
 #include "CommaList.h"
 #include "Controls.h"
 #include "DesignPanelBox.h"
@@ -8,6 +9,7 @@
 #include "GameImport.h"
 #include "GenreEdit.h"
 #include "Matching.h"
+#include "OutputArea.h"
 #include "Scheme.h"
 #include "SettingsFile.h"
 #include "TableCheck.h"
@@ -16,18 +18,20 @@
 #include "uCheck.h"
 #include "uGenres.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFileDialog>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTextCursor>
 #include <QVBoxLayout>
 
@@ -39,40 +43,24 @@ constexpr QSize kClientSize{731, 541};
 constexpr int kTypesColumnWidth = 405;
 constexpr int kLowerGroupHeight = 250;
 
-QFont WindowFont()
+TOutputArea *OutputArea(const QString &name, QWidget *parent)
 {
-    QFont font;
-    // WenQuanYi Micro Hei stands in where the Windows font is missing. The first
-    // family installed is named alone: every family named that is missing would
-    // cost a search of the system's fonts at the first text drawn.
-    const QStringList families{u"微软雅黑"_s, u"Microsoft YaHei"_s, u"WenQuanYi Micro Hei"_s};
-    const QStringList present = QFontDatabase::families();
-    const auto installed = std::find_if(families.cbegin(), families.cend(), [&](const QString &f) {
-        return present.contains(f, Qt::CaseInsensitive);
-    });
-    font.setFamilies(installed == families.cend() ? families : QStringList{*installed});
-    font.setPointSize(12);
-    // Hinting has FreeType analyse the whole font before the first character it
-    // draws, a large part of start-up for a CJK font, with no visible gain here.
-    font.setHintingPreference(QFont::PreferNoHinting);
-    return font;
-}
-
-QPlainTextEdit *OutputArea(const QString &name, QWidget *parent)
-{
-    auto *area = Named(new QPlainTextEdit(parent), name);
-    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    area->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    QPalette palette = area->palette();
-    palette.setColor(QPalette::Text, Qt::blue);
-    area->setPalette(palette);
-    return area;
+    return Named(new TOutputArea(parent), name);
 }
 
 // Each genre selector keeps the genre's code beside each shown name.
 void AddGenreItem(QComboBox *selector, const QString &displayName, const QString &code)
 {
     selector->addItem(displayName, code);
+}
+
+// A selector's drop-down list is as wide as its longest name, so that no name is
+// cut, however narrow the selector.
+void WidenList(QComboBox *selector)
+{
+    QAbstractItemView *list = selector->view();
+    const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    list->setMinimumWidth(list->sizeHintForColumn(0) + scrollBar + 2 * list->frameWidth());
 }
 
 // A filled selector starts with nothing chosen, as the user has chosen nothing yet.
@@ -93,7 +81,7 @@ void CopyItems(const QComboBox *from, QComboBox *to)
 }
 
 // After a command: the area shows its start, the caret at the start, and takes the focus.
-void ShowFromTop(QPlainTextEdit *area)
+void ShowFromTop(TOutputArea *area)
 {
     area->moveCursor(QTextCursor::Start);
     area->verticalScrollBar()->setValue(area->verticalScrollBar()->minimum());
@@ -145,21 +133,28 @@ TfrmMain::TfrmMain(QString appPath, QWidget *parent)
     setWindowTitle(u"Ludomatch"_s);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(WindowFont());
+    setFont(LudomatchFont());
     setWindowIcon(LudomatchIcon());
     BuildMenu();
 
     // Each control is made inside the window, so that it takes the window's font
-    // at once instead of measuring itself in the default font first.
-    auto *central = new QWidget(this);
-    setCentralWidget(central);
+    // at once instead of measuring itself in the default font first. A screen
+    // too small for the whole window scrolls its content.
+    auto *scroll = Named(new QScrollArea(this), u"scrClient"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    setCentralWidget(scroll);
+    auto *central = new QWidget(scroll);
     auto *columns = new QHBoxLayout(central);
     columns->setContentsMargins(6, 4, 6, 6);
-    columns->addWidget(BuildTypesColumn(central));
+    // Both columns take a share of any room beyond what they need.
+    columns->addWidget(BuildTypesColumn(central), 4);
     m_design = new TDesignPanelBox(central);
-    columns->addWidget(m_design);
+    columns->addWidget(m_design, 3);
+    scroll->setWidget(central);
     // A selection event is the user's: activated, never a change made from code.
     connect(m_design->GenreSelector(), &QComboBox::activated, this, &TfrmMain::cbb1Change);
+    SetTabOrder();
     // The client area is the part below the menu bar.
     resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
 }
@@ -217,7 +212,7 @@ QFileDialog *TfrmMain::OpenFileDialog()
 QWidget *TfrmMain::BuildTypesColumn(QWidget *parent)
 {
     auto *group = Named(new QGroupBox(u"类型与主题"_s, parent), u"grpTypes"_s);
-    group->setFixedWidth(kTypesColumnWidth);
+    group->setMinimumWidth(kTypesColumnWidth);
     auto *layout = new QVBoxLayout(group);
 
     m_mainGenre = GenreSelector(u"cbbType"_s, group);
@@ -237,7 +232,8 @@ QWidget *TfrmMain::BuildTypesColumn(QWidget *parent)
     layout->addLayout(LabelledRow({{u"主类型", m_matchGenre}, {u"主题", m_topics}}));
 
     auto *lower = Named(new QGroupBox(u" 主题与副主题"_s, group), u"grpMatch"_s);
-    lower->setFixedHeight(kLowerGroupHeight);
+    // 250 high at first; as the window grows, both areas grow alike.
+    lower->setMinimumHeight(kLowerGroupHeight);
     auto *lowerLayout = new QVBoxLayout(lower);
     m_findButton = Named(new QPushButton(u"查找"_s), u"btn1"_s);
     m_matchButton = Named(new QPushButton(u"匹配"_s), u"btnMate"_s);
@@ -248,13 +244,15 @@ QWidget *TfrmMain::BuildTypesColumn(QWidget *parent)
     lowerLayout->addLayout(buttons);
     m_results = OutputArea(u"mmoText"_s, lower);
     lowerLayout->addWidget(m_results, 1);
-    layout->addWidget(lower);
+    layout->addWidget(lower, 1);
 
     // A selection event is the user's: activated, never a change made from code.
     connect(m_mainGenre, &QComboBox::activated, this, &TfrmMain::cbbTypeChange);
     connect(m_subGenre, &QComboBox::activated, this, &TfrmMain::cbbSubTypeChange);
     connect(m_matchGenre, &QComboBox::activated, this, &TfrmMain::cbbType1Change);
     connect(m_findButton, &QPushButton::clicked, this, &TfrmMain::btn1Click);
+    // Enter in the topic box looks the topic up, as the find button does.
+    connect(m_topics->lineEdit(), &QLineEdit::returnPressed, this, &TfrmMain::btn1Click);
     connect(m_matchButton, &QPushButton::clicked, this, &TfrmMain::btnMateClick);
     return group;
 }
@@ -265,12 +263,47 @@ void TfrmMain::showEvent(QShowEvent *event)
     if (m_shown)
         return;
     m_shown = true;
-    if (const QScreen *screen = this->screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    if (const QScreen *screen = this->screen())
+        FitIntoScreen(screen->availableGeometry());
     FormShow();
+}
+
+// Reading order: the left column from top to bottom, then the design panel's
+// selector. What only shows a value (labels, sliders, read-only boxes) is left out.
+void TfrmMain::SetTabOrder()
+{
+    const QWidget *chain[] = {m_mainGenre,   m_subGenre, m_commonTopics,
+                              m_matchGenre,  m_topics,   m_findButton,
+                              m_matchButton, m_results,  m_design->GenreSelector()};
+    for (std::size_t i = 1; i < std::size(chain); ++i)
+        setTabOrder(const_cast<QWidget *>(chain[i - 1]), const_cast<QWidget *>(chain[i]));
+}
+
+void TfrmMain::FitIntoScreen(const QRect &available)
+{
+    // The window manager's frame, once it is known; before, a title bar's height.
+    QMargins frame(geometry().left() - frameGeometry().left(),
+                   geometry().top() - frameGeometry().top(),
+                   frameGeometry().right() - geometry().right(),
+                   frameGeometry().bottom() - geometry().bottom());
+    if (frame.isNull())
+        frame.setTop(style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 8);
+    const QSize room = available.size().shrunkBy(frame);
+    // Below what the layout needs, the content scrolls; it never needs more than
+    // the screen has.
+    const QSize needed =
+        centralWidget()->minimumSizeHint().isValid()
+            ? static_cast<QScrollArea *>(centralWidget())->widget()->minimumSizeHint()
+                  + QSize(0, menuBar()->sizeHint().height())
+            : QSize();
+    setMinimumSize(needed.boundedTo(room));
+    resize(size().boundedTo(room));
+
+    QRect placed(QPoint(), size().grownBy(frame));
+    placed.moveCenter(available.center());
+    placed.moveTopLeft(QPoint(std::max(placed.left(), available.left()),
+                              std::max(placed.top(), available.top())));
+    move(placed.topLeft());
 }
 
 void TfrmMain::FormShow()
@@ -291,6 +324,8 @@ void TfrmMain::LoadTable()
     for (QComboBox *selector : {m_mainGenre, m_matchGenre, m_design->GenreSelector()})
         ChooseNothing(selector);
     m_topics->SetTopics(SplitCommaList(m_gameConfig.ThemesName));
+    for (QComboBox *selector : {m_mainGenre, m_matchGenre, m_design->GenreSelector()})
+        WidenList(selector);
 
     m_design->ResetTexts();
 }
@@ -330,13 +365,14 @@ void TfrmMain::cbbTypeChange(int index)
                 AddGenreItem(m_subGenre, m_genresList.Value(entry), m_genresList.Name(entry));
         }
         ChooseNothing(m_subGenre);
+        WidenList(m_subGenre);
     });
 }
 
 void TfrmMain::cbbSubTypeChange(int index)
 {
     RunGuarded(this, [&] {
-        m_commonTopics->setPlainText(GetCommonThemes(
+        m_commonTopics->ShowText(GetCommonThemes(
             m_mainGenre->currentIndex(), CodeAt(m_subGenre, index), m_gameConfig, m_genresList));
         ShowFromTop(m_commonTopics);
     });
@@ -371,7 +407,7 @@ void TfrmMain::btn1Click()
         const QString topic = m_topics->currentText();
         QStringList lines = FindHeadingLines(topic);
         GetGenresMateT(topic, m_gameConfig, lines);
-        m_results->setPlainText(lines.join(u'\n'));
+        m_results->ShowText(lines.join(u'\n'));
     });
 }
 
@@ -384,7 +420,7 @@ void TfrmMain::btnMateClick()
         QStringList lines;
         GetGenresMateG(m_topics->currentText(), CodeAt(m_matchGenre, m_matchGenre->currentIndex()),
                        m_gameConfig, m_genresList, lines);
-        m_results->setPlainText(lines.join(u'\n'));
+        m_results->ShowText(lines.join(u'\n'));
         ShowFromTop(m_results);
     });
 }

@@ -9,9 +9,10 @@
 class QComboBox;
 class QFileDialog;
 class QGroupBox;
-class QPlainTextEdit;
+class QScrollArea;
 class QPushButton;
 class TDesignPanelBox;
+class TOutputArea;
 class TTopicSelector;
 
 // The main window: the genre and topic selectors, the two output areas and the
@@ -26,11 +27,17 @@ public:
     const TGameConfig &GameConfig() const { return m_gameConfig; }
     const TGenresList &GenresList() const { return m_genresList; }
 
+    // Fits the window into a screen's available area, frame included, and
+    // centres it there; where the content cannot fit, it scrolls. Done at the
+    // first show.
+    void FitIntoScreen(const QRect &available);
+
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
     void BuildMenu();
+    void SetTabOrder();
     QWidget *BuildTypesColumn(QWidget *parent);
 
     QFileDialog *OpenFileDialog();
@@ -68,13 +75,13 @@ private:
     QString m_lastChosenGame;            // offered again by the next import
 
     // The controls, with the object names they are found by.
-    QComboBox *m_mainGenre = nullptr;         // cbbType
-    QComboBox *m_subGenre = nullptr;          // cbbSubType
-    QPlainTextEdit *m_commonTopics = nullptr; // mmoGenres
-    QComboBox *m_matchGenre = nullptr;        // cbbType1
-    TTopicSelector *m_topics = nullptr;       // cbbGenres
-    QPlainTextEdit *m_results = nullptr;      // mmoText
-    QPushButton *m_matchButton = nullptr;     // btnMate
-    QPushButton *m_findButton = nullptr;      // btn1
-    TDesignPanelBox *m_design = nullptr;      // grpDesign, with cbb1, edt5 and the sliders
+    QComboBox *m_mainGenre = nullptr;      // cbbType
+    QComboBox *m_subGenre = nullptr;       // cbbSubType
+    TOutputArea *m_commonTopics = nullptr; // mmoGenres
+    QComboBox *m_matchGenre = nullptr;     // cbbType1
+    TTopicSelector *m_topics = nullptr;    // cbbGenres
+    TOutputArea *m_results = nullptr;      // mmoText
+    QPushButton *m_matchButton = nullptr;  // btnMate
+    QPushButton *m_findButton = nullptr;   // btn1
+    TDesignPanelBox *m_design = nullptr;   // grpDesign, with cbb1, edt5 and the sliders
 };

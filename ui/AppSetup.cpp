@@ -1,0 +1,44 @@
+#include "AppSetup.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+using namespace Qt::StringLiterals;
+
+QFont LudomatchFont()
+{
+    QFont font;
+    // WenQuanYi Micro Hei stands in where the Windows font is missing. The first
+    // family installed is named alone: every family named that is missing would
+    // cost a search of the system's fonts at the first text drawn.
+    const QStringList families{u"微软雅黑"_s, u"Microsoft YaHei"_s, u"WenQuanYi Micro Hei"_s};
+    const QStringList present = QFontDatabase::families();
+    const auto installed = std::find_if(families.cbegin(), families.cend(), [&](const QString &f) {
+        return present.contains(f, Qt::CaseInsensitive);
+    });
+    font.setFamilies(installed == families.cend() ? families : QStringList{*installed});
+    font.setPointSize(12);
+    // Hinting has FreeType analyse the whole font before the first character it
+    // draws, a large part of start-up for a CJK font, with no visible gain here.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+bool SetUpApplication()
+{
+    // Set for the application rather than the window: menus, pop-up lists and
+    // dialogs are windows of their own and would take the system's font.
+    QApplication::setFont(LudomatchFont());
+
+    auto *translator = new QTranslator(qApp);
+    const bool found = translator->load(QLocale(QLocale::Chinese, QLocale::China), u"qtbase"_s,
+                                        u"_"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (found)
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator; // the English words stay; the program works the same
+    return found;
+}
