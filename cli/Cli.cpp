@@ -255,7 +255,8 @@ const std::vector<Command> &Commands()
          [](Session &s, const QStringList &a) { AddCode(s, a[0]); }},
         {u"remove"_s, u"CODE"_s, u"remove a genre from the table (its section stays)"_s,
          [](Session &s, const QStringList &a) {
-             RemoveGenre(s.config, s.GenreIndex(a[0]));
+             s.GenreIndex(a[0]);
+             RemoveCode(s.config, a[0]); // every entry: a code named twice is one genre
              s.settings.Save(s.config);
          }},
         {u"standard"_s,

@@ -24,5 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     if (std::all_of(items.cbegin(), items.cend(), NeedsNoQuoting))
         FUZZ_CHECK(SplitCommaList(JoinCommaList(items)) == items);
+    FUZZ_CHECK(SplitCommaList(JoinQuotedCommaList(items)) == items);
     return 0;
 }

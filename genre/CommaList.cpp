@@ -99,6 +99,25 @@ QString JoinCommaList(const QStringList &items)
     return items.join(kDelimiter);
 }
 
+QString JoinQuotedCommaList(const QStringList &items)
+{
+    QStringList written;
+    written.reserve(items.size());
+    for (const QString &item : items) {
+        const bool plain = !item.isEmpty() && !item.startsWith(kQuote)
+                           && std::none_of(item.cbegin(), item.cend(),
+                                           [](QChar c) { return IsBlank(c) || c == kDelimiter; });
+        if (plain) {
+            written.append(item);
+            continue;
+        }
+        QString quoted = item;
+        quoted.replace(kQuote, QStringLiteral("\"\""));
+        written.append(kQuote + quoted + kQuote);
+    }
+    return written.join(kDelimiter);
+}
+
 qsizetype IndexOfItem(const QStringList &items, QStringView item)
 {
     for (qsizetype i = 0; i < items.size(); ++i) {

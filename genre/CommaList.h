@@ -41,6 +41,10 @@ bool ListHolds(QStringView list, QStringView item);
 
 // Writes items one after another, separated by single commas.
 QString JoinCommaList(const QStringList &items);
+// The same, with every item that would not read back as itself quoted (an empty
+// item, or one that holds a blank or a comma or begins with a quote), so that
+// splitting the text gives the items back. Items must not hold a NUL.
+QString JoinQuotedCommaList(const QStringList &items);
 
 // Two items match when they are equal ignoring letter case.
 inline bool SameItem(QStringView a, QStringView b)

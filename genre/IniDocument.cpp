@@ -68,7 +68,7 @@ QStringView ValueOf(QStringView line, const KeyLine &parsed)
 // would end it for any reader of the file.
 void RefuseLineBreaks(const QString &section, const QString &key, QStringView value)
 {
-    if (value.contains(u'\r') || value.contains(u'\n') || value.contains(QChar(0))) {
+    if (!FitsOnOneLine(value)) {
         throw LudoError(u"The value of \"%1\" in section [%2] holds a line break or a NUL "
                         "character and cannot be stored in the settings file"_s.arg(key, section));
     }

@@ -12,6 +12,13 @@
 // A settings file larger than this is refused, not read into memory.
 inline constexpr qint64 kMaxSettingsFileBytes = 256 * 1024 * 1024;
 
+// Whether a value can be stored on one line: no line break, and no NUL, which
+// would end it for any reader of the file.
+inline bool FitsOnOneLine(QStringView value)
+{
+    return !value.contains(u'\r') && !value.contains(u'\n') && !value.contains(QChar(0));
+}
+
 // An INI file that keeps every line it does not change exactly as it was, byte
 // for byte: comments, blank lines, foreign sections and keys, their order, the
 // encoding, the byte-order mark and the line ends.
@@ -33,6 +40,9 @@ public:
     // Encodes the lines changed since the file was read, once: from then on they
     // count as read, and ToBytes() only copies them.
     void Settle();
+
+    // The encoding the file is read and written in.
+    TTextEncoding Encoding() const { return m_encoding; }
 
     // Whether the section exists and holds at least one key.
     bool SectionHasKeys(QStringView section) const;

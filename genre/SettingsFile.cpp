@@ -6,14 +6,13 @@
 
 #include <QDir>
 #include <QStandardPaths>
+#include <QUtf8StringView>
 
 #include <array>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr QStringView kConfigSection = u"Config";
 
 struct ConfigKey {
     QStringView key;
@@ -27,13 +26,7 @@ const std::array<ConfigKey, 3> kConfigKeys{{
     {u"ThemesName", &TGameConfig::ThemesName, {}},
 }};
 
-struct GenreKey {
-    QStringView key;
-    QString TGameGenresData::*field;
-};
-
-// In the order they are read and written.
-const std::array<GenreKey, 6> kGenreKeys{{
+const std::array<TGenreKey, 6> kGenreKeys{{
     {u"FullName", &TGameGenresData::FullName},
     {u"DisplayName", &TGameGenresData::DisplayName},
     {u"Customer", &TGameGenresData::Customer},
@@ -47,12 +40,23 @@ bool ReadGenreSection(const TIniDocument &doc, TGameGenresData &genre)
 {
     if (!doc.SectionHasKeys(genre.GenresName))
         return false;
-    for (const GenreKey &k : kGenreKeys)
+    for (const TGenreKey &k : kGenreKeys)
         genre.*k.field = doc.Value(genre.GenresName, k.key).value_or(QString());
     return true;
 }
 
+bool IsAscii(const QByteArray &bytes)
+{
+    return std::all_of(bytes.cbegin(), bytes.cend(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 } // namespace
+
+std::span<const TGenreKey> GenreKeys()
+{
+    return kGenreKeys;
+}
 
 QString SettingsFolder()
 {
@@ -129,6 +133,13 @@ TIniDocument TSettingsFile::DocumentToChange()
     return std::exchange(m_doc, TIniDocument());
 }
 
+bool TSettingsFile::SectionHasKeys(QStringView code)
+{
+    if (!m_known) // a save that failed took the kept document with it
+        ReadDocument();
+    return m_doc.SectionHasKeys(code);
+}
+
 void TSettingsFile::ReadGenre(TGameGenresData &genre)
 {
     if (KindOfPath(m_path) == TPathKind::RegularFile)
@@ -147,6 +158,13 @@ TPendingSave TSettingsFile::PrepareSave(TGameConfig &config)
     WriteGameConfig(save.doc, config);
     save.doc.Settle(); // kept below: a later save that changes nothing encodes nothing
     save.bytes = save.doc.ToBytes();
+    // A file in GB18030 is told from UTF-8 by bytes that UTF-8 does not allow; a
+    // change that left none would have the file read back as other characters.
+    if (save.doc.Encoding() == TTextEncoding::Gb18030 && !IsAscii(save.bytes)
+        && QUtf8StringView(save.bytes).isValidUtf8())
+        throw LudoError(u"The settings file \"%1\" is in GB18030, which with this change would "
+                        "read as UTF-8 and show other characters; nothing was saved. Save the file "
+                        "as UTF-8 in a text editor, then try again"_s.arg(m_path));
     if (save.bytes.size() > kMaxSettingsFileBytes)
         throw LudoError(
             u"The settings file \"%1\" would grow to %2 bytes, more than the %3 "
@@ -205,7 +223,7 @@ void WriteGameConfig(TIniDocument &doc, TGameConfig &config)
         config.GameGenres[i].GenresName = codes[i];
 
     for (const TGameGenresData &genre : std::as_const(config.GameGenres)) {
-        for (const GenreKey &k : kGenreKeys)
+        for (const TGenreKey &k : kGenreKeys)
             doc.SetValue(genre.GenresName, k.key.toString(), genre.*k.field);
     }
 }

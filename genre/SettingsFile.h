@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <span>
+
 // The settings file beside the executable that holds the genre table between runs.
 inline constexpr QStringView kSettingsFileName = u"Ludomatch.ini";
 
@@ -15,6 +17,18 @@ inline constexpr QStringView kSettingsFileName = u"Ludomatch.ini";
 // the user's configuration folder ($XDG_CONFIG_HOME/Ludomatch, by default
 // ~/.config/Ludomatch), made on first use.
 QString SettingsFolder();
+
+// The section of the table as a whole.
+inline constexpr QStringView kConfigSection = u"Config";
+
+// A key of a genre's section and the field it holds.
+struct TGenreKey {
+    QStringView key;
+    QString TGameGenresData::*field;
+};
+// FullName, DisplayName, Customer, MinorGenres, Scheme and Themes: the order in
+// which they are read and written.
+std::span<const TGenreKey> GenreKeys();
 
 // The codes a first run starts with.
 inline constexpr QStringView kDefaultGenresName =
@@ -55,8 +69,9 @@ public:
     TPendingSave PrepareSave(TGameConfig &config);
     void CommitSave(TPendingSave &save);
 
-    // Whether the file as last read or written holds a section with a key for `code`.
-    bool SectionHasKeys(QStringView code) const { return m_doc.SectionHasKeys(code); }
+    // Whether the file as last read or written holds a section with a key for
+    // `code`; after a save that failed, as it stands now.
+    bool SectionHasKeys(QStringView code);
     // Reads what the file, as it stands now, holds for the genre `genre` names.
     void ReadGenre(TGameGenresData &genre);
 

@@ -2,6 +2,8 @@
 
 #include "CommaList.h"
 #include "DesignPanel.h"
+#include "Scheme.h"
+#include "SettingsFile.h"
 #include "StandardGenres.h"
 #include "Wording.h"
 
@@ -13,47 +15,40 @@ namespace {
 
 constexpr qsizetype kMaxCodeLength = 32;
 
-struct FieldKeyEntry {
-    TGenreField field;
-    QStringView key;
-    QString TGameGenresData::*member;
-};
-
-constexpr std::array<FieldKeyEntry, 5> kFieldKeys{{
-    {TGenreField::FullName, u"FullName", &TGameGenresData::FullName},
-    {TGenreField::DisplayName, u"DisplayName", &TGameGenresData::DisplayName},
-    {TGenreField::Customer, u"Customer", &TGameGenresData::Customer},
-    {TGenreField::MinorGenres, u"MinorGenres", &TGameGenresData::MinorGenres},
-    {TGenreField::Scheme, u"Scheme", &TGameGenresData::Scheme},
-}};
-
-const FieldKeyEntry &EntryOf(TGenreField field)
+// The descriptive fields are the first keys of a genre's section, in the same order.
+const TGenreKey &KeyOf(TGenreField field)
 {
-    return kFieldKeys[static_cast<std::size_t>(field)];
+    return GenreKeys()[static_cast<std::size_t>(field)];
 }
 
-bool HoldsLineBreak(QStringView value)
-{
-    return value.contains(u'\n') || value.contains(u'\r') || value.contains(QChar(0));
-}
-
-// A whole number in plain decimal, with an optional sign.
+// A whole number in plain decimal with an optional sign, as the design panel
+// reads it; no other form the panel would take.
 std::optional<int> PlainNumber(QStringView item)
 {
-    bool negative = false;
-    if (item.startsWith(u'+') || item.startsWith(u'-')) {
-        negative = item.front() == u'-';
-        item = item.sliced(1);
-    }
-    if (item.isEmpty() || item.size() > 9)
+    const QStringView digits =
+        item.startsWith(u'+') || item.startsWith(u'-') ? item.sliced(1) : item;
+    if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), [](QChar c) {
+            return c >= u'0' && c <= u'9';
+        }))
         return std::nullopt;
-    int value = 0;
-    for (const QChar c : item) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        value = value * 10 + (c.unicode() - u'0');
+    return ParseSchemeNumber(item);
+}
+
+QStringView StandardValue(const TStandardGenre &standard, TGenreField field)
+{
+    switch (field) {
+    case TGenreField::FullName:
+        return standard.fullName;
+    case TGenreField::DisplayName:
+        return standard.displayName;
+    case TGenreField::Customer:
+        return standard.customer;
+    case TGenreField::MinorGenres:
+        return standard.minorGenres;
+    case TGenreField::Scheme:
+        break;
     }
-    return negative ? -value : value;
+    return standard.scheme;
 }
 
 TCheckedValue Refused(TRefusal refusal)
@@ -73,9 +68,6 @@ TCheckedValue CheckMinorGenres(const TGameConfig &config, qsizetype genre, const
         if (at >= 0
             && SameItem(config.GameGenres[at].GenresName, config.GameGenres[genre].GenresName))
             return Refused({TRefusalReason::OwnCode, field, item});
-        // A table code the lists would not read back as one item cannot be named.
-        if (at >= 0 && !IsValidCode(config.GameGenres[at].GenresName))
-            return Refused({TRefusalReason::BadCode, field, item});
         if (at >= 0)
             written.append(config.GameGenres[at].GenresName);
         else if (HoldsItem(keptCodes, item))
@@ -83,7 +75,7 @@ TCheckedValue CheckMinorGenres(const TGameConfig &config, qsizetype genre, const
         else
             return Refused({TRefusalReason::NotACode, field, item});
     }
-    return {JoinCommaList(written), std::nullopt};
+    return {JoinQuotedCommaList(written), std::nullopt};
 }
 
 TCheckedValue CheckScheme(const QString &value)
@@ -112,26 +104,26 @@ TCheckedValue CheckScheme(const QString &value)
 
 QString FieldKey(TGenreField field)
 {
-    return EntryOf(field).key.toString();
+    return KeyOf(field).key.toString();
 }
 
 std::optional<TGenreField> FieldNamed(QStringView name)
 {
-    for (const FieldKeyEntry &entry : kFieldKeys) {
-        if (SameItem(entry.key, name))
-            return entry.field;
+    for (const TGenreField field : kGenreFields) {
+        if (SameItem(KeyOf(field).key, name))
+            return field;
     }
     return std::nullopt;
 }
 
 QString &FieldOf(TGameGenresData &genre, TGenreField field)
 {
-    return genre.*EntryOf(field).member;
+    return genre.*KeyOf(field).field;
 }
 
 const QString &FieldOf(const TGameGenresData &genre, TGenreField field)
 {
-    return genre.*EntryOf(field).member;
+    return genre.*KeyOf(field).field;
 }
 
 const TRefusalWording &EnglishRefusalWording()
@@ -144,8 +136,9 @@ const TRefusalWording &EnglishRefusalWording()
         u"%1: nine numbers are needed, not %2"_s,
         u"%1: item %3 (\"%2\") is not a whole number"_s,
         u"%1: item %3 (%2) is outside %4 to %5"_s,
-        u"\"%2\" is no valid genre code: 1 to 32 ASCII letters, digits, \"_\" or \"-\""_s,
-        u"\"%2\" is already in the table"_s,
+        u"%1: \"%2\" is no valid genre code: 1 to 32 ASCII letters, digits, \"_\" or \"-\""_s,
+        u"%1: \"%2\" is already in the table"_s,
+        u"%1: \"%2\" names the settings file's own section [Config]"_s,
     };
     return wording;
 }
@@ -160,7 +153,7 @@ QString RefusalText(const TRefusal &refusal, const TRefusalWording &wording)
 TCheckedValue CheckValue(const TGameConfig &config, qsizetype genre, TGenreField field,
                          const QString &value, const QStringList &keptCodes)
 {
-    if (HoldsLineBreak(value))
+    if (!FitsOnOneLine(value))
         return Refused({TRefusalReason::LineBreak, FieldKey(field), {}});
     switch (field) {
     case TGenreField::MinorGenres:
@@ -198,6 +191,9 @@ std::optional<TRefusal> CheckNewCode(const TGameConfig &config, const QString &c
         return TRefusal{TRefusalReason::BadCode, field, code};
     if (GenreIndexOf(config, code) >= 0)
         return TRefusal{TRefusalReason::CodeTaken, field, code};
+    // Its keys would go into the table's own section.
+    if (SameItem(code, kConfigSection))
+        return TRefusal{TRefusalReason::Reserved, field, code};
     return std::nullopt;
 }
 
@@ -225,8 +221,7 @@ void AddGenre(TGameConfig &config, const TGameGenresData &genre)
 {
     QStringList codes = SplitCommaList(config.GenresName);
     codes.append(genre.GenresName);
-    config.GenresName = JoinCommaList(codes);
-    config.GameGenres.resize(codes.size() - 1);
+    config.GenresName = JoinQuotedCommaList(codes);
     config.GameGenres.append(genre);
 }
 
@@ -234,15 +229,21 @@ void RemoveGenre(TGameConfig &config, qsizetype genre)
 {
     QStringList codes = SplitCommaList(config.GenresName);
     codes.removeAt(genre);
-    config.GenresName = JoinCommaList(codes);
+    config.GenresName = JoinQuotedCommaList(codes);
     config.GameGenres.removeAt(genre);
+}
+
+void RemoveCode(TGameConfig &config, QStringView code)
+{
+    for (qsizetype at = GenreIndexOf(config, code); at >= 0; at = GenreIndexOf(config, code))
+        RemoveGenre(config, at);
 }
 
 void MoveGenre(TGameConfig &config, qsizetype from, qsizetype to)
 {
     QStringList codes = SplitCommaList(config.GenresName);
     codes.move(from, to);
-    config.GenresName = JoinCommaList(codes);
+    config.GenresName = JoinQuotedCommaList(codes);
     config.GameGenres.move(from, to);
 }
 
@@ -256,13 +257,9 @@ QList<TFilledField> StandardFill(const TGameConfig &config)
         if (!standard || seen.contains(upper))
             continue;
         seen.insert(upper);
-        const std::array<QStringView, 5> values{standard->fullName, standard->displayName,
-                                                standard->customer, standard->minorGenres,
-                                                standard->scheme};
         for (const TGenreField field : kGenreFields) {
             if (FieldOf(genre, field).isEmpty())
-                fill.append(
-                    {genre.GenresName, field, values[static_cast<std::size_t>(field)].toString()});
+                fill.append({genre.GenresName, field, StandardValue(*standard, field).toString()});
         }
     }
     return fill;

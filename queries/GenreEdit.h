@@ -37,6 +37,7 @@ enum class TRefusalReason {
     OutOfRange, // a scheme number outside its slider's range
     BadCode,    // a new code with characters a code may not hold, or of a wrong length
     CodeTaken,  // a new code already in the table
+    Reserved,   // a new code that names the section of the table as a whole
 };
 
 struct TRefusal {
@@ -50,7 +51,7 @@ struct TRefusal {
 
 // How each refusal reads: %1 the field, %2 the item, %3 the position, %4 and %5
 // the range. One text per reason, in the order of TRefusalReason.
-using TRefusalWording = std::array<QString, 9>;
+using TRefusalWording = std::array<QString, 10>;
 const TRefusalWording &EnglishRefusalWording();
 QString RefusalText(const TRefusal &refusal, const TRefusalWording &wording);
 
@@ -90,6 +91,8 @@ void SetGenreField(TGameConfig &config, qsizetype genre, TGenreField field, cons
 void AddGenre(TGameConfig &config, const TGameGenresData &genre);
 // Removes the entry at `genre` from the code list and the table.
 void RemoveGenre(TGameConfig &config, qsizetype genre);
+// Removes every entry of `code`, letter case ignored.
+void RemoveCode(TGameConfig &config, QStringView code);
 // Moves the entry at `from` to position `to`, in the code list and the table.
 void MoveGenre(TGameConfig &config, qsizetype from, qsizetype to);
 

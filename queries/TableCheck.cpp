@@ -4,6 +4,7 @@
 #include "DesignPanel.h"
 #include "GenresList.h"
 #include "Scheme.h"
+#include "SettingsFile.h"
 #include "Wording.h"
 
 #include <QSet>
@@ -28,9 +29,10 @@ public:
 
     QList<TTableProblem> Run()
     {
-        for (const QStringView key : {u"GenresName", u"ThemesName"}) {
-            const QString &value = key == u"GenresName" ? m_config.GenresName : m_config.ThemesName;
-            if (value.contains(kFullwidthComma))
+        const std::pair<QStringView, const QString *> tableLists[] = {
+            {u"GenresName", &m_config.GenresName}, {u"ThemesName", &m_config.ThemesName}};
+        for (const auto &[key, value] : tableLists) {
+            if (value->contains(kFullwidthComma))
                 Report({}, TProblemKind::FullwidthComma, key.toString());
         }
         QSet<QString> seen;
@@ -60,12 +62,12 @@ private:
         if (genre.DisplayName.isEmpty())
             Report(code, TProblemKind::EmptyName, {});
         CheckScheme(genre);
-        for (const QStringView key : {u"MinorGenres", u"Scheme", u"Themes"}) {
-            const QString &value = key == u"MinorGenres" ? genre.MinorGenres
-                                   : key == u"Scheme"    ? genre.Scheme
-                                                         : genre.Themes;
-            if (value.contains(kFullwidthComma))
-                Report(code, TProblemKind::FullwidthComma, key.toString());
+        for (const TGenreKey &key : GenreKeys()) {
+            const bool list = key.field == &TGameGenresData::MinorGenres
+                              || key.field == &TGameGenresData::Scheme
+                              || key.field == &TGameGenresData::Themes;
+            if (list && (genre.*key.field).contains(kFullwidthComma))
+                Report(code, TProblemKind::FullwidthComma, key.key.toString());
         }
         for (const QString &minor : SplitCommaList(genre.MinorGenres)) {
             if (minor.isEmpty())
@@ -78,7 +80,7 @@ private:
         if (!m_topicSet.IsEmpty()) {
             const TListItems themes(genre.Themes);
             for (const QStringView topic : themes.Items()) {
-                if (!m_topicSet.Holds(topic))
+                if (!topic.isEmpty() && !m_topicSet.Holds(topic))
                     Report(code, TProblemKind::UnknownTopic, topic.toString());
             }
         }

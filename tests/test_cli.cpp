@@ -303,10 +303,16 @@ TEST_F(CliTest, ARefusedEditWritesNothingAndNamesTheField)
         {"an unknown genre",
          {u"set"_s, u"RTS"_s, u"FullName"_s, u"x"_s},
          "Unknown genre code: RTS.\n"},
-        {"a code already there", {u"add"_s, u"arc"_s}, "\"arc\" is already in the table.\n"},
+        {"a code already there",
+         {u"add"_s, u"arc"_s},
+         "GenresName: \"arc\" is already in the table.\n"},
+        {"the table's own section",
+         {u"add"_s, u"config"_s},
+         "GenresName: \"config\" names the settings file's own section [Config].\n"},
         {"a code with a blank",
          {u"add"_s, u"A B"_s},
-         "\"A B\" is no valid genre code: 1 to 32 ASCII letters, digits, \"_\" or \"-\"\n"},
+         "GenresName: \"A B\" is no valid genre code: 1 to 32 ASCII letters, digits, \"_\" or "
+         "\"-\"\n"},
         {"removing an unknown genre", {u"remove"_s, u"RTS"_s}, "Unknown genre code: RTS.\n"},
     };
     for (const auto &c : cases) {
@@ -332,6 +338,11 @@ TEST_F(CliTest, ARemovedGenreKeepsItsSectionAndComesBackWithIt)
 
     ASSERT_EQ(Run({u"add"_s, u"New-1"_s}).exitCode, 0);
     EXPECT_EQ(Run({u"genres"_s}).out, "ARC=街机\nSKI=滑雪\nNew-1=\n");
+
+    // A code named twice is one genre: both entries go.
+    WriteBytes(Ini(), "[Config]\nGenresName=SKI,ARC,ski\n[SKI]\nDisplayName=滑雪\n");
+    ASSERT_EQ(Run({u"remove"_s, u"Ski"_s}).exitCode, 0);
+    EXPECT_EQ(Run({u"genres"_s}).out, "ARC=\n");
 }
 
 TEST_F(CliTest, TheStarterTableFillsEmptyFieldsOnceAndSaysWhat)

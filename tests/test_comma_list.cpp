@@ -66,6 +66,11 @@ TEST(CommaList, JoinPutsOneCommaBetweenItems)
     EXPECT_EQ(JoinCommaList({u"Ninja"_s, u"Pirates"_s}), u"Ninja,Pirates"_s);
     EXPECT_EQ(JoinCommaList({u"a"_s, u""_s}), u"a,"_s);
     EXPECT_EQ(JoinCommaList({}), QString());
+
+    // Quoted where an item would not read back as itself.
+    const QStringList odd{u"A B"_s, QString(), u"x,y"_s, u"\"q"_s, u"plain"_s, u"a\"b"_s};
+    EXPECT_EQ(JoinQuotedCommaList(odd), u"\"A B\",\"\",\"x,y\",\"\"\"q\",plain,a\"b"_s);
+    EXPECT_EQ(SplitCommaList(JoinQuotedCommaList(odd)), odd);
 }
 
 TEST(CommaList, MembershipIgnoresLetterCaseAndFindsTheFirst)

@@ -1,3 +1,4 @@
+#include "CommaList.h"
 #include "GenreEdit.h"
 #include "StandardGenres.h"
 #include "TestSupport.h"
@@ -191,6 +192,7 @@ TEST(GenreEdit, NewCodesMustBeValidAndNew)
         {"not ASCII", u"冒险"_s, TRefusalReason::BadCode},
         {"a bracket", u"A]"_s, TRefusalReason::BadCode},
         {"already there, in another case", u"arc"_s, TRefusalReason::CodeTaken},
+        {"the table's own section", u"config"_s, TRefusalReason::Reserved},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -231,6 +233,34 @@ TEST(GenreEdit, AddingAndRemovingKeepTheCodeListAndTheTableInStep)
     for (const TGameGenresData &genre : table.config.GameGenres)
         codes.append(genre.GenresName);
     EXPECT_EQ(codes, (QStringList{u"MOV"_s, u"SKI"_s, u"BRA"_s, u"ski"_s}));
+}
+
+TEST(GenreEdit, ChangesToTheCodeListKeepQuotedCodesWhole)
+{
+    TTableFromText table("[Config]\nGenresName=\"A B\",SKI,\"x,y\"\n[SKI]\nDisplayName=技巧\n");
+    const auto codes = [&] { return SplitCommaList(table.config.GenresName); };
+    const auto entries = [&] {
+        QStringList names;
+        for (const TGameGenresData &genre : table.config.GameGenres)
+            names.append(genre.GenresName);
+        return names;
+    };
+    TGameGenresData added;
+    added.GenresName = u"NEW"_s;
+    AddGenre(table.config, added);
+    EXPECT_EQ(codes(), (QStringList{u"A B"_s, u"SKI"_s, u"x,y"_s, u"NEW"_s}));
+    MoveGenre(table.config, 0, 3);
+    EXPECT_EQ(codes(), entries());
+    RemoveCode(table.config, u"NEW");
+    EXPECT_EQ(codes(), (QStringList{u"SKI"_s, u"x,y"_s, u"A B"_s}));
+    EXPECT_EQ(codes(), entries());
+    EXPECT_EQ(table.config.GameGenres[0].DisplayName, u"技巧"_s);
+
+    // A kept sub-genre with a blank reads back as one code.
+    const TCheckedValue kept =
+        CheckValue(table.config, 0, TGenreField::MinorGenres, u"\"Q R\""_s, {u"Q R"_s});
+    ASSERT_FALSE(kept.refusal);
+    EXPECT_EQ(SplitCommaList(kept.value), QStringList{u"Q R"_s});
 }
 
 TEST(GenreEdit, TheStarterTableFillsOnlyEmptyFieldsOfStandardGenres)

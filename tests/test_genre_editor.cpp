@@ -171,6 +171,20 @@ TEST_F(GenreEditorTest, OkWritesOnlyTheFieldsThePlayerChanged)
     EXPECT_EQ(mainGenre->currentIndex(), -1);
 }
 
+TEST_F(GenreEditorTest, OkKeepsWhatChangedInTheFileSinceTheWindowLoadedIt)
+{
+    QByteArray changed = kTable;
+    changed.replace("DisplayName=街机", "DisplayName=街机游戏");
+    WriteBytes(Ini(), changed); // by another program, or the command line
+    InEditor([&](TfrmGenres *editor) {
+        Retype(Find<QLineEdit>(editor, u"edtFullName"_s), u"Skill"_s);
+        Click(Ok(editor));
+    });
+    const QByteArray saved = ReadBytes(Ini());
+    EXPECT_TRUE(saved.contains("\r\nFullName=Skill\r\n"));
+    EXPECT_TRUE(saved.contains("\r\nDisplayName=街机游戏\r\n")) << saved.toStdString();
+}
+
 TEST_F(GenreEditorTest, TickingASubGenreKeepsTheUnknownCodeAndMendsTheCommas)
 {
     InEditor([&](TfrmGenres *editor) {

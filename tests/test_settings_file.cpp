@@ -2,8 +2,10 @@
 #include "IniDocument.h"
 #include "LudoError.h"
 #include "SettingsFile.h"
+
 #include "TestSupport.h"
 #include "TextCodec.h"
+#include <QStringEncoder>
 
 #include <QDir>
 #include <QRandomGenerator>
@@ -342,6 +344,30 @@ TEST_F(SettingsFileTest, AFailedSaveRaisesAndLeavesTheOldFileWhole)
     }
     EXPECT_TRUE(QFileInfo(m_dir.filePath(u"folder"_s)).isDir());
     EXPECT_EQ(ReadBytes(Path()), original);
+}
+
+TEST_F(SettingsFileTest, AGb18030FileIsNeverSavedIntoBytesThatReadAsUtf8)
+{
+    // 技巧 is the only text UTF-8 does not allow; 脿 in GB18030 is C3 A0, "à" in UTF-8.
+    QStringEncoder gb18030("GB18030");
+    const QByteArray original = gb18030.encode(u"[Config]\r\nGenresName=SKI\r\n[SKI]\r\n"
+                                               "DisplayName=技巧\r\nFullName=\r\nCustomer=\r\n"
+                                               "MinorGenres=\r\nScheme=\r\nThemes=\r\n"
+                                               "[Config]\r\nGameFile=\r\nThemesName=\r\n"_s);
+    TSettingsFile file(Path());
+    WriteBytes(Path(), original);
+    file.Load(config, list);
+    config.GameGenres[0].DisplayName = u"脿"_s;
+    EXPECT_THROW(file.Save(config), LudoError);
+    EXPECT_EQ(ReadBytes(Path()), original);
+    EXPECT_TRUE(file.SectionHasKeys(u"SKI")) << "a failed save forgets nothing of the file";
+
+    config.GameGenres[0].DisplayName = u"技能"_s; // still GB18030 when read back
+    file.Save(config);
+    TGameConfig reread;
+    TGenresList rereadList;
+    LoadGameConfig(Path(), reread, rereadList);
+    EXPECT_EQ(reread.GameGenres[0].DisplayName, u"技能"_s);
 }
 
 TEST_F(SettingsFileTest, GarbageLoadsAndItsBytesSurviveASave)

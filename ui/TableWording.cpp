@@ -31,8 +31,9 @@ const TRefusalWording &ChineseRefusalWording()
         u"%1：需要 9 个数字，而不是 %2 个"_s,
         u"%1：第 %3 项“%2”不是整数"_s,
         u"%1：第 %3 项 %2 超出了 %4 到 %5 的范围"_s,
-        u"“%2”不是有效的类型代码：只能由 1 到 32 个英文字母、数字、“_”或“-”组成"_s,
-        u"类型表中已经有“%2”"_s,
+        u"%1：“%2”不是有效的类型代码，只能由 1 到 32 个英文字母、数字、“_”或“-”组成"_s,
+        u"%1：类型表中已经有“%2”"_s,
+        u"%1：“%2”是配置文件中类型表本身的节名 [Config]"_s,
     };
     return wording;
 }
@@ -56,8 +57,7 @@ const TProblemWording &ChineseProblemWording()
 
 QString RefusalMessage(TRefusal refusal, std::optional<TGenreField> field)
 {
-    if (field)
-        refusal.field = FieldCaption(*field);
+    refusal.field = field ? FieldCaption(*field) : u"类型代码"_s;
     return RefusalText(refusal, ChineseRefusalWording());
 }
 

@@ -13,5 +13,6 @@ const TProblemWording &ChineseProblemWording();
 // A problem's detail in the window's words, naming a key by its caption.
 QString ProblemMessage(TTableProblem problem);
 
-// A refused value in the window's words, naming the field by its caption.
+// A refused value in the window's words, naming the field by its caption; a
+// refused new code without a field.
 QString RefusalMessage(TRefusal refusal, std::optional<TGenreField> field);

@@ -93,9 +93,9 @@ QWidget *TfrmGenres::BuildListColumn()
         return b;
     };
     QPushButton *add = button(u"btnAddGenre"_s, u"添加…"_s);
-    QPushButton *remove = button(u"btnRemoveGenre"_s, u"移除"_s);
-    QPushButton *up = button(u"btnMoveUp"_s, u"上移"_s);
-    QPushButton *down = button(u"btnMoveDown"_s, u"下移"_s);
+    QPushButton *remove = m_remove = button(u"btnRemoveGenre"_s, u"移除"_s);
+    QPushButton *up = m_moveUp = button(u"btnMoveUp"_s, u"上移"_s);
+    QPushButton *down = m_moveDown = button(u"btnMoveDown"_s, u"下移"_s);
     auto *buttons = new QGridLayout;
     buttons->addWidget(add, 0, 0);
     buttons->addWidget(remove, 0, 1);
@@ -113,7 +113,7 @@ QWidget *TfrmGenres::BuildListColumn()
 
 QWidget *TfrmGenres::BuildFieldsColumn()
 {
-    auto *column = Named(new QWidget(this), u"pnlGenre"_s);
+    auto *column = m_fields = Named(new QWidget(this), u"pnlGenre"_s);
     auto *form = new QFormLayout(column);
     form->setContentsMargins(0, 0, 0, 0);
 
@@ -203,10 +203,10 @@ void TfrmGenres::ShowGenre(int row)
 {
     if (m_showing)
         return;
-    findChild<QWidget *>(u"pnlGenre"_s)->setEnabled(row >= 0);
-    findChild<QPushButton *>(u"btnRemoveGenre"_s)->setEnabled(row >= 0);
-    findChild<QPushButton *>(u"btnMoveUp"_s)->setEnabled(row > 0);
-    findChild<QPushButton *>(u"btnMoveDown"_s)->setEnabled(row >= 0 && row + 1 < m_genres->count());
+    m_fields->setEnabled(row >= 0);
+    m_remove->setEnabled(row >= 0);
+    m_moveUp->setEnabled(row > 0);
+    m_moveDown->setEnabled(row >= 0 && row + 1 < m_genres->count());
     if (row < 0)
         return;
 
@@ -330,7 +330,7 @@ QString TfrmGenres::MinorGenresOfList() const
         if (!HoldsItem(codes, code))
             codes.append(code);
     }
-    return JoinCommaList(codes);
+    return JoinQuotedCommaList(codes);
 }
 
 // The sub-genres the table lacks that the stored value names: kept while ticked.
@@ -394,7 +394,7 @@ void TfrmGenres::MoveClick(int step)
 
 // Checks every changed field; on the first refused one, shows the genre and says
 // why. Otherwise writes the checked values into the table.
-bool TfrmGenres::ApplyEdits()
+bool TfrmGenres::ApplyEdits(TGameConfig &table)
 {
     struct Checked {
         qsizetype genre;
@@ -402,16 +402,16 @@ bool TfrmGenres::ApplyEdits()
         QString value;
     };
     QList<Checked> checked;
-    for (qsizetype row = 0; row < m_table.GameGenres.size(); ++row) {
-        const TGameGenresData &genre = m_table.GameGenres[row];
-        if (GenreIndexOf(m_table, genre.GenresName) != row)
+    for (qsizetype row = 0; row < table.GameGenres.size(); ++row) {
+        const TGameGenresData &genre = table.GameGenres[row];
+        if (GenreIndexOf(table, genre.GenresName) != row)
             continue; // an earlier entry of a code named twice: the later one stands for both
         const auto edits = m_edits.value(Key(genre.GenresName));
         for (const TGenreField field : kGenreFields) {
             const std::optional<QString> &edit = edits[static_cast<std::size_t>(field)];
             if (!edit)
                 continue;
-            const TCheckedValue value = CheckValue(m_table, row, field, *edit, KeptCodes(genre));
+            const TCheckedValue value = CheckValue(table, row, field, *edit, KeptCodes(genre));
             if (value.refusal) {
                 m_genres->setCurrentRow(static_cast<int>(row));
                 QMessageBox::warning(this, windowTitle(),
@@ -423,17 +423,30 @@ bool TfrmGenres::ApplyEdits()
         }
     }
     for (const Checked &c : std::as_const(checked))
-        SetGenreField(m_table, c.genre, c.field, c.value);
+        SetGenreField(table, c.genre, c.field, c.value);
     return true;
 }
 
+// The table to save: the file as it is now, so that what changed there since
+// the window loaded it stays, in the order and with the genres of the dialog,
+// and the player's changes over it.
 void TfrmGenres::accept()
 {
-    if (!ApplyEdits())
-        return;
     bool saved = false;
     RunGuarded(this, [&] {
-        m_settings.Save(m_table);
+        TGameConfig current;
+        TGenresList list;
+        m_settings.Load(current, list);
+        TGameConfig table = current;
+        table.GenresName = m_table.GenresName;
+        table.GameGenres.clear();
+        for (const TGameGenresData &genre : std::as_const(m_table.GameGenres)) {
+            const qsizetype now = GenreIndexOf(current, genre.GenresName);
+            table.GameGenres.append(now >= 0 ? current.GameGenres[now] : genre);
+        }
+        if (!ApplyEdits(table))
+            return;
+        m_settings.Save(table);
         saved = true;
     });
     if (saved)

@@ -48,7 +48,7 @@ private:
     void AddClick();
     void RemoveClick();
     void MoveClick(int step);
-    bool ApplyEdits();
+    bool ApplyEdits(TGameConfig &table);
 
     int CurrentRow() const;
     static QString Key(const QString &code) { return code.toUpper(); }
@@ -61,6 +61,10 @@ private:
     bool m_showing = false;          // set while the form shows a genre: no edit then
 
     QListWidget *m_genres = nullptr;       // lstGenres
+    QPushButton *m_remove = nullptr;       // btnRemoveGenre
+    QPushButton *m_moveUp = nullptr;       // btnMoveUp
+    QPushButton *m_moveDown = nullptr;     // btnMoveDown
+    QWidget *m_fields = nullptr;           // pnlGenre
     QLineEdit *m_code = nullptr;           // edtCode
     QLineEdit *m_fullName = nullptr;       // edtFullName
     QLineEdit *m_displayName = nullptr;    // edtDisplayName

@@ -301,8 +301,8 @@ void TfrmMain::FitIntoScreen(const QRect &available)
 
     QRect placed(QPoint(), size().grownBy(frame));
     placed.moveCenter(available.center());
-    placed.moveTopLeft(QPoint(std::max(placed.left(), available.left()),
-                              std::max(placed.top(), available.top())));
+    placed.moveTopLeft(
+        QPoint(std::max(placed.left(), available.left()), std::max(placed.top(), available.top())));
     move(placed.topLeft());
 }
 
@@ -469,7 +469,12 @@ void TfrmMain::mniEditGenresClick()
 void TfrmMain::mniStandardGenresClick()
 {
     RunGuarded(this, [&] {
-        const QList<TFilledField> fill = StandardFill(m_gameConfig);
+        // Filled into the file as it is now, so that nothing changed there since
+        // the window loaded it is written back over.
+        TGameConfig current;
+        TGenresList list;
+        m_settings.Load(current, list);
+        const QList<TFilledField> fill = StandardFill(current);
         if (fill.isEmpty()) {
             QMessageBox::information(this, u"填入标准类型资料"_s,
                                      u"类型表中的标准类型没有空白的字段，没有可填入的资料。"_s);
@@ -481,9 +486,8 @@ void TfrmMain::mniStandardGenresClick()
             "25，只是平均分配的中性起点，并不是推荐值。\n\n填入并保存吗？"_s.arg(fill.size());
         if (QMessageBox::question(this, u"填入标准类型资料"_s, question) != QMessageBox::Yes)
             return;
-        TGameConfig filled = m_gameConfig;
-        ApplyFill(filled, fill);
-        m_settings.Save(filled);
+        ApplyFill(current, fill);
+        m_settings.Save(current);
         Refill();
     });
 }
