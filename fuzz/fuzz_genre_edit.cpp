@@ -1,3 +1,4 @@
+#include "CommaList.h"
 #include "FuzzSupport.h"
 #include "GenreEdit.h"
 #include "IniDocument.h"
@@ -6,7 +7,8 @@
 
 // The input is a value, a NUL, then a settings file. Every value the rules accept
 // must be in its final form (accepted again, unchanged), hold no line break, and
-// read back unchanged after a save; the check must run on any table.
+// read back unchanged after a save; adding, moving and removing genres keep the
+// code list in step with the table; the check must run on any table.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray input(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
@@ -20,6 +22,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     ReadGameConfig(doc, config, list);
     CheckTable(config, [&](const QString &code) { return doc.SectionHasKeys(code); });
     (void)CheckNewCode(config, value);
+
+    // Changes to the code list keep it in step with the table, whatever its codes.
+    TGameConfig changed = config;
+    TGameGenresData added;
+    added.GenresName = value;
+    AddGenre(changed, added);
+    MoveGenre(changed, changed.GameGenres.size() - 1, 0);
+    RemoveGenre(changed, changed.GameGenres.size() - 1);
+    QStringList entries;
+    for (const TGameGenresData &genre : std::as_const(changed.GameGenres))
+        entries.append(genre.GenresName);
+    if (!value.contains(QChar(0)))
+        FUZZ_CHECK(SplitCommaList(changed.GenresName) == entries);
 
     for (qsizetype genre = 0; genre < config.GameGenres.size() && genre < 3; ++genre) {
         if (!IsValidCode(config.GameGenres[genre].GenresName))

@@ -266,6 +266,23 @@ QByteArray ReadWholeFile(const QString &path, qint64 maxBytes, const QString &to
     throw LudoError(NotReadWholeText(path));
 }
 
+// Writes an existing file where it stands, for a folder that cannot take a
+// temporary file beside it: every byte is written and the file cut to their
+// length, or the save fails. Unlike a replacement, a failure part way can leave
+// the file half written.
+TFileStamp WriteInPlace(const QString &path, const QByteArray &name, QByteArrayView bytes)
+{
+    TFd file(::open(name.constData(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+    struct stat written {};
+    if (file.fd < 0 || ::fstat(file.fd, &written) != 0 || !S_ISREG(written.st_mode))
+        throw UnableToWriteError(path);
+    if (!WriteFully(file.fd, bytes.data(), bytes.size())
+        || ::ftruncate(file.fd, static_cast<off_t>(bytes.size())) != 0 || ::fsync(file.fd) != 0
+        || ::fstat(file.fd, &written) != 0 || written.st_size != bytes.size() || !file.Close())
+        throw UnableToWriteError(path);
+    return StampOf(written);
+}
+
 TFileStamp ReplaceFile(const QString &path, QByteArrayView bytes)
 {
     // The file a link leads to is the one replaced; the link stays.
@@ -286,6 +303,9 @@ TFileStamp ReplaceFile(const QString &path, QByteArrayView bytes)
     RemoveStaleTemporaries(folder);
     const std::pair<QString, int> created = CreateTemporary(folder);
     const QString &tempPath = created.first;
+    if (created.second < 0 && exists
+        && ::access(QFile::encodeName(folder.absolutePath()).constData(), W_OK) != 0)
+        return WriteInPlace(path, targetName, bytes); // only the file may be written
     if (created.second < 0)
         throw UnableToWriteError(path);
     TFd temp(created.second);

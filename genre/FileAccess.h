@@ -51,8 +51,10 @@ QByteArray ReadWholeFile(const QString &path, qint64 maxBytes, const QString &to
 // old one's owner, group and permissions; a file that no one may write is
 // refused. A symbolic link is followed and the file it leads to is replaced.
 // Temporary files that an interrupted save left behind are removed. Any failure
-// raises "Unable to write to <path>" and leaves the old file as it was. Returns
-// the stamp of the file written.
+// raises "Unable to write to <path>" and leaves the old file as it was. Where
+// the folder may not be written but the file may, the file is written in place
+// instead, checked for a short write but not all or nothing. Returns the stamp
+// of the file written.
 TFileStamp ReplaceFile(const QString &path, QByteArrayView bytes);
 
 // The folder of the running executable, without a trailing separator. A folder

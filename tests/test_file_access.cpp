@@ -11,7 +11,10 @@
 
 #include <iostream>
 
+#include <functional>
+
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -149,6 +152,57 @@ TEST_F(FileAccessTest, ReplacingKeepsTheOwner)
     EXPECT_EQ(info.st_uid, kNobody);
     EXPECT_EQ(info.st_gid, kNobody);
     EXPECT_EQ(info.st_mode & 07777, 0600u);
+}
+
+// Runs `save` in a child process without the right to write the test's folders
+// (as user nobody when the test runs as root); returns its exit status.
+int AsUnprivileged(const std::function<int()> &save)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        constexpr uid_t kNobody = 65534;
+        if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+            ::_exit(99);
+        ::_exit(save());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(FileAccessTest, AFolderThatCannotTakeANewFileHasTheFileWrittenInPlace)
+{
+    ASSERT_EQ(::chmod(Name(m_dir.path()).constData(), 0755), 0); // nobody may pass through
+    const QString folder = Path(u"installed"_s);
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString writable = folder + u"/Ludomatch.ini"_s;
+    const QString locked = folder + u"/locked.ini"_s;
+    WriteBytes(writable, "old contents, longer than the new");
+    WriteBytes(locked, "old");
+    ASSERT_EQ(::chmod(Name(writable).constData(), 0666), 0);
+    ASSERT_EQ(::chmod(Name(locked).constData(), 0644), 0);
+    if (::geteuid() != 0) { // a file of the test's own user, which it may not write
+        ASSERT_EQ(::chmod(Name(locked).constData(), 0444), 0);
+    }
+    ASSERT_EQ(::chmod(Name(folder).constData(), 0555), 0);
+
+    const auto save = [](const QString &path, const QString &bytes) {
+        return AsUnprivileged([&] {
+            try {
+                ReplaceFile(path, bytes.toUtf8());
+                return 0;
+            } catch (const LudoError &) {
+                return 1;
+            }
+        });
+    };
+    EXPECT_EQ(save(writable, u"new"_s), 0);
+    EXPECT_EQ(ReadBytes(writable), "new");
+    EXPECT_EQ(save(locked, u"new"_s), 1) << "neither the folder nor the file may be written";
+    EXPECT_EQ(ReadBytes(locked), "old");
+    EXPECT_EQ(save(folder + u"/new.ini"_s, u"new"_s), 1) << "nothing to write in place";
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    ::chmod(Name(folder).constData(), 0755);
 }
 
 TEST_F(FileAccessTest, ReplacingCleansUpAfterAnInterruptedSaveOnly)

@@ -18,18 +18,30 @@ namespace {
 
 constexpr int kColumnWidth = 310;
 
+// A box that only shows a value: read-only, skipped by Tab, and drawn on the
+// window's own colour so that it does not look like a place to type. Its text
+// can still be selected and copied with the mouse.
+void ShowOnly(QLineEdit *box)
+{
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::ClickFocus);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    box->setPalette(palette);
+}
+
 } // namespace
 
 TDesignPanelBox::TDesignPanelBox(QWidget *parent)
     : QGroupBox(u"游戏设置"_s, parent)
 {
     setObjectName(u"grpDesign"_s);
-    setFixedWidth(kColumnWidth);
+    setMinimumWidth(kColumnWidth);
     auto *layout = new QVBoxLayout(this);
 
     m_genre = ::GenreSelector(u"cbb1"_s, this);
     m_market = Named(new QLineEdit(this), u"edt5"_s);
-    m_market->setReadOnly(true);
+    ShowOnly(m_market);
     auto *form = new QFormLayout;
     form->addRow(u"主类型"_s, m_genre);
     form->addRow(u"目标市场"_s, m_market);
@@ -62,7 +74,7 @@ void TDesignPanelBox::BuildSliders()
         const int focus = k - kBalanceSliders;
         m_sliders[k - 1] = Named(new TDesignSlider(0, 50, 0, this), u"trckbr%1"_s.arg(k));
         auto *box = Named(new QLineEdit(this), u"edt%1"_s.arg(focus));
-        box->setReadOnly(true);
+        ShowOnly(box);
         box->setAlignment(Qt::AlignRight);
         box->setValidator(new QIntValidator(0, 50, box));
         box->setFixedWidth(48);
@@ -104,4 +116,5 @@ void TDesignPanelBox::SetValueText(int k, const QString &text)
 void TDesignPanelBox::SetMarket(const QString &text)
 {
     m_market->setText(text);
+    m_market->setCursorPosition(0); // a text longer than the box shows its start
 }

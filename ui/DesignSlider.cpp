@@ -3,10 +3,13 @@
 #include <QPainter>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kTrackHeight = 6;
-constexpr int kHandleWidth = 10;
+constexpr int kHandleWidth = 10; // the room the marker may take at either end
+constexpr int kMarkerWidth = 4;
 constexpr int kHandleHeight = 16;
 constexpr int kTickLength = 4;
 
@@ -51,9 +54,15 @@ void TDesignSlider::paintEvent(QPaintEvent *)
         }
     }
 
-    const QRect handle(xOf(value()) - kHandleWidth / 2, middle - kHandleHeight / 2, kHandleWidth,
-                       kHandleHeight);
-    painter.setPen(QColor(0x40, 0x40, 0x40));
-    painter.setBrush(QColor(0x3C, 0x78, 0xD8));
-    painter.drawRect(handle.adjusted(0, 0, -1, -1));
+    // Drawn as a gauge, not as a control to drag: the track filled from its
+    // origin (0, or the start of the range) to the value, and a flat marker there.
+    const int origin = xOf(std::clamp(0, minimum(), maximum()));
+    const int at = xOf(value());
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x9C, 0xBE, 0xEE));
+    painter.drawRect(QRect(QPoint(std::min(origin, at), track.top() + 1),
+                           QPoint(std::max(origin, at), track.bottom() - 1)));
+    painter.setBrush(QColor(0x1F, 0x4E, 0x9C));
+    painter.drawRect(at - kMarkerWidth / 2, middle - kHandleHeight / 2, kMarkerWidth,
+                     kHandleHeight);
 }

@@ -143,6 +143,7 @@ TfrmMain::TfrmMain(QString appPath, QWidget *parent)
     auto *scroll = Named(new QScrollArea(this), u"scrClient"_s);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus); // the controls inside take the focus
     setCentralWidget(scroll);
     auto *central = new QWidget(scroll);
     auto *columns = new QHBoxLayout(central);

@@ -1,0 +1,223 @@
+#include "OutputArea.h"
+#include "uMain.h"
+#include "WidgetSupport.h"
+
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// How the window behaves in a player's hands: keys, sizes, screens, words.
+const QByteArray kTable = "[Config]\n"
+                          "GenresName=SKI,ARC\n"
+                          "ThemesName=Pirates,Zoology,Zoo\n"
+                          "[SKI]\n"
+                          "DisplayName=一个名字非常非常长的技巧类型\n"
+                          "Customer=全年龄，尤其是喜欢挑战又有耐心的成年玩家\n"
+                          "Scheme=0,0,0,0,0,0,0,0,0\n"
+                          "Themes=Pirates,Zoology,Zoo\n"
+                          "[ARC]\n"
+                          "DisplayName=街机\n";
+
+class WindowUseTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        WriteBytes(m_dir.filePath(u"Ludomatch.ini"_s), kTable);
+        m_window = std::make_unique<TfrmMain>(m_dir.path() + u'/');
+        m_window->show();
+        QApplication::setActiveWindow(m_window.get());
+        m_topics = Get<QComboBox>(u"cbbGenres"_s);
+    }
+
+    template <typename W>
+    W *Get(const QString &name) const
+    {
+        W *widget = m_window->findChild<W *>(name);
+        EXPECT_NE(widget, nullptr) << name.toStdString();
+        return widget;
+    }
+
+    // A key as the keyboard sends it: to the widget that has the focus.
+    static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<TfrmMain> m_window;
+    QComboBox *m_topics = nullptr;
+};
+
+TEST_F(WindowUseTest, DeletingRemovesTheCompletionAndLeavesWhatWasTyped)
+{
+    m_topics->setFocus();
+    Type(QApplication::focusWidget(), u"pi"_s);
+    ASSERT_EQ(m_topics->currentText(), u"Pirates"_s);
+    Press(Qt::Key_Backspace);
+    EXPECT_EQ(m_topics->currentText(), u"Pi"_s) << "the first letter came from the completion";
+    EXPECT_EQ(m_topics->currentIndex(), -1);
+    Press(Qt::Key_Backspace);
+    Press(Qt::Key_Backspace);
+    EXPECT_EQ(m_topics->currentText(), QString());
+
+    // A topic that begins a longer one can be looked up: what is left is chosen.
+    for (const Qt::Key key : {Qt::Key_Backspace, Qt::Key_Delete}) {
+        m_topics->clearEditText();
+        Type(QApplication::focusWidget(), u"Zoo"_s);
+        ASSERT_EQ(m_topics->currentText(), u"Zoology"_s);
+        Press(key);
+        EXPECT_EQ(m_topics->currentText(), u"Zoo"_s);
+        EXPECT_EQ(m_topics->currentIndex(), 2);
+    }
+    // Typing on completes again.
+    Type(QApplication::focusWidget(), u"l"_s);
+    EXPECT_EQ(m_topics->currentText(), u"Zoology"_s);
+    EXPECT_EQ(m_topics->currentIndex(), 1);
+}
+
+TEST_F(WindowUseTest, EnterInTheTopicBoxLooksTheTopicUp)
+{
+    m_topics->setFocus();
+    Type(QApplication::focusWidget(), u"Zoo"_s);
+    Press(Qt::Key_Backspace);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(LinesOf(Get<QPlainTextEdit>(u"mmoText"_s)),
+              (QStringList{u"主题：Zoo"_s, u"合适的类型："_s, u"一个名字非常非常长的技巧类型"_s}));
+}
+
+TEST_F(WindowUseTest, TabWalksTheControlsInReadingOrderBothWays)
+{
+    const QStringList chain{u"cbbType"_s,  u"cbbSubType"_s, u"mmoGenres"_s,
+                            u"cbbType1"_s, u"cbbGenres"_s,  u"btn1"_s,
+                            u"btnMate"_s,  u"mmoText"_s,    u"cbb1"_s};
+    const auto focused = [] {
+        QWidget *w = QApplication::focusWidget();
+        // An editable selector's focus is in its text box.
+        if (w && qobject_cast<QComboBox *>(w->parentWidget()))
+            w = w->parentWidget();
+        return w ? w->objectName() : QString();
+    };
+    Get<QComboBox>(u"cbbType"_s)->setFocus();
+    QStringList forward{focused()};
+    for (int i = 1; i <= chain.size(); ++i) {
+        Press(Qt::Key_Tab);
+        forward.append(focused());
+    }
+    EXPECT_EQ(forward, chain + QStringList{chain.front()}) << "and round again";
+
+    Get<QComboBox>(u"cbb1"_s)->setFocus();
+    QStringList backward{focused()};
+    for (int i = 1; i < chain.size(); ++i) {
+        Press(Qt::Key_Backtab, Qt::ShiftModifier);
+        backward.prepend(focused());
+    }
+    EXPECT_EQ(backward, chain);
+}
+
+TEST_F(WindowUseTest, TheColumnsAndAreasTakeTheRoomOfALargerWindow)
+{
+    const auto heightOf = [&](const char16_t *name) {
+        return Get<QWidget>(QString::fromUtf16(name))->height();
+    };
+    const auto widthOf = [&](const char16_t *name) {
+        return Get<QWidget>(QString::fromUtf16(name))->width();
+    };
+    EXPECT_EQ(heightOf(u"grpMatch"), 250) << "the first look is the laid-out one";
+    const int types = widthOf(u"grpTypes"), design = widthOf(u"grpDesign");
+    const int upper = heightOf(u"mmoGenres"), lower = heightOf(u"mmoText");
+
+    m_window->resize(1200, 900);
+    QApplication::processEvents();
+    EXPECT_GT(widthOf(u"grpTypes"), types + 150);
+    EXPECT_GT(widthOf(u"grpDesign"), design + 100);
+    EXPECT_GT(heightOf(u"mmoGenres"), upper + 100);
+    EXPECT_GT(heightOf(u"mmoText"), lower + 100);
+    EXPECT_FALSE(Get<QScrollArea>(u"scrClient"_s)->verticalScrollBar()->isVisible());
+}
+
+TEST_F(WindowUseTest, TheWindowOpensInsideTheScreenAndScrollsWhatDoesNotFit)
+{
+    const struct {
+        const char *name;
+        QRect available;
+        bool scrolls;
+    } screens[] = {
+        {"1024x700 at 125%, below a panel: the areas give room", QRect(0, 30, 819, 530), false},
+        {"1600x1000 at 200%", QRect(0, 0, 800, 500), true},
+        {"a large screen", QRect(0, 0, 1920, 1050), false},
+    };
+    for (const auto &screen : screens) {
+        SCOPED_TRACE(screen.name);
+        m_window->resize(731, 600);
+        m_window->FitIntoScreen(screen.available);
+        QApplication::processEvents();
+        EXPECT_TRUE(screen.available.contains(m_window->geometry()))
+            << m_window->geometry().x() << ',' << m_window->geometry().y() << ' '
+            << m_window->width() << 'x' << m_window->height();
+        EXPECT_GT(m_window->geometry().top(), screen.available.top()) << "room for a title bar";
+        auto *client = Get<QScrollArea>(u"scrClient"_s);
+        EXPECT_EQ(client->verticalScrollBar()->isVisible(), screen.scrolls);
+    }
+}
+
+TEST_F(WindowUseTest, NamesAreShownWholeAndMarketsFromTheirStart)
+{
+    // The drop-down list is wide enough for the longest name.
+    auto *mainGenre = Get<QComboBox>(u"cbbType"_s);
+    mainGenre->showPopup();
+    EXPECT_GE(mainGenre->view()->viewport()->width(), mainGenre->view()->sizeHintForColumn(0));
+    mainGenre->hidePopup();
+
+    Choose(mainGenre, 0);
+    EXPECT_EQ(Get<QLineEdit>(u"edt5"_s)->cursorPosition(), 0);
+}
+
+TEST_F(WindowUseTest, ALineWrapsOnlyBetweenTopics)
+{
+    TOutputArea area;
+    area.resize(130, 300);
+    const QString line = u"吸血鬼 蒸汽朋克 海盗 忍者 太空歌剧 Role-Playing 武侠 "_s;
+    area.ShowText(line);
+    area.show();
+    QApplication::processEvents();
+    EXPECT_EQ(area.Text(), line);
+
+    const QTextBlock block = area.document()->firstBlock();
+    const QString shown = block.text();
+    QTextLayout *layout = block.layout();
+    ASSERT_GT(layout->lineCount(), 2) << "the line must wrap for the test to tell anything";
+    for (int i = 1; i < layout->lineCount(); ++i) {
+        const int start = layout->lineAt(i).textStart();
+        EXPECT_EQ(shown[start - 1], u' ') << "line " << i << " begins inside a name";
+    }
+}
+
+TEST_F(WindowUseTest, EveryWindowSpeaksChineseInTheWindowsFont)
+{
+    QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Ok)->text(), u"确定"_s);
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), u"取消"_s);
+
+    const QFont font = m_window->font();
+    QMenu *menu = m_window->menuBar()->actions().front()->menu();
+    for (const QWidget *w :
+         {static_cast<const QWidget *>(menu), static_cast<const QWidget *>(m_topics->view()),
+          static_cast<const QWidget *>(&buttons)}) {
+        EXPECT_EQ(w->font().family(), font.family()) << w->metaObject()->className();
+        EXPECT_EQ(w->font().pointSize(), font.pointSize()) << w->metaObject()->className();
+    }
+}
+
+} // namespace
