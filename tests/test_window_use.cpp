@@ -2,6 +2,7 @@
 #include "uMain.h"
 #include "WidgetSupport.h"
 
+#include <QAction>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -124,6 +125,19 @@ TEST_F(WindowUseTest, TabWalksTheControlsInReadingOrderBothWays)
         backward.prepend(focused());
     }
     EXPECT_EQ(backward, chain);
+}
+
+TEST_F(WindowUseTest, EscapeClosesTheAboutBox)
+{
+    bool closed = false;
+    AnsweringModals([&] { Get<QAction>(u"mniAbout"_s)->trigger(); },
+                    [&](QWidget *modal) {
+                        QTest::keyClick(modal, Qt::Key_Escape);
+                        closed = !modal->isVisible();
+                        if (!closed)
+                            modal->close(); // so that the test goes on and fails
+                    });
+    EXPECT_TRUE(closed);
 }
 
 TEST_F(WindowUseTest, TheColumnsAndAreasTakeTheRoomOfALargerWindow)
