@@ -124,9 +124,9 @@ TEST_F(GenreEditorTest, ShowsWhatItCanReadAndSaysWhatItCannot)
         // The other genre, and the code the table lacks, ticked as the value has them.
         auto *minor = Find<QListWidget>(editor, u"lstMinorGenres"_s);
         ASSERT_EQ(minor->count(), 2);
-        EXPECT_EQ(minor->item(0)->text(), u"ARC  街机"_s);
+        EXPECT_EQ(minor->item(0)->text(), u"XYZ（类型表中没有）"_s) << "first, to be seen";
         EXPECT_EQ(minor->item(0)->checkState(), Qt::Checked);
-        EXPECT_EQ(minor->item(1)->text(), u"XYZ（类型表中没有）"_s);
+        EXPECT_EQ(minor->item(1)->text(), u"ARC  街机"_s);
         EXPECT_EQ(minor->item(1)->checkState(), Qt::Checked);
 
         // "1，2" reads as 0; the missing items as 0 too.
@@ -243,19 +243,31 @@ TEST_F(GenreEditorTest, ARefusedValueNamesTheGenreAndFieldAndWritesNothing)
 TEST_F(GenreEditorTest, AddsRemovesAndMovesGenres)
 {
     InEditor([&](TfrmGenres *editor) {
-        // A code that is no code is refused; a new one is added at the end.
+        // A code that is no code is refused and offered again to be mended; a
+        // new one is added at the end.
         for (const QString &code : {u"A B"_s, u"RTS"_s}) {
             std::vector<SeenBox> boxes;
+            QStringList offered;
             AnsweringModals([&] { Find<QPushButton>(editor, u"btnAddGenre"_s)->click(); },
                             [&](QWidget *modal) {
-                                if (auto *ask = qobject_cast<QInputDialog *>(modal)) {
+                                auto *ask = qobject_cast<QInputDialog *>(modal);
+                                if (!ask) {
+                                    boxes.push_back(AnswerBox(modal));
+                                    return;
+                                }
+                                offered.append(ask->textValue());
+                                if (offered.size() == 1) {
                                     ask->setTextValue(code);
                                     ask->accept();
                                 } else {
-                                    boxes.push_back(AnswerBox(modal));
+                                    ask->reject();
                                 }
                             });
-            EXPECT_EQ(boxes.size(), code == u"A B"_s ? 1u : 0u);
+            const bool refused = code == u"A B"_s;
+            EXPECT_EQ(boxes.size(), refused ? 1u : 0u);
+            const QStringList expected =
+                refused ? QStringList{QString(), code} : QStringList{QString()};
+            EXPECT_EQ(offered, expected);
         }
         auto *genres = Find<QListWidget>(editor, u"lstGenres"_s);
         ASSERT_EQ(genres->count(), 3);

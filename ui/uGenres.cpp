@@ -21,6 +21,8 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -62,10 +64,17 @@ TfrmGenres::TfrmGenres(TSettingsFile &settings, const TGameConfig &config, QWidg
     setObjectName(u"frmGenres"_s);
     setWindowTitle(u"类型资料"_s);
     auto *layout = new QVBoxLayout(this);
-    auto *columns = new QHBoxLayout;
-    columns->addWidget(BuildListColumn());
-    columns->addWidget(BuildFieldsColumn(), 1);
-    layout->addLayout(columns, 1);
+    // On a small or scaled screen the fields scroll; OK and Cancel stay in view.
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *content = new QWidget(scroll);
+    auto *columns = new QHBoxLayout(content);
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->addWidget(BuildListColumn(content));
+    columns->addWidget(BuildFieldsColumn(content), 1);
+    scroll->setWidget(content);
+    layout->addWidget(scroll, 1);
 
     m_buttons = Named(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this),
                       u"bbxGenres"_s);
@@ -73,13 +82,17 @@ TfrmGenres::TfrmGenres(TSettingsFile &settings, const TGameConfig &config, QWidg
     connect(m_buttons, &QDialogButtonBox::accepted, this, &TfrmGenres::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &TfrmGenres::reject);
 
-    resize(820, 640);
+    // Roomy, but never beyond a small or scaled screen.
+    QSize size(820, 640);
+    if (const QScreen *shown = parent ? parent->screen() : screen())
+        size = size.boundedTo(shown->availableGeometry().size() - QSize(20, 60));
+    resize(size);
     FillList(0);
 }
 
-QWidget *TfrmGenres::BuildListColumn()
+QWidget *TfrmGenres::BuildListColumn(QWidget *parent)
 {
-    auto *column = new QWidget(this);
+    auto *column = new QWidget(parent);
     auto *layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     m_genres = Named(new QListWidget(column), u"lstGenres"_s);
@@ -111,9 +124,9 @@ QWidget *TfrmGenres::BuildListColumn()
     return column;
 }
 
-QWidget *TfrmGenres::BuildFieldsColumn()
+QWidget *TfrmGenres::BuildFieldsColumn(QWidget *parent)
 {
-    auto *column = m_fields = Named(new QWidget(this), u"pnlGenre"_s);
+    auto *column = m_fields = Named(new QWidget(parent), u"pnlGenre"_s);
     auto *form = new QFormLayout(column);
     form->setContentsMargins(0, 0, 0, 0);
 
@@ -246,13 +259,19 @@ void TfrmGenres::ShowMinorGenres(const TGameGenresData &genre)
         item->setCheckState(HoldsItem(named, code) ? Qt::Checked : Qt::Unchecked);
         listed.append(code);
     };
-    for (const TGameGenresData &other : std::as_const(m_table.GameGenres)) {
-        if (!SameItem(other.GenresName, genre.GenresName) && !HoldsItem(listed, other.GenresName))
-            add(other.GenresName, GenreLabel(other.GenresName, other.DisplayName));
-    }
+    // First the codes the table lacks, where they are seen and can be unticked.
     for (const QString &code : named) {
-        if (!code.isEmpty() && !HoldsItem(listed, code))
+        if (!code.isEmpty() && GenreIndexOf(m_table, code) < 0 && !HoldsItem(listed, code))
             add(code, code + u"（类型表中没有）"_s);
+    }
+    for (const TGameGenresData &other : std::as_const(m_table.GameGenres)) {
+        if (SameItem(other.GenresName, genre.GenresName) || HoldsItem(listed, other.GenresName))
+            continue;
+        const auto edits = m_edits.value(Key(other.GenresName));
+        add(other.GenresName,
+            GenreLabel(other.GenresName,
+                       Shown(edits[static_cast<std::size_t>(TGenreField::DisplayName)],
+                             other.DisplayName)));
     }
 }
 
@@ -346,16 +365,20 @@ QStringList TfrmGenres::KeptCodes(const TGameGenresData &genre) const
 
 void TfrmGenres::AddClick()
 {
-    QInputDialog ask(this);
-    ask.setObjectName(u"dlgNewCode"_s);
-    ask.setWindowTitle(u"添加类型"_s);
-    ask.setLabelText(u"类型代码（1 到 32 个英文字母、数字、“_”或“-”，如 SKI）："_s);
-    if (ask.exec() != QDialog::Accepted)
-        return;
-    const QString code = ask.textValue();
-    if (const std::optional<TRefusal> refusal = CheckNewCode(m_table, code)) {
+    QString code;
+    for (;;) {
+        QInputDialog ask(this);
+        ask.setObjectName(u"dlgNewCode"_s);
+        ask.setWindowTitle(u"添加类型"_s);
+        ask.setLabelText(u"类型代码（1 到 32 个英文字母、数字、“_”或“-”，如 SKI）："_s);
+        ask.setTextValue(code); // after a refused code, as typed, to be mended
+        if (ask.exec() != QDialog::Accepted)
+            return;
+        code = ask.textValue();
+        const std::optional<TRefusal> refusal = CheckNewCode(m_table, code);
+        if (!refusal)
+            break;
         QMessageBox::warning(this, windowTitle(), RefusalMessage(*refusal, std::nullopt));
-        return;
     }
     TGameGenresData genre;
     genre.GenresName = code;
@@ -371,9 +394,17 @@ void TfrmGenres::RemoveClick()
     if (row < 0)
         return;
     const QString code = m_table.GameGenres[row].GenresName;
-    const QString question =
+    QString question =
         u"从类型表中移除“%1”吗？\n它在配置文件中的资料会保留，以后再添加代码 %2 即可恢复。"_s.arg(
             m_genres->item(row)->text(), code);
+    const qsizetype naming = std::count_if(
+        m_table.GameGenres.cbegin(), m_table.GameGenres.cend(), [&](const TGameGenresData &g) {
+            return ListValueItems(g.MinorGenres).contains(code, Qt::CaseInsensitive);
+        });
+    if (naming > 0)
+        question +=
+            u"\n另有 %1 个类型把它列为子类型，这些子类型会保留，可在各类型中取消勾选。"_s.arg(
+                naming);
     if (QMessageBox::question(this, windowTitle(), question) != QMessageBox::Yes)
         return;
     RemoveGenre(m_table, row);

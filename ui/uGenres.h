@@ -32,8 +32,8 @@ public:
     void accept() override;
 
 private:
-    QWidget *BuildListColumn();
-    QWidget *BuildFieldsColumn();
+    QWidget *BuildListColumn(QWidget *parent);
+    QWidget *BuildFieldsColumn(QWidget *parent);
     QWidget *BuildSchemeBoxes(QWidget *parent);
 
     void FillList(int row);

@@ -298,7 +298,10 @@ void TfrmMain::FitIntoScreen(const QRect &available)
                   + QSize(0, menuBar()->sizeHint().height())
             : QSize();
     setMinimumSize(needed.boundedTo(room));
-    resize(size().boundedTo(room));
+    QSize wanted = size();
+    if (wanted.height() > room.height()) // room for the scroll bar beside the content
+        wanted.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    resize(wanted.boundedTo(room));
 
     QRect placed(QPoint(), size().grownBy(frame));
     placed.moveCenter(available.center());
