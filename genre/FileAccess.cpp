@@ -267,18 +267,42 @@ QByteArray ReadWholeFile(const QString &path, qint64 maxBytes, const QString &to
 }
 
 // Writes an existing file where it stands, for a folder that cannot take a
-// temporary file beside it: every byte is written and the file cut to their
-// length, or the save fails. Unlike a replacement, a failure part way can leave
-// the file half written.
+// temporary file beside it. Room for the new bytes is reserved before any byte
+// changes, so that a full disk refuses the save and leaves the file as it was;
+// should a write still fail part way, the old bytes are written back. Every
+// byte is checked and the file cut to their length.
 TFileStamp WriteInPlace(const QString &path, const QByteArray &name, QByteArrayView bytes)
 {
-    TFd file(::open(name.constData(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
-    struct stat written {};
-    if (file.fd < 0 || ::fstat(file.fd, &written) != 0 || !S_ISREG(written.st_mode))
+    TFd file(::open(name.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+    struct stat before {};
+    if (file.fd < 0 || ::fstat(file.fd, &before) != 0 || !S_ISREG(before.st_mode))
         throw UnableToWriteError(path);
-    if (!WriteFully(file.fd, bytes.data(), bytes.size())
-        || ::ftruncate(file.fd, static_cast<off_t>(bytes.size())) != 0 || ::fsync(file.fd) != 0
-        || ::fstat(file.fd, &written) != 0 || written.st_size != bytes.size() || !file.Close())
+    QByteArray old(static_cast<qsizetype>(before.st_size), Qt::Uninitialized);
+    if (::pread(file.fd, old.data(), static_cast<size_t>(old.size()), 0) != old.size())
+        throw UnableToWriteError(path);
+    if (bytes.size() > old.size()) {
+        const int reserved = ::posix_fallocate(file.fd, 0, static_cast<off_t>(bytes.size()));
+        // A file system that cannot reserve room says so; the writes below still
+        // check every byte.
+        if (reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL) {
+            [[maybe_unused]] const int cut = ::ftruncate(file.fd, static_cast<off_t>(old.size()));
+            throw UnableToWriteError(path);
+        }
+    }
+
+    const auto writeAll = [&](QByteArrayView data) {
+        return ::lseek(file.fd, 0, SEEK_SET) == 0 && WriteFully(file.fd, data.data(), data.size())
+               && ::ftruncate(file.fd, static_cast<off_t>(data.size())) == 0
+               && ::fsync(file.fd) == 0;
+    };
+    struct stat written {};
+    if (!writeAll(bytes) || ::fstat(file.fd, &written) != 0 || written.st_size != bytes.size()) {
+        if (!writeAll(old))
+            throw LudoError(UnableToWriteError(path).text()
+                            + u"; it was being written in place and may now be incomplete"_s);
+        throw UnableToWriteError(path);
+    }
+    if (!file.Close())
         throw UnableToWriteError(path);
     return StampOf(written);
 }

@@ -13,6 +13,9 @@
 
 #include <functional>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -186,8 +189,15 @@ TEST_F(FileAccessTest, AFolderThatCannotTakeANewFileHasTheFileWrittenInPlace)
     }
     ASSERT_EQ(::chmod(Name(folder).constData(), 0555), 0);
 
-    const auto save = [](const QString &path, const QString &bytes) {
+    // `room`: the largest file the save may leave, as a full disk would.
+    const auto save = [](const QString &path, const QString &bytes, rlim_t room = RLIM_INFINITY) {
         return AsUnprivileged([&] {
+            if (::access(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), X_OK) != 0)
+                return 77; // the temporary folder lies where that user may not go
+            const rlimit limit{room, room};
+            ::signal(SIGXFSZ, SIG_IGN);
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                return 98;
             try {
                 ReplaceFile(path, bytes.toUtf8());
                 return 0;
@@ -196,7 +206,14 @@ TEST_F(FileAccessTest, AFolderThatCannotTakeANewFileHasTheFileWrittenInPlace)
             }
         });
     };
-    EXPECT_EQ(save(writable, u"new"_s), 0);
+    const int first = save(writable, u"new"_s);
+    if (first == 77) {
+        ::chmod(Name(folder).constData(), 0755);
+        GTEST_SKIP() << "an unprivileged user cannot reach " << folder.toStdString();
+    }
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(ReadBytes(writable), "new");
+    EXPECT_EQ(save(writable, QString(100, u'x'), 40), 1) << "no room for the new text";
     EXPECT_EQ(ReadBytes(writable), "new");
     EXPECT_EQ(save(locked, u"new"_s), 1) << "neither the folder nor the file may be written";
     EXPECT_EQ(ReadBytes(locked), "old");
