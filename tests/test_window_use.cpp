@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextLayout>
 
 #include <memory>
@@ -86,6 +87,19 @@ TEST_F(WindowUseTest, DeletingRemovesTheCompletionAndLeavesWhatWasTyped)
     Type(QApplication::focusWidget(), u"l"_s);
     EXPECT_EQ(m_topics->currentText(), u"Zoology"_s);
     EXPECT_EQ(m_topics->currentIndex(), 1);
+
+    // Deleting from the context menu, or cutting, is deleting too.
+    QLineEdit *edit = m_topics->lineEdit();
+    for (const auto &remove : {&QLineEdit::del, &QLineEdit::cut}) {
+        m_topics->clearEditText();
+        Type(QApplication::focusWidget(), u"Zoo"_s);
+        (edit->*remove)();
+        EXPECT_EQ(m_topics->currentText(), u"Zoo"_s);
+    }
+    // Typed over a whole selection, a letter completes as ever.
+    edit->selectAll();
+    Type(QApplication::focusWidget(), u"p"_s);
+    EXPECT_EQ(m_topics->currentText(), u"Pirates"_s);
 }
 
 TEST_F(WindowUseTest, EnterInTheTopicBoxLooksTheTopicUp)
@@ -202,8 +216,8 @@ TEST_F(WindowUseTest, ALineWrapsOnlyBetweenTopics)
 {
     TOutputArea area;
     area.resize(130, 300);
-    const QString line = u"吸血鬼 蒸汽朋克 海盗 忍者 太空歌剧 Role-Playing 武侠 "_s;
-    area.ShowText(line);
+    const QString line = u"吸血鬼 蒸汽朋克 Wild West 海盗 忍者 太空歌剧 Role-Playing 武侠 "_s;
+    area.ShowText(line, {u"Wild West"_s});
     area.show();
     QApplication::processEvents();
     EXPECT_EQ(area.Text(), line);
@@ -215,7 +229,22 @@ TEST_F(WindowUseTest, ALineWrapsOnlyBetweenTopics)
     for (int i = 1; i < layout->lineCount(); ++i) {
         const int start = layout->lineAt(i).textStart();
         EXPECT_EQ(shown[start - 1], u' ') << "line " << i << " begins inside a name";
+        EXPECT_FALSE(WithoutJoiners(shown.left(start)).endsWith(u"Wild "_s));
     }
+
+    // The marks are invisible to the keyboard: one key, one character.
+    area.setFocus();
+    area.moveCursor(QTextCursor::Start);
+    QTest::keyClick(&area, Qt::Key_Right);
+    QTest::keyClick(&area, Qt::Key_Right);
+    EXPECT_EQ(WithoutJoiners(area.toPlainText().left(area.textCursor().position())), u"吸血"_s);
+    QTest::keyClick(&area, Qt::Key_Backspace);
+    EXPECT_EQ(area.Text(), u"吸鬼 蒸汽朋克 Wild West 海盗 忍者 太空歌剧 Role-Playing 武侠 "_s);
+    QTest::keyClick(&area, Qt::Key_Left);
+    QTest::keyClick(&area, Qt::Key_Delete);
+    EXPECT_EQ(area.Text(), u"鬼 蒸汽朋克 Wild West 海盗 忍者 太空歌剧 Role-Playing 武侠 "_s);
+    QTest::keyClick(&area, Qt::Key_Delete);
+    EXPECT_EQ(area.Text(), u" 蒸汽朋克 Wild West 海盗 忍者 太空歌剧 Role-Playing 武侠 "_s);
 }
 
 TEST_F(WindowUseTest, EveryWindowSpeaksChineseInTheWindowsFont)

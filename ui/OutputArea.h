@@ -12,16 +12,20 @@ class TOutputArea final : public QPlainTextEdit {
 public:
     explicit TOutputArea(QWidget *parent = nullptr);
 
-    // Replaces the text.
-    void ShowText(const QString &text);
+    // Replaces the text. `spacedNames` are the names that hold a blank, which
+    // must not be split at it either.
+    void ShowText(const QString &text, const QStringList &spacedNames = {});
     // The text as shown, without the marks that hold names together.
     QString Text() const;
 
 protected:
     QMimeData *createMimeDataFromSelection() const override;
+    // The marks are invisible: the caret steps over them, and Backspace and
+    // Delete remove the character beside them.
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 // The text with a word joiner wherever a line could otherwise break other than
-// after a blank; and the other way round.
-QString KeepNamesWhole(const QString &text);
+// after a blank that separates names; and the other way round.
+QString KeepNamesWhole(const QString &text, const QStringList &spacedNames = {});
 QString WithoutJoiners(QString text);

@@ -5,28 +5,31 @@
 #include <QScopedValueRollback>
 #include <QStringListModel>
 
-// The selector's text box, which knows whether the key it is handling deletes.
-// Every key reaches it here, whether sent to it or passed on by the selector.
+// The selector's text box, which knows whether the change it is making puts in
+// typed text. Every key reaches it here, whether sent to it or passed on by the
+// selector; an input method's text comes as an input method event.
 class TTypedEdit final : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;
 
-    bool Deleting() const { return m_deleting; }
+    bool Inserting() const { return m_inserting; }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override
     {
-        const bool deletes = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete
-                             || event->matches(QKeySequence::Cut)
-                             || event->matches(QKeySequence::DeleteStartOfWord)
-                             || event->matches(QKeySequence::DeleteEndOfWord)
-                             || event->matches(QKeySequence::DeleteEndOfLine);
-        const QScopedValueRollback<bool> deleting(m_deleting, deletes);
+        const QString text = event->text();
+        const QScopedValueRollback<bool> inserting(m_inserting,
+                                                   !text.isEmpty() && text.front().isPrint());
         QLineEdit::keyPressEvent(event);
+    }
+    void inputMethodEvent(QInputMethodEvent *event) override
+    {
+        const QScopedValueRollback<bool> inserting(m_inserting, !event->commitString().isEmpty());
+        QLineEdit::inputMethodEvent(event);
     }
 
 private:
-    bool m_deleting = false;
+    bool m_inserting = false;
 };
 
 TTopicSelector::TTopicSelector(QWidget *parent)
@@ -41,6 +44,8 @@ TTopicSelector::TTopicSelector(QWidget *parent)
     setInsertPolicy(QComboBox::NoInsert); // typed text is a query, never a new item
     setCompleter(nullptr);                // the completion below replaces Qt's own
     connect(m_edit, &QLineEdit::textEdited, this, &TTopicSelector::Complete);
+    // A topic chosen from the list is the text shown from then on.
+    connect(this, &QComboBox::currentIndexChanged, this, [this] { m_shown = m_edit->text(); });
 }
 
 void TTopicSelector::SetTopics(const QStringList &topics)
@@ -48,11 +53,14 @@ void TTopicSelector::SetTopics(const QStringList &topics)
     m_topics->setStringList(topics);
     setCurrentIndex(-1);
     clearEditText();
+    m_shown.clear();
 }
 
 void TTopicSelector::Complete(const QString &typed)
 {
-    const bool deleting = m_edit->Deleting();
+    // A change that took characters away and put no typed ones in: Backspace,
+    // Delete, cutting, the context menu, an input method deleting.
+    const bool deleting = !m_edit->Inserting() && typed.size() < m_shown.size();
     int match = -1;
     if (!typed.isEmpty()) {
         for (int i = 0; i < count(); ++i) {
@@ -76,4 +84,5 @@ void TTopicSelector::Complete(const QString &typed)
         m_edit->setText(typed);
         m_edit->setCursorPosition(cursor);
     }
+    m_shown = m_edit->text();
 }

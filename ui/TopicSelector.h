@@ -22,5 +22,6 @@ private:
     void Complete(const QString &typed);
 
     TTypedEdit *m_edit;
+    QString m_shown; // the text as the box showed it before the change being handled
     QStringListModel *m_topics;
 };

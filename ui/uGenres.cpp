@@ -68,6 +68,7 @@ TfrmGenres::TfrmGenres(TSettingsFile &settings, const TGameConfig &config, QWidg
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus); // the fields inside take the focus
     auto *content = new QWidget(scroll);
     auto *columns = new QHBoxLayout(content);
     columns->setContentsMargins(0, 0, 0, 0);

@@ -299,7 +299,7 @@ void TfrmMain::FitIntoScreen(const QRect &available)
             : QSize();
     setMinimumSize(needed.boundedTo(room));
     QSize wanted = size();
-    if (wanted.height() > room.height()) // room for the scroll bar beside the content
+    if (needed.height() > room.height()) // room for the scroll bar beside the content
         wanted.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     resize(wanted.boundedTo(room));
 
@@ -308,6 +308,18 @@ void TfrmMain::FitIntoScreen(const QRect &available)
     placed.moveTopLeft(
         QPoint(std::max(placed.left(), available.left()), std::max(placed.top(), available.top())));
     move(placed.topLeft());
+}
+
+// The topics whose names hold a blank: the output areas keep them whole too.
+// Read from the table each time, as an import may have changed it.
+QStringList TfrmMain::SpacedTopics() const
+{
+    QStringList spaced;
+    for (const QString &topic : SplitCommaList(m_gameConfig.ThemesName)) {
+        if (std::any_of(topic.cbegin(), topic.cend(), [](QChar c) { return IsBlank(c); }))
+            spaced.append(topic);
+    }
+    return spaced;
 }
 
 void TfrmMain::FormShow()
@@ -376,8 +388,10 @@ void TfrmMain::cbbTypeChange(int index)
 void TfrmMain::cbbSubTypeChange(int index)
 {
     RunGuarded(this, [&] {
-        m_commonTopics->ShowText(GetCommonThemes(
-            m_mainGenre->currentIndex(), CodeAt(m_subGenre, index), m_gameConfig, m_genresList));
+        m_commonTopics->ShowText(GetCommonThemes(m_mainGenre->currentIndex(),
+                                                 CodeAt(m_subGenre, index), m_gameConfig,
+                                                 m_genresList),
+                                 SpacedTopics());
         ShowFromTop(m_commonTopics);
     });
 }
@@ -411,7 +425,7 @@ void TfrmMain::btn1Click()
         const QString topic = m_topics->currentText();
         QStringList lines = FindHeadingLines(topic);
         GetGenresMateT(topic, m_gameConfig, lines);
-        m_results->ShowText(lines.join(u'\n'));
+        m_results->ShowText(lines.join(u'\n'), SpacedTopics());
     });
 }
 
@@ -424,7 +438,7 @@ void TfrmMain::btnMateClick()
         QStringList lines;
         GetGenresMateG(m_topics->currentText(), CodeAt(m_matchGenre, m_matchGenre->currentIndex()),
                        m_gameConfig, m_genresList, lines);
-        m_results->ShowText(lines.join(u'\n'));
+        m_results->ShowText(lines.join(u'\n'), SpacedTopics());
         ShowFromTop(m_results);
     });
 }

@@ -64,6 +64,7 @@ private:
     void Refill();
 
     void ShowScheme(const QString &code);
+    QStringList SpacedTopics() const;
 
     QString m_appPath;
     TSettingsFile m_settings;
