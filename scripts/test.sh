@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: once as built for use,
-# once built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# then the core without the window (which shows that it needs no more than Qt
+# Core) built with AddressSanitizer and UndefinedBehaviorSanitizer; then builds
+# the Debian package and checks it.
 # Exits non-zero on any failure.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
@@ -11,12 +13,8 @@ echo "== plain build"
 ludomatch_build "$LUDOMATCH_BUILD" -DLUDOMATCH_BUILD_BENCH=ON
 (cd "$LUDOMATCH_BUILD" && ctest --output-on-failure -j "$(nproc)")
 
-echo "== core only: no window, no benchmarks (${SECONDS}s so far)"
-ludomatch_build "$LUDOMATCH_ROOT/build-core" -DLUDOMATCH_BUILD_UI=OFF -DLUDOMATCH_BUILD_BENCH=OFF
-(cd "$LUDOMATCH_ROOT/build-core" && ctest --output-on-failure -j "$(nproc)" -LE scale)
-
-echo "== sanitized build (${SECONDS}s so far)"
-ludomatch_build "$LUDOMATCH_ROOT/build-asan" -DLUDOMATCH_SANITIZE=ON
+echo "== core without the window, sanitized (${SECONDS}s so far)"
+ludomatch_build "$LUDOMATCH_ROOT/build-asan" -DLUDOMATCH_SANITIZE=ON -DLUDOMATCH_BUILD_UI=OFF
 # The inputs far beyond any game's take minutes under the sanitizers and are
 # covered by the plain run.
 (cd "$LUDOMATCH_ROOT/build-asan" && ctest --output-on-failure -j "$(nproc)" -LE scale)
