@@ -48,10 +48,9 @@ QString SchemeCaption(int k)
     return QString::fromUtf16(kFocusCaptions[k - IDesignPanel::kBalanceSliders - 1]);
 }
 
-// The value a field shows: the player's edit, or else the table's.
-QString Shown(const std::optional<QString> &edit, const QString &stored)
+std::size_t FieldIndex(TGenreField field)
 {
-    return edit ? *edit : stored;
+    return static_cast<std::size_t>(field);
 }
 
 } // namespace
@@ -192,6 +191,18 @@ QWidget *TfrmGenres::BuildSchemeBoxes(QWidget *parent)
     return boxes;
 }
 
+std::optional<QString> TfrmGenres::EditOf(const QString &code, TGenreField field) const
+{
+    const auto edits = m_edits.find(Key(code));
+    return edits == m_edits.cend() ? std::nullopt : (*edits)[FieldIndex(field)];
+}
+
+// What a field shows: the player's edit, or else the table's value.
+QString TfrmGenres::ShownField(const TGameGenresData &genre, TGenreField field) const
+{
+    return EditOf(genre.GenresName, field).value_or(FieldOf(genre, field));
+}
+
 int TfrmGenres::CurrentRow() const
 {
     return m_genres->currentRow();
@@ -204,9 +215,8 @@ void TfrmGenres::FillList(int row)
     m_showing = true;
     m_genres->clear();
     for (const TGameGenresData &genre : std::as_const(m_table.GameGenres)) {
-        const auto edits = m_edits.value(Key(genre.GenresName));
-        const auto displayName = edits[static_cast<std::size_t>(TGenreField::DisplayName)];
-        m_genres->addItem(GenreLabel(genre.GenresName, Shown(displayName, genre.DisplayName)));
+        m_genres->addItem(
+            GenreLabel(genre.GenresName, ShownField(genre, TGenreField::DisplayName)));
     }
     m_showing = false;
     m_genres->setCurrentRow(std::min(row, m_genres->count() - 1));
@@ -226,10 +236,7 @@ void TfrmGenres::ShowGenre(int row)
 
     m_showing = true;
     const TGameGenresData &genre = m_table.GameGenres[row];
-    const auto edits = m_edits.value(Key(genre.GenresName));
-    const auto shown = [&](TGenreField field) {
-        return Shown(edits[static_cast<std::size_t>(field)], FieldOf(genre, field));
-    };
+    const auto shown = [&](TGenreField field) { return ShownField(genre, field); };
     m_code->setText(genre.GenresName);
     m_fullName->setText(shown(TGenreField::FullName));
     m_displayName->setText(shown(TGenreField::DisplayName));
@@ -246,8 +253,8 @@ void TfrmGenres::ShowGenre(int row)
     m_showing = false;
 }
 
-// The table's other genres in table order, each code once, ticked where the
-// value names it; then the codes the value names that the table lacks.
+// The codes the value names that the table lacks, first; then the table's
+// other genres in table order, each code once; ticked where the value names them.
 void TfrmGenres::ShowMinorGenres(const TGameGenresData &genre)
 {
     m_minorGenres->clear();
@@ -268,11 +275,8 @@ void TfrmGenres::ShowMinorGenres(const TGameGenresData &genre)
     for (const TGameGenresData &other : std::as_const(m_table.GameGenres)) {
         if (SameItem(other.GenresName, genre.GenresName) || HoldsItem(listed, other.GenresName))
             continue;
-        const auto edits = m_edits.value(Key(other.GenresName));
         add(other.GenresName,
-            GenreLabel(other.GenresName,
-                       Shown(edits[static_cast<std::size_t>(TGenreField::DisplayName)],
-                             other.DisplayName)));
+            GenreLabel(other.GenresName, ShownField(other, TGenreField::DisplayName)));
     }
 }
 
@@ -327,7 +331,7 @@ void TfrmGenres::Edited(TGenreField field)
         break;
     }
     }
-    m_edits[Key(genre.GenresName)][static_cast<std::size_t>(field)] = value;
+    m_edits[Key(genre.GenresName)][FieldIndex(field)] = value;
 }
 
 // The ticked codes: those the stored value names, in its order, then the others,
@@ -438,9 +442,8 @@ bool TfrmGenres::ApplyEdits(TGameConfig &table)
         const TGameGenresData &genre = table.GameGenres[row];
         if (GenreIndexOf(table, genre.GenresName) != row)
             continue; // an earlier entry of a code named twice: the later one stands for both
-        const auto edits = m_edits.value(Key(genre.GenresName));
         for (const TGenreField field : kGenreFields) {
-            const std::optional<QString> &edit = edits[static_cast<std::size_t>(field)];
+            const std::optional<QString> edit = EditOf(genre.GenresName, field);
             if (!edit)
                 continue;
             const TCheckedValue value = CheckValue(table, row, field, *edit, KeptCodes(genre));

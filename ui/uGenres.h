@@ -50,6 +50,8 @@ private:
     void MoveClick(int step);
     bool ApplyEdits(TGameConfig &table);
 
+    std::optional<QString> EditOf(const QString &code, TGenreField field) const;
+    QString ShownField(const TGameGenresData &genre, TGenreField field) const;
     int CurrentRow() const;
     static QString Key(const QString &code) { return code.toUpper(); }
 
