@@ -54,6 +54,17 @@ void AddGenreItem(QComboBox *selector, const QString &displayName, const QString
     selector->addItem(displayName, code);
 }
 
+// The topics whose names hold a blank: the output areas keep them whole too.
+QStringList SpacedTopics(const QStringList &topics)
+{
+    QStringList spaced;
+    for (const QString &topic : topics) {
+        if (std::any_of(topic.cbegin(), topic.cend(), [](QChar c) { return IsBlank(c); }))
+            spaced.append(topic);
+    }
+    return spaced;
+}
+
 // A selector's drop-down list is as wide as its longest name, so that no name is
 // cut, however narrow the selector.
 void WidenList(QComboBox *selector)
@@ -310,18 +321,6 @@ void TfrmMain::FitIntoScreen(const QRect &available)
     move(placed.topLeft());
 }
 
-// The topics whose names hold a blank: the output areas keep them whole too.
-// Read from the table each time, as an import may have changed it.
-QStringList TfrmMain::SpacedTopics() const
-{
-    QStringList spaced;
-    for (const QString &topic : SplitCommaList(m_gameConfig.ThemesName)) {
-        if (std::any_of(topic.cbegin(), topic.cend(), [](QChar c) { return IsBlank(c); }))
-            spaced.append(topic);
-    }
-    return spaced;
-}
-
 void TfrmMain::FormShow()
 {
     RunGuarded(this, [&] { LoadTable(); });
@@ -339,7 +338,9 @@ void TfrmMain::LoadTable()
     CopyItems(m_mainGenre, m_design->GenreSelector());
     for (QComboBox *selector : {m_mainGenre, m_matchGenre, m_design->GenreSelector()})
         ChooseNothing(selector);
-    m_topics->SetTopics(SplitCommaList(m_gameConfig.ThemesName));
+    const QStringList topics = SplitCommaList(m_gameConfig.ThemesName);
+    m_topics->SetTopics(topics);
+    m_spacedTopics = SpacedTopics(topics);
     for (QComboBox *selector : {m_mainGenre, m_matchGenre, m_design->GenreSelector()})
         WidenList(selector);
 
@@ -391,7 +392,7 @@ void TfrmMain::cbbSubTypeChange(int index)
         m_commonTopics->ShowText(GetCommonThemes(m_mainGenre->currentIndex(),
                                                  CodeAt(m_subGenre, index), m_gameConfig,
                                                  m_genresList),
-                                 SpacedTopics());
+                                 m_spacedTopics);
         ShowFromTop(m_commonTopics);
     });
 }
@@ -425,7 +426,7 @@ void TfrmMain::btn1Click()
         const QString topic = m_topics->currentText();
         QStringList lines = FindHeadingLines(topic);
         GetGenresMateT(topic, m_gameConfig, lines);
-        m_results->ShowText(lines.join(u'\n'), SpacedTopics());
+        m_results->ShowText(lines.join(u'\n'), m_spacedTopics);
     });
 }
 
@@ -438,7 +439,7 @@ void TfrmMain::btnMateClick()
         QStringList lines;
         GetGenresMateG(m_topics->currentText(), CodeAt(m_matchGenre, m_matchGenre->currentIndex()),
                        m_gameConfig, m_genresList, lines);
-        m_results->ShowText(lines.join(u'\n'), SpacedTopics());
+        m_results->ShowText(lines.join(u'\n'), m_spacedTopics);
         ShowFromTop(m_results);
     });
 }
@@ -456,6 +457,7 @@ void TfrmMain::mniLoadGFileClick()
 
     RunGuarded(this, [&] {
         const TImportResult result = ImportFromGame(m_lastChosenGame, m_settings, m_gameConfig);
+        m_spacedTopics = SpacedTopics(SplitCommaList(m_gameConfig.ThemesName));
         const bool imported = result.outcome == TImportOutcome::Imported;
         QMessageBox box(imported ? QMessageBox::Information : QMessageBox::Critical,
                         imported ? u"提示"_s : u"错误"_s, result.message, QMessageBox::Ok, this);

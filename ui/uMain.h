@@ -64,12 +64,12 @@ private:
     void Refill();
 
     void ShowScheme(const QString &code);
-    QStringList SpacedTopics() const;
 
     QString m_appPath;
     TSettingsFile m_settings;
     TGameConfig m_gameConfig;
     TGenresList m_genresList;
+    QStringList m_spacedTopics; // topic names with a blank, kept whole in the output areas
     bool m_shown = false;
 
     QFileDialog *m_openDialog = nullptr; // dlgOpenFile
