@@ -31,6 +31,13 @@ struct Session {
     TCliResult result;
 
     void Print(const QString &line) { result.out += line.toUtf8() + '\n'; }
+    // A save's keys that another program changed too: this command's values stand.
+    void TellConflicts(const QList<TSaveConflict> &conflicts)
+    {
+        for (const TSaveConflict &c : conflicts)
+            result.err += u"conflict\t%1\t%2\n"_s.arg(c.code, c.key).toUtf8();
+    }
+    void Save() { TellConflicts(settings.Save(config)); }
     void PrintLines(const QStringList &lines)
     {
         for (const QString &line : lines)
@@ -126,7 +133,7 @@ void SetField(Session &s, const QStringList &a)
     if (checked.refusal)
         throw LudoError(RefusalText(*checked.refusal, EnglishRefusalWording()));
     SetGenreField(s.config, genre, *field, checked.value);
-    s.settings.Save(s.config);
+    s.Save();
 }
 
 void AddCode(Session &s, const QString &code)
@@ -137,7 +144,7 @@ void AddCode(Session &s, const QString &code)
     genre.GenresName = code;
     s.settings.ReadGenre(genre); // a section kept from before brings its values back
     AddGenre(s.config, genre);
-    s.settings.Save(s.config);
+    s.Save();
 }
 
 void FillStandard(Session &s)
@@ -146,7 +153,7 @@ void FillStandard(Session &s)
     if (fill.isEmpty())
         return;
     ApplyFill(s.config, fill);
-    s.settings.Save(s.config);
+    s.Save();
     for (const TFilledField &filled : fill)
         s.Print(QStringList{filled.code, FieldKey(filled.field), filled.value}.join(u'\t'));
 }
@@ -231,6 +238,7 @@ const std::vector<Command> &Commands()
              }
              s.Print(result.message);
              s.PrintLines(ImportSummaryLines(result.summary));
+             s.TellConflicts(result.conflicts);
          }},
         {u"locate"_s,
          {},
@@ -244,7 +252,7 @@ const std::vector<Command> &Commands()
         {u"save"_s,
          {},
          u"save the settings file as loaded"_s,
-         [](Session &s, const QStringList &) { s.settings.Save(s.config); }},
+         [](Session &s, const QStringList &) { s.Save(); }},
         {u"matrix"_s,
          {},
          u"the genre-by-topic fit table as CSV"_s,
@@ -257,7 +265,7 @@ const std::vector<Command> &Commands()
          [](Session &s, const QStringList &a) {
              s.GenreIndex(a[0]);
              RemoveCode(s.config, a[0]); // every entry: a code named twice is one genre
-             s.settings.Save(s.config);
+             s.Save();
          }},
         {u"standard"_s,
          {},
@@ -370,6 +378,8 @@ TCliResult RunCli(const QStringList &args, const std::function<QString()> &defau
         if (iniPath)
             RefuseMissingFolder(*iniPath);
         session.settings = TSettingsFile(iniPath ? *iniPath : defaultIni());
+        // From the read to the save in place, no other program writes the file.
+        const TSettingsFile::THold hold(session.settings);
         session.settings.Load(session.config, session.genresList);
         command->run(session, rest);
     } catch (const LudoError &error) {

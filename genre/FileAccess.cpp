@@ -241,6 +241,10 @@ void SyncFolder(const QString &folder)
 
 } // namespace
 
+namespace {
+std::optional<TFileStamp> WriteWholeFile(const QString &path, QByteArrayView bytes, bool onlyNew);
+} // namespace
+
 TPathKind KindOfPath(const QString &path)
 {
     const QByteArray name = QFile::encodeName(path);
@@ -309,8 +313,24 @@ TFileStamp WriteInPlace(const QString &path, const QByteArray &name, QByteArrayV
 
 TFileStamp ReplaceFile(const QString &path, QByteArrayView bytes)
 {
+    return *WriteWholeFile(path, bytes, false);
+}
+
+std::optional<TFileStamp> CreateNewFile(const QString &path, QByteArrayView bytes)
+{
+    return WriteWholeFile(path, bytes, true);
+}
+
+namespace {
+
+// ReplaceFile, or, with `onlyNew`, the same for a path where nothing may stand
+// when the new file takes its place: nothing when something does by then.
+std::optional<TFileStamp> WriteWholeFile(const QString &path, QByteArrayView bytes, bool onlyNew)
+{
     // The file a link leads to is the one replaced; the link stays.
     const TPathKind kind = KindOfPath(path);
+    if (onlyNew && kind != TPathKind::Missing)
+        return std::nullopt;
     if (kind == TPathKind::Other)
         throw UnableToWriteError(path);
     const QString target =
@@ -356,13 +376,29 @@ TFileStamp ReplaceFile(const QString &path, QByteArrayView bytes)
     struct stat written {};
     if (::fsync(temp.fd) != 0 || ::fstat(temp.fd, &written) != 0 || !temp.Close())
         fail();
-    if (::rename(QFile::encodeName(tempPath).constData(), targetName.constData()) != 0) {
+    const QByteArray tempName = QFile::encodeName(tempPath);
+    if (onlyNew) {
+        // A link, unlike a rename, never takes the place of a file that another
+        // program made meanwhile.
+        const int linked = ::link(tempName.constData(), targetName.constData());
+        const int error = errno;
+        QFile::remove(tempPath);
+        if (linked != 0 && error == EEXIST)
+            return std::nullopt;
+        if (linked != 0)
+            throw UnableToWriteError(path);
+        SyncFolder(folder.absolutePath());
+        return StampOf(written);
+    }
+    if (::rename(tempName.constData(), targetName.constData()) != 0) {
         QFile::remove(tempPath);
         throw UnableToWriteError(path);
     }
     SyncFolder(folder.absolutePath());
     return StampOf(written);
 }
+
+} // namespace
 
 QString ExecutableFolder()
 {
@@ -416,6 +452,13 @@ QByteArray ReadWholeFile(const QString &path, qint64 maxBytes, const QString &to
         QThread::msleep(20 * (attempt + 1));
     }
     throw LudoError(NotReadWholeText(path));
+}
+
+std::optional<TFileStamp> CreateNewFile(const QString &path, QByteArrayView bytes)
+{
+    if (KindOfPath(path) != TPathKind::Missing)
+        return std::nullopt;
+    return ReplaceFile(path, bytes);
 }
 
 TFileStamp ReplaceFile(const QString &path, QByteArrayView bytes)

@@ -4,6 +4,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <optional>
+
 // The program's access to the files it reads and writes. A player's file is
 // only ever replaced whole, by a file that holds everything the program meant
 // to write, and a file is only taken as read once all of it was read.
@@ -56,6 +58,11 @@ QByteArray ReadWholeFile(const QString &path, qint64 maxBytes, const QString &to
 // instead, checked for a short write but not all or nothing. Returns the stamp
 // of the file written.
 TFileStamp ReplaceFile(const QString &path, QByteArrayView bytes);
+
+// Makes a new file at `path` with `bytes` as ReplaceFile would, but only while
+// nothing stands there: nothing when something does (another program made it
+// first). Any failure raises "Unable to write to <path>".
+std::optional<TFileStamp> CreateNewFile(const QString &path, QByteArrayView bytes);
 
 // The folder of the running executable, without a trailing separator. A folder
 // whose name cannot be passed to the system as a path (bytes that are no text in

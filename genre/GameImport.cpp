@@ -42,5 +42,6 @@ TImportResult ImportFromGame(const QString &gameExe, TSettingsFile &settings, TG
     TImportSummary summary = SummariseImport(config, imported, std::move(unknown));
     config = std::move(imported);
     settings.CommitSave(save);
-    return {TImportOutcome::Imported, u"导入游戏设置完成！！！"_s, std::move(summary)};
+    return {TImportOutcome::Imported, u"导入游戏设置完成！！！"_s, std::move(summary),
+            std::move(save.conflicts)};
 }

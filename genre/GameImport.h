@@ -24,6 +24,7 @@ struct TImportResult {
     TImportOutcome outcome;
     QString message;             // the success text, or the text naming the missing file
     TImportSummary summary = {}; // what a successful import changed
+    QList<TSaveConflict> conflicts = {}; // keys another program changed too, written over
 };
 
 // Checks that both topic files exist (a folder of that name counts as missing),

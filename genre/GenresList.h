@@ -8,8 +8,9 @@
 // table, in the table's order. Positions are indexes into the genre table, so
 // the two must never drift apart.
 //
-// Lookup by name upper-cases both names and compares them exactly; when a code
-// is present more than once the last entry with it is found.
+// An entry's name is the code it was made for, even one that holds "=" itself;
+// lookup by name follows SameCode, and when a code is present more than once the
+// last entry with it is found.
 class TGenresList {
 public:
     void Append(const QString &name, const QString &value);
@@ -24,14 +25,13 @@ public:
     bool IsEmpty() const { return m_entries.isEmpty(); }
     void Clear();
 
-    // The text before the first "=" of the entry, and the text after it.
+    // The entry's code, and the text after the code and its "=".
     QString Name(qsizetype index) const;
     QString Value(qsizetype index) const;
     const QString &Entry(qsizetype index) const { return m_entries[index]; }
 
 private:
     QStringList m_entries;
-    // Upper-cased name -> the last entry with it. An entry's name keeps its upper
-    // case form for life: setting a value by name writes a name that matches it.
-    QHash<QString, qsizetype> m_lastByName;
+    QStringList m_names;
+    QHash<QString, qsizetype> m_lastByName; // CodeKey of a name -> the last entry with it
 };

@@ -1,6 +1,7 @@
 #include "IniDocument.h"
 
 #include "CommaList.h"
+#include "GenreCode.h"
 #include "LudoError.h"
 
 using namespace Qt::StringLiterals;
@@ -12,7 +13,7 @@ namespace {
 // program adds for " X" is found again as "X".
 bool SameName(QStringView a, QStringView b)
 {
-    return TItemSet::Folded{TrimBlanks(a)} == TItemSet::Folded{TrimBlanks(b)};
+    return SameSection(a, b);
 }
 
 quint32 NameHash(QStringView name)

@@ -2,9 +2,13 @@
 
 #include "CommaList.h"
 #include "FileAccess.h"
+#include "GenreCode.h"
 #include "LudoError.h"
+#include "TextHelpers.h"
 
 #include <QDir>
+#include <QHash>
+#include <QSet>
 #include <QStandardPaths>
 #include <QUtf8StringView>
 
@@ -76,18 +80,49 @@ TSettingsFile::TSettingsFile(QString path)
 {
 }
 
+TSettingsFile::THold::THold(TSettingsFile &file)
+    : m_file(file)
+{
+    m_file.m_held = TFileLock(m_file.m_path, m_file.m_lockWait);
+    m_file.m_holding = true;
+}
+
+TSettingsFile::THold::~THold()
+{
+    m_file.m_holding = false;
+    m_file.m_held.Release();
+}
+
+// The lock for one read or save: none of its own inside a hold, which takes the
+// lock of a file that a load made meanwhile.
+TFileLock TSettingsFile::LockForChange()
+{
+    if (!m_holding)
+        return TFileLock(m_path, m_lockWait);
+    if (!m_held.IsHeld())
+        m_held = TFileLock(m_path, m_lockWait);
+    return TFileLock();
+}
+
 void TSettingsFile::Load(TGameConfig &config, TGenresList &genresList)
 {
+    const TFileLock lock = LockForChange();
     switch (KindOfPath(m_path)) {
     case TPathKind::Missing: {
-        TPendingSave created;
+        TIniDocument created;
         for (const ConfigKey &k : kConfigKeys)
-            created.doc.SetValue(kConfigSection.toString(), k.key.toString(),
-                                 k.fallback.toString());
-        created.doc.Settle();
-        created.bytes = created.doc.ToBytes();
-        CommitSave(created);
-        ReadGameConfig(m_doc, config, genresList);
+            created.SetValue(kConfigSection.toString(), k.key.toString(), k.fallback.toString());
+        created.Settle();
+        QByteArray bytes = created.ToBytes();
+        if (const std::optional<TFileStamp> stamp = CreateNewFile(m_path, bytes)) {
+            m_written = *stamp;
+            ReadGameConfig(created, config, genresList);
+            KeepAsBase(std::move(bytes), std::move(created));
+            return;
+        }
+        // Another program made the file first: it is read as it made it.
+        const TFileLock made = LockForChange();
+        ReadGameConfig(ReadBase(), config, genresList);
         return;
     }
     case TPathKind::Other:
@@ -95,67 +130,106 @@ void TSettingsFile::Load(TGameConfig &config, TGenresList &genresList)
     case TPathKind::RegularFile:
         break;
     }
-    ReadGameConfig(ReadDocument(), config, genresList);
+    ReadGameConfig(ReadBase(), config, genresList);
 }
 
-// The document of the regular file, parsed anew unless its bytes are still
-// those of the document kept from the last read or write.
-const TIniDocument &TSettingsFile::ReadDocument()
+QByteArray TSettingsFile::ReadBytes()
 {
-    const QByteArray bytes =
-        ReadWholeFile(m_path, kMaxSettingsFileBytes,
-                      u"The settings file \"%1\" is too large (%2 bytes; at most %3)"_s, m_written);
-    if (!m_known || m_bytes != bytes) {
-        m_known = false;
-        m_doc = TIniDocument(); // its memory is free before the new document takes its own
-        m_doc = TIniDocument::FromBytes(bytes);
-        m_bytes = bytes;
-        m_known = true;
-    }
-    return m_doc;
+    return ReadWholeFile(m_path, kMaxSettingsFileBytes,
+                         u"The settings file \"%1\" is too large (%2 bytes; at most %3)"_s,
+                         m_written);
 }
 
-// The document for a save to change; a fresh one where nothing stands at the
-// path. The kept document is handed over, not copied.
-TIniDocument TSettingsFile::DocumentToChange()
+// The document of the file as it is now, which becomes the base; the kept one
+// serves while the file still holds its bytes.
+const TIniDocument &TSettingsFile::ReadBase()
 {
-    switch (KindOfPath(m_path)) {
-    case TPathKind::Missing:
-        return TIniDocument();
-    case TPathKind::Other: // never replaced; a save says so as it says any failure
-        throw UnableToWriteError(m_path);
-    case TPathKind::RegularFile:
-        break;
-    }
-    ReadDocument();
-    m_known = false;
-    m_bytes.clear();
-    return std::exchange(m_doc, TIniDocument());
+    QByteArray bytes = ReadBytes();
+    if (m_baseDoc && m_baseBytes == bytes)
+        return *m_baseDoc;
+    m_baseDoc.reset(); // its memory is free before the new document takes its own
+    m_baseBytes.reset();
+    TIniDocument doc = TIniDocument::FromBytes(bytes);
+    KeepAsBase(std::move(bytes), std::move(doc));
+    return *m_baseDoc;
+}
+
+void TSettingsFile::KeepAsBase(QByteArray bytes, TIniDocument doc)
+{
+    m_baseBytes = std::move(bytes);
+    m_baseDoc = std::move(doc);
+}
+
+// The document of the file as last read or written; a save that failed took the
+// kept one with it, and it is parsed again.
+const TIniDocument &TSettingsFile::KeptDocument()
+{
+    if (!m_baseDoc)
+        m_baseDoc = TIniDocument::FromBytes(*m_baseBytes);
+    return *m_baseDoc;
 }
 
 bool TSettingsFile::SectionHasKeys(QStringView code)
 {
-    if (!m_known) // a save that failed took the kept document with it
-        ReadDocument();
-    return m_doc.SectionHasKeys(code);
+    if (!m_baseBytes) // never read: the file as it is now
+        return ReadBase().SectionHasKeys(code);
+    return KeptDocument().SectionHasKeys(code);
 }
 
 void TSettingsFile::ReadGenre(TGameGenresData &genre)
 {
-    if (KindOfPath(m_path) == TPathKind::RegularFile)
-        ReadGenreSection(ReadDocument(), genre);
+    if (KindOfPath(m_path) != TPathKind::RegularFile)
+        return;
+    const QByteArray bytes = ReadBytes();
+    if (m_baseDoc && m_baseBytes == bytes)
+        ReadGenreSection(*m_baseDoc, genre);
+    else
+        ReadGenreSection(TIniDocument::FromBytes(bytes), genre);
 }
 
-void TSettingsFile::Save(TGameConfig &config)
+bool TSettingsFile::IsUpToDate()
+{
+    return KindOfPath(m_path) == TPathKind::RegularFile && m_baseBytes == ReadBytes();
+}
+
+QList<TSaveConflict> TSettingsFile::Save(TGameConfig &config)
 {
     TPendingSave save = PrepareSave(config);
     CommitSave(save);
+    return std::move(save.conflicts);
 }
 
 TPendingSave TSettingsFile::PrepareSave(TGameConfig &config)
 {
-    TPendingSave save{DocumentToChange(), {}};
-    WriteGameConfig(save.doc, config);
+    TPendingSave save;
+    save.lock = LockForChange();
+    switch (KindOfPath(m_path)) {
+    case TPathKind::Missing:
+        // Nothing to keep: the table is written whole into a new file.
+        save.create = true;
+        WriteGameConfig(save.doc, config);
+        break;
+    case TPathKind::Other: // never replaced; a save says so as it says any failure
+        throw UnableToWriteError(m_path);
+    case TPathKind::RegularFile: {
+        const QByteArray now = ReadBytes();
+        if (!m_baseBytes || m_baseBytes == now) {
+            // No one else wrote since: the kept document is the file as it is now,
+            // handed over rather than copied.
+            save.doc = m_baseDoc && m_baseBytes ? *std::exchange(m_baseDoc, std::nullopt)
+                                                : TIniDocument::FromBytes(now);
+            WriteGameConfig(save.doc, config);
+        } else {
+            save.doc = TIniDocument::FromBytes(now);
+            save.conflicts = MergeGameConfig(save.doc, KeptDocument(), config);
+            TGenresList unused;
+            TGameConfig merged;
+            ReadGameConfig(save.doc, merged, unused);
+            config = std::move(merged);
+        }
+        break;
+    }
+    }
     save.doc.Settle(); // kept below: a later save that changes nothing encodes nothing
     save.bytes = save.doc.ToBytes();
     // A file in GB18030 is told from UTF-8 by bytes that UTF-8 does not allow; a
@@ -177,10 +251,16 @@ TPendingSave TSettingsFile::PrepareSave(TGameConfig &config)
 // place only once all of them are written.
 void TSettingsFile::CommitSave(TPendingSave &save)
 {
-    m_written = ReplaceFile(m_path, save.bytes);
-    m_bytes = save.bytes;
-    m_doc = std::move(save.doc);
-    m_known = true;
+    if (save.create) {
+        const std::optional<TFileStamp> made = CreateNewFile(m_path, save.bytes);
+        if (!made) // another program made the file since it was found missing
+            throw UnableToWriteError(m_path);
+        m_written = *made;
+    } else {
+        m_written = ReplaceFile(m_path, save.bytes);
+    }
+    KeepAsBase(save.bytes, std::move(save.doc));
+    save.lock.Release();
 }
 
 void LoadGameConfig(const QString &path, TGameConfig &config, TGenresList &genresList)
@@ -212,18 +292,127 @@ void ReadGameConfig(const TIniDocument &doc, TGameConfig &config, TGenresList &g
     }
 }
 
+namespace {
+
+// The codes of `merged`: those of `ours`, less the genres that the other program
+// removed, with those it added, each after the code it follows there.
+QString MergeCodeLists(const QString &base, const QString &ours, const QString &theirs)
+{
+    const QStringList baseCodes = SplitCommaList(base);
+    const QStringList theirCodes = SplitCommaList(theirs);
+    QSet<QString> inBase, inTheirs;
+    for (const QString &code : baseCodes)
+        inBase.insert(CodeKey(code));
+    for (const QString &code : theirCodes)
+        inTheirs.insert(CodeKey(code));
+
+    QStringList merged;
+    QSet<QString> inMerged;
+    for (const QString &code : SplitCommaList(ours)) {
+        const QString key = CodeKey(code);
+        if (inBase.contains(key) && !inTheirs.contains(key))
+            continue; // removed by the other program
+        merged.append(code);
+        inMerged.insert(key);
+    }
+    for (qsizetype i = 0; i < theirCodes.size(); ++i) {
+        const QString key = CodeKey(theirCodes[i]);
+        if (inBase.contains(key) || inMerged.contains(key))
+            continue;
+        qsizetype at = 0; // after the nearest code before it that the list has
+        for (qsizetype before = i - 1; before >= 0 && at == 0; --before) {
+            for (qsizetype m = merged.size() - 1; m >= 0; --m) {
+                if (SameCode(merged[m], theirCodes[before])) {
+                    at = m + 1;
+                    break;
+                }
+            }
+        }
+        merged.insert(at, theirCodes[i]);
+        inMerged.insert(key);
+    }
+    return JoinQuotedCommaList(merged);
+}
+
+// Lays `ours` over `now` with `base` as what both started from; `base` may be
+// `now` itself, where no one else wrote. Each key is read from both before it is
+// written, once.
+QList<TSaveConflict> Merge(TIniDocument &now, const TIniDocument &base, TGameConfig &ours)
+{
+    QList<TSaveConflict> conflicts;
+    // The value to write: this program's where it changed the key, else the file's.
+    const auto merge = [&](const QString &code, const QString &key, const QString &baseValue,
+                           const QString &theirs, const std::optional<QString> &mine) {
+        if (!mine || *mine == baseValue)
+            return theirs;
+        if (theirs != baseValue && theirs != *mine)
+            conflicts.append({code, key});
+        return *mine;
+    };
+
+    const QString config = kConfigSection.toString();
+    for (const ConfigKey &k : kConfigKeys) {
+        const QString key = k.key.toString();
+        const QString baseValue = base.Value(config, key).value_or(k.fallback.toString());
+        const QString theirs = now.Value(config, key).value_or(k.fallback.toString());
+        const QString &mine = ours.*k.field;
+        QString value;
+        if (k.field == &TGameConfig::GenresName && mine != baseValue && theirs != baseValue
+            && mine != theirs)
+            value = MergeCodeLists(baseValue, mine, theirs); // both kept, no conflict
+        else
+            value = merge({}, key, baseValue, theirs, mine);
+        now.SetValue(config, key, value);
+    }
+
+    // The genres of the merged list, one section each, in the order of first
+    // mention; this program's value for a key is that of the last of its entries
+    // that changed it.
+    const QStringList codes = SplitCommaList(now.Value(config, u"GenresName"_s).value_or(QString()));
+    QHash<QString, QList<const TGameGenresData *>> entries;
+    for (const TGameGenresData &genre : std::as_const(ours.GameGenres))
+        entries[SectionKey(genre.GenresName)].append(&genre);
+    QSet<QString> written;
+    for (const QString &code : codes) {
+        const QString section = SectionKey(code);
+        if (written.contains(section))
+            continue;
+        written.insert(section);
+        const QList<const TGameGenresData *> mine = entries.value(section);
+        for (const TGenreKey &k : kGenreKeys) {
+            const QString key = k.key.toString();
+            const QString baseValue = base.Value(code, key).value_or(QString());
+            std::optional<QString> changed;
+            for (const TGameGenresData *genre : mine) {
+                if (!changed || genre->*k.field != baseValue)
+                    changed = genre->*k.field;
+            }
+            now.SetValue(code, key,
+                         merge(code, key, baseValue, now.Value(code, key).value_or(QString()), changed));
+        }
+    }
+    return conflicts;
+}
+
+} // namespace
+
 void WriteGameConfig(TIniDocument &doc, TGameConfig &config)
 {
-    for (const ConfigKey &k : kConfigKeys)
-        doc.SetValue(kConfigSection.toString(), k.key.toString(), config.*k.field);
+    MergeGameConfig(doc, doc, config);
+}
 
-    const QStringList codes = SplitCommaList(config.GenresName);
-    config.GameGenres.resize(codes.size());
+QList<TSaveConflict> MergeGameConfig(TIniDocument &now, const TIniDocument &base,
+                                     TGameConfig &ours)
+{
+    const QStringList codes = SplitCommaList(ours.GenresName);
+    ours.GameGenres.resize(codes.size());
     for (qsizetype i = 0; i < codes.size(); ++i)
-        config.GameGenres[i].GenresName = codes[i];
+        ours.GameGenres[i].GenresName = codes[i];
+    return Merge(now, base, ours);
+}
 
-    for (const TGameGenresData &genre : std::as_const(config.GameGenres)) {
-        for (const TGenreKey &k : kGenreKeys)
-            doc.SetValue(genre.GenresName, k.key.toString(), genre.*k.field);
-    }
+void ListGenres(const TGameConfig &config, TGenresList &genresList)
+{
+    for (const TGameGenresData &genre : config.GameGenres)
+        genresList.Append(genre.GenresName, genre.DisplayName);
 }

@@ -2,6 +2,7 @@
 
 #include "CommaList.h"
 #include "DesignPanel.h"
+#include "GenreCode.h"
 #include "Scheme.h"
 #include "SettingsFile.h"
 #include "StandardGenres.h"
@@ -66,7 +67,7 @@ TCheckedValue CheckMinorGenres(const TGameConfig &config, qsizetype genre, const
             return Refused({TRefusalReason::Repeated, field, item});
         const qsizetype at = GenreIndexOf(config, item);
         if (at >= 0
-            && SameItem(config.GameGenres[at].GenresName, config.GameGenres[genre].GenresName))
+            && SameCode(config.GameGenres[at].GenresName, config.GameGenres[genre].GenresName))
             return Refused({TRefusalReason::OwnCode, field, item});
         if (at >= 0)
             written.append(config.GameGenres[at].GenresName);
@@ -192,17 +193,15 @@ std::optional<TRefusal> CheckNewCode(const TGameConfig &config, const QString &c
     if (GenreIndexOf(config, code) >= 0)
         return TRefusal{TRefusalReason::CodeTaken, field, code};
     // Its keys would go into the table's own section.
-    if (SameItem(code, kConfigSection))
+    if (SameSection(code, kConfigSection))
         return TRefusal{TRefusalReason::Reserved, field, code};
     return std::nullopt;
 }
 
 qsizetype GenreIndexOf(const TGameConfig &config, QStringView code)
 {
-    // Codes compare as the code-to-display-name list compares them: upper-cased.
-    const QString wanted = code.toString().toUpper();
     for (qsizetype i = config.GameGenres.size() - 1; i >= 0; --i) {
-        if (config.GameGenres[i].GenresName.toUpper() == wanted)
+        if (SameCode(config.GameGenres[i].GenresName, code))
             return i;
     }
     return -1;
@@ -212,7 +211,7 @@ void SetGenreField(TGameConfig &config, qsizetype genre, TGenreField field, cons
 {
     const QString code = config.GameGenres[genre].GenresName;
     for (TGameGenresData &entry : config.GameGenres) {
-        if (SameItem(entry.GenresName, code))
+        if (SameSection(entry.GenresName, code))
             FieldOf(entry, field) = value;
     }
 }
@@ -253,10 +252,10 @@ QList<TFilledField> StandardFill(const TGameConfig &config)
     QSet<QString> seen; // a code named twice is one genre, filled once
     for (const TGameGenresData &genre : config.GameGenres) {
         const TStandardGenre *standard = FindStandardGenre(genre.GenresName);
-        const QString upper = genre.GenresName.toUpper();
-        if (!standard || seen.contains(upper))
+        const QString key = CodeKey(genre.GenresName);
+        if (!standard || seen.contains(key))
             continue;
-        seen.insert(upper);
+        seen.insert(key);
         for (const TGenreField field : kGenreFields) {
             if (FieldOf(genre, field).isEmpty())
                 fill.append({genre.GenresName, field, StandardValue(*standard, field).toString()});

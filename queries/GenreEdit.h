@@ -78,12 +78,12 @@ bool IsValidCode(QStringView code);
 // Why `code` cannot be added to the table, if it cannot.
 std::optional<TRefusal> CheckNewCode(const TGameConfig &config, const QString &code);
 
-// The position of the genre with `code` as the program looks codes up: letter
-// case ignored, the later of two entries; -1 when there is none.
+// The position of the genre with `code` as the program looks codes up
+// (SameCode), the later of two entries; -1 when there is none.
 qsizetype GenreIndexOf(const TGameConfig &config, QStringView code);
 
-// Sets a field of the genre, and of every other entry of its code: they are one
-// section of the settings file.
+// Sets a field of the genre, and of every other entry whose code names the same
+// section of the settings file (SameSection): they are one genre.
 void SetGenreField(TGameConfig &config, qsizetype genre, TGenreField field, const QString &value);
 
 // Appends a genre to the code list and the table; `genre` carries its code and

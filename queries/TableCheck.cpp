@@ -2,6 +2,8 @@
 
 #include "CommaList.h"
 #include "DesignPanel.h"
+#include "GenreCode.h"
+#include "GenreEdit.h"
 #include "GenresList.h"
 #include "Scheme.h"
 #include "SettingsFile.h"
@@ -24,7 +26,7 @@ public:
         , m_topicSet(m_topics.Items())
     {
         for (const TGameGenresData &genre : config.GameGenres)
-            m_codes.insert(genre.GenresName.toUpper());
+            m_codes.insert(CodeKey(genre.GenresName));
     }
 
     QList<TTableProblem> Run()
@@ -37,12 +39,14 @@ public:
         }
         QSet<QString> seen;
         for (const TGameGenresData &genre : m_config.GameGenres) {
-            const QString upper = genre.GenresName.toUpper();
-            if (seen.contains(upper)) {
+            if (!IsValidCode(genre.GenresName))
+                Report(genre.GenresName, TProblemKind::OddCode, genre.GenresName);
+            const QString key = CodeKey(genre.GenresName);
+            if (seen.contains(key)) {
                 Report(genre.GenresName, TProblemKind::DuplicateCode, genre.GenresName);
-                continue; // the same section as the earlier entry: its problems are told there
+                continue; // the same genre as the earlier entry: its problems are told there
             }
-            seen.insert(upper);
+            seen.insert(key);
             CheckGenre(genre);
         }
         return m_problems;
@@ -72,9 +76,9 @@ private:
         for (const QString &minor : SplitCommaList(genre.MinorGenres)) {
             if (minor.isEmpty())
                 continue; // names nothing, and the window skips it
-            if (SameItem(minor, code))
+            if (SameCode(minor, code))
                 Report(code, TProblemKind::SelfMinor, minor);
-            else if (!m_codes.contains(minor.toUpper()))
+            else if (!m_codes.contains(CodeKey(minor)))
                 Report(code, TProblemKind::UnknownMinor, minor);
         }
         if (!m_topicSet.IsEmpty()) {
@@ -108,7 +112,7 @@ private:
     const std::function<bool(const QString &)> &m_hasSection;
     TListItems m_topics;
     TItemSet m_topicSet;
-    QSet<QString> m_codes; // upper-cased, as codes are looked up
+    QSet<QString> m_codes; // their CodeKey
     QList<TTableProblem> m_problems;
 };
 
@@ -119,7 +123,7 @@ QString ProblemKindName(TProblemKind kind)
     static const std::array<QString, kProblemKinds> names{
         u"duplicate-code"_s, u"no-section"_s,    u"empty-name"_s,      u"scheme-items"_s,
         u"scheme-number"_s,  u"scheme-range"_s,  u"fullwidth-comma"_s, u"unknown-minor"_s,
-        u"self-minor"_s,     u"unknown-topic"_s,
+        u"self-minor"_s,     u"unknown-topic"_s,  u"odd-code"_s,
     };
     return names[static_cast<std::size_t>(kind)];
 }
@@ -143,6 +147,7 @@ const TProblemWording &EnglishProblemWording()
         u"sub-genre %1 is not in the table"_s,
         u"the genre names itself as a sub-genre"_s,
         u"topic \"%1\" is not in the table-wide topic list"_s,
+        u"\"%1\" is not a valid code (1 to 32 ASCII letters, digits, \"_\" or \"-\")"_s,
     };
     return wording;
 }

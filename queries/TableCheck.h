@@ -21,8 +21,9 @@ enum class TProblemKind {
     UnknownMinor,   // a sub-genre that is not in the table
     SelfMinor,      // the genre named as its own sub-genre
     UnknownTopic,   // a topic that the table-wide topic list lacks
+    OddCode,        // a listed code that is not of the valid form (IsValidCode)
 };
-inline constexpr std::size_t kProblemKinds = 10;
+inline constexpr std::size_t kProblemKinds = 11;
 
 struct TTableProblem {
     QString code; // empty for a problem of the table as a whole

@@ -13,7 +13,7 @@ TGenresList ListOf(std::initializer_list<std::pair<QString, QString>> entries)
     return list;
 }
 
-TEST(GenresList, LookupUpperCasesAndFindsTheLastEntry)
+TEST(GenresList, LookupIgnoresLetterCaseAndFindsTheLastEntry)
 {
     const TGenresList list = ListOf({{u"SKI"_s, u"A"_s}, {u"ARC"_s, u"B"_s}, {u"SKI"_s, u"C"_s}});
     EXPECT_EQ(list.IndexOfName(u"ski"), 2);
@@ -25,12 +25,28 @@ TEST(GenresList, LookupUpperCasesAndFindsTheLastEntry)
     EXPECT_EQ(list.Entry(1), u"ARC=B"_s);
 }
 
-TEST(GenresList, NameAndValueSplitAtTheFirstEquals)
+// A code that holds "=" is its own code, never another's: "A=B" is not "A".
+TEST(GenresList, AnEntryIsNamedByItsWholeCode)
 {
-    const TGenresList list = ListOf({{u"A=B"_s, u"x=y"_s}});
-    EXPECT_EQ(list.Name(0), u"A"_s);
-    EXPECT_EQ(list.Value(0), u"B=x=y"_s);
+    const TGenresList list = ListOf({{u"A"_s, u"a"_s}, {u"A=B"_s, u"x=y"_s}});
+    EXPECT_EQ(list.Name(1), u"A=B"_s);
+    EXPECT_EQ(list.Value(1), u"x=y"_s);
+    EXPECT_EQ(list.Entry(1), u"A=B=x=y"_s);
     EXPECT_EQ(list.IndexOfName(u"a"), 0);
+    EXPECT_EQ(list.IndexOfName(u"a=b"), 1);
+}
+
+// Letter case is folded character by character: "ß" and "SS" are two codes,
+// as are the dotless and the dotted I, while the Greek final sigma is a sigma.
+TEST(GenresList, CodesCompareBySimpleCaseFolding)
+{
+    const TGenresList list =
+        ListOf({{u"SS"_s, u"1"_s}, {u"ß"_s, u"2"_s}, {u"ı"_s, u"3"_s}, {u"Σ"_s, u"4"_s}});
+    EXPECT_EQ(list.IndexOfName(u"ss"), 0);
+    EXPECT_EQ(list.IndexOfName(u"ß"), 1);
+    EXPECT_EQ(list.IndexOfName(u"ẞ"), 1);
+    EXPECT_EQ(list.IndexOfName(u"I"), -1);
+    EXPECT_EQ(list.IndexOfName(u"ς"), 3);
 }
 
 TEST(GenresList, SetValueRewritesTheLastEntryInPlace)

@@ -51,6 +51,7 @@ const TProblemWording &ChineseProblemWording()
         u"子类型 %1 不在类型表中"_s,
         u"子类型中有这个类型自己"_s,
         u"主题“%1”不在全部主题的列表中"_s,
+        u"“%1”不是有效的类型代码，只能由 1 到 32 个英文字母、数字、“_”或“-”组成"_s,
     };
     return wording;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GenreCode.h"
 #include "GenreEdit.h"
 #include "GenreTable.h"
 #include "TableCheck.h"
@@ -53,11 +54,11 @@ private:
     std::optional<QString> EditOf(const QString &code, TGenreField field) const;
     QString ShownField(const TGameGenresData &genre, TGenreField field) const;
     int CurrentRow() const;
-    static QString Key(const QString &code) { return code.toUpper(); }
+    static QString Key(const QString &code) { return CodeKey(code); }
 
     TSettingsFile &m_settings;
     TGameConfig m_table; // the copy being edited: its order, added and removed genres
-    // The fields the player changed, by upper-cased code, as typed.
+    // The fields the player changed, by the CodeKey of their code, as typed.
     QHash<QString, std::array<std::optional<QString>, kGenreFields.size()>> m_edits;
     QList<TTableProblem> m_problems; // of the table as the file holds it
     bool m_showing = false;          // set while the form shows a genre: no edit then
