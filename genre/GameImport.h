@@ -22,8 +22,8 @@ enum class TImportOutcome { Imported, FitFileMissing, NamesFileMissing };
 
 struct TImportResult {
     TImportOutcome outcome;
-    QString message;             // the success text, or the text naming the missing file
-    TImportSummary summary = {}; // what a successful import changed
+    QString message;                     // the success text, or the text naming the missing file
+    TImportSummary summary = {};         // what a successful import changed
     QList<TSaveConflict> conflicts = {}; // keys another program changed too, written over
 };
 

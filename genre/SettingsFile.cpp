@@ -106,7 +106,7 @@ TFileLock TSettingsFile::LockForChange()
 
 void TSettingsFile::Load(TGameConfig &config, TGenresList &genresList)
 {
-    const TFileLock lock = LockForChange();
+    TFileLock lock = LockForChange();
     switch (KindOfPath(m_path)) {
     case TPathKind::Missing: {
         TIniDocument created;
@@ -114,14 +114,15 @@ void TSettingsFile::Load(TGameConfig &config, TGenresList &genresList)
             created.SetValue(kConfigSection.toString(), k.key.toString(), k.fallback.toString());
         created.Settle();
         QByteArray bytes = created.ToBytes();
-        if (const std::optional<TFileStamp> stamp = CreateNewFile(m_path, bytes)) {
+        const std::optional<TFileStamp> stamp = CreateNewFile(m_path, bytes);
+        lock = LockForChange(); // the file that stands there now, for a hold
+        if (stamp) {
             m_written = *stamp;
             ReadGameConfig(created, config, genresList);
             KeepAsBase(std::move(bytes), std::move(created));
             return;
         }
-        // Another program made the file first: it is read as it made it.
-        const TFileLock made = LockForChange();
+        // Another program made the file first: it is read as that one made it.
         ReadGameConfig(ReadBase(), config, genresList);
         return;
     }
@@ -368,7 +369,8 @@ QList<TSaveConflict> Merge(TIniDocument &now, const TIniDocument &base, TGameCon
     // The genres of the merged list, one section each, in the order of first
     // mention; this program's value for a key is that of the last of its entries
     // that changed it.
-    const QStringList codes = SplitCommaList(now.Value(config, u"GenresName"_s).value_or(QString()));
+    const QStringList codes =
+        SplitCommaList(now.Value(config, u"GenresName"_s).value_or(QString()));
     QHash<QString, QList<const TGameGenresData *>> entries;
     for (const TGameGenresData &genre : std::as_const(ours.GameGenres))
         entries[SectionKey(genre.GenresName)].append(&genre);
@@ -387,8 +389,9 @@ QList<TSaveConflict> Merge(TIniDocument &now, const TIniDocument &base, TGameCon
                 if (!changed || genre->*k.field != baseValue)
                     changed = genre->*k.field;
             }
-            now.SetValue(code, key,
-                         merge(code, key, baseValue, now.Value(code, key).value_or(QString()), changed));
+            now.SetValue(
+                code, key,
+                merge(code, key, baseValue, now.Value(code, key).value_or(QString()), changed));
         }
     }
     return conflicts;
@@ -401,8 +404,7 @@ void WriteGameConfig(TIniDocument &doc, TGameConfig &config)
     MergeGameConfig(doc, doc, config);
 }
 
-QList<TSaveConflict> MergeGameConfig(TIniDocument &now, const TIniDocument &base,
-                                     TGameConfig &ours)
+QList<TSaveConflict> MergeGameConfig(TIniDocument &now, const TIniDocument &base, TGameConfig &ours)
 {
     const QStringList codes = SplitCommaList(ours.GenresName);
     ours.GameGenres.resize(codes.size());

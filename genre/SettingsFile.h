@@ -146,7 +146,8 @@ void WriteGameConfig(TIniDocument &doc, TGameConfig &config);
 // what `now` holds. A code list that both changed keeps the genres that either
 // added and loses those that either removed. Returns the keys that both changed
 // to different values, where `ours` wins.
-QList<TSaveConflict> MergeGameConfig(TIniDocument &now, const TIniDocument &base, TGameConfig &ours);
+QList<TSaveConflict> MergeGameConfig(TIniDocument &now, const TIniDocument &base,
+                                     TGameConfig &ours);
 
 // The code-to-display-name list of a table, as a load makes it.
 void ListGenres(const TGameConfig &config, TGenresList &genresList);

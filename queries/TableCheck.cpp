@@ -123,7 +123,7 @@ QString ProblemKindName(TProblemKind kind)
     static const std::array<QString, kProblemKinds> names{
         u"duplicate-code"_s, u"no-section"_s,    u"empty-name"_s,      u"scheme-items"_s,
         u"scheme-number"_s,  u"scheme-range"_s,  u"fullwidth-comma"_s, u"unknown-minor"_s,
-        u"self-minor"_s,     u"unknown-topic"_s,  u"odd-code"_s,
+        u"self-minor"_s,     u"unknown-topic"_s, u"odd-code"_s,
     };
     return names[static_cast<std::size_t>(kind)];
 }
