@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -127,14 +128,92 @@ TEST_F(MenuTest, ImportRebuildsTopicsSavesAndReports)
         "[ARC]\nFullName=\nDisplayName=\nCustomer=\nMinorGenres=\nScheme=\nThemes=忍者,海盗\n"));
     EXPECT_TRUE(saved.contains("GameFile=" + m_exe.toUtf8()));
 
-    // No selector is refilled by the import.
+    // The topic selector offers the topics the table now has.
     auto *topics = m_window->findChild<QComboBox *>(u"cbbGenres"_s);
-    ASSERT_EQ(topics->count(), 1);
-    EXPECT_EQ(topics->itemText(0), u"Old"_s);
+    ASSERT_EQ(topics->count(), 2);
+    EXPECT_EQ(topics->itemText(0), u"忍者"_s);
+    EXPECT_EQ(topics->itemText(1), u"海盗"_s);
 
     // The next import offers the file chosen last.
     Import(QString());
     EXPECT_EQ(m_offered, QFileInfo(m_exe).fileName());
+}
+
+// Another program's edit of the file the window has open: the command line, say.
+void EditElsewhere(const QString &ini, const std::function<void(TGameConfig &)> &edit)
+{
+    TSettingsFile other(ini);
+    TGameConfig table;
+    TGenresList list;
+    other.Load(table, list);
+    edit(table);
+    other.Save(table);
+}
+
+TEST_F(MenuTest, SaveAndImportKeepAnOutsideEditAndTheChoices)
+{
+    auto *mainGenre = m_window->findChild<QComboBox *>(u"cbbType"_s);
+    AnsweringBoxes([&] { Choose(mainGenre, 0); }); // the table has no scheme: an error box
+    EditElsewhere(Ini(), [](TGameConfig &t) { t.GameGenres[0].DisplayName = u"改过的名字"_s; });
+
+    EXPECT_TRUE(AnsweringBoxes([&] { Item(u"mniSaveConfig"_s)->trigger(); }).empty());
+    EXPECT_TRUE(ReadBytes(Ini()).contains("DisplayName=改过的名字\n"));
+    EXPECT_EQ(mainGenre->itemText(0), u"改过的名字"_s);
+    EXPECT_EQ(mainGenre->currentIndex(), 0);
+
+    EditElsewhere(Ini(), [](TGameConfig &t) { t.GameGenres[1].DisplayName = u"街机"_s; });
+    MakeGameFolder(m_dir.filePath(u"game"_s), "<SKI>\n", "忍者\n");
+    ASSERT_EQ(Import(m_exe).size(), 1u);
+    const QByteArray saved = ReadBytes(Ini());
+    EXPECT_TRUE(saved.contains("DisplayName=改过的名字\n"));
+    EXPECT_TRUE(saved.contains("DisplayName=街机\n"));
+    EXPECT_TRUE(saved.contains("Themes=忍者\n"));
+    EXPECT_EQ(mainGenre->itemText(1), u"街机"_s);
+    EXPECT_EQ(mainGenre->currentIndex(), 0);
+}
+
+TEST_F(MenuTest, AnOutsideChangeIsPickedUpKeepingTheChoices)
+{
+    auto *mainGenre = m_window->findChild<QComboBox *>(u"cbbType"_s);
+    auto *matchGenre = m_window->findChild<QComboBox *>(u"cbbType1"_s);
+    AnsweringBoxes([&] {
+        Choose(mainGenre, 1);
+        Choose(matchGenre, 0);
+    });
+    EditElsewhere(Ini(), [](TGameConfig &t) {
+        t.GameGenres[0].DisplayName = u"新名字"_s;
+        t.GenresName = u"NEW,SKI,ARC"_s;
+        t.GameGenres.prepend({u"NEW"_s, {}, u"新类型"_s, {}, {}, {}, {}});
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(mainGenre->count(), 3, 5000);
+    EXPECT_EQ(mainGenre->itemText(0), u"新类型"_s);
+    EXPECT_EQ(matchGenre->itemText(1), u"新名字"_s);
+    EXPECT_EQ(mainGenre->currentIndex(), 2) << "ARC, which moved";
+    EXPECT_EQ(matchGenre->currentIndex(), 1) << "SKI, which moved";
+    EXPECT_EQ(m_window->GameConfig().GenresName, u"NEW,SKI,ARC"_s);
+}
+
+TEST_F(MenuTest, AFieldChangedOnBothSidesIsToldAfterTheSave)
+{
+    std::vector<SeenBox> boxes;
+    AnsweringModals([&] { Item(u"mniStandardGenres"_s)->trigger(); },
+                    [&](QWidget *modal) {
+                        auto *box = qobject_cast<QMessageBox *>(modal);
+                        if (box && box->button(QMessageBox::Yes)) {
+                            // While the player reads the question, the command line
+                            // fills one of the same fields.
+                            EditElsewhere(Ini(), [](TGameConfig &t) {
+                                t.GameGenres[1].FullName = u"Theirs"_s;
+                            });
+                            box->button(QMessageBox::Yes)->click();
+                        } else {
+                            boxes.push_back(AnswerBox(modal));
+                        }
+                    });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+    EXPECT_TRUE(boxes[0].text.contains(u"ARC 的英文名称"_s)) << boxes[0].text.toStdString();
+    EXPECT_TRUE(ReadBytes(Ini()).contains("FullName=Arcade\n"));
 }
 
 TEST_F(MenuTest, AMissingTopicFileIsNamedInAnErrorBox)

@@ -75,3 +75,21 @@ QString ProblemMessage(TTableProblem problem)
     }
     return ProblemDetail(problem, ChineseProblemWording());
 }
+
+QString ConflictMessage(const QList<TSaveConflict> &conflicts)
+{
+    static const QHash<QString, QString> captions{{u"GameFile"_s, u"游戏文件"_s},
+                                                  {u"GenresName"_s, u"类型代码列表"_s},
+                                                  {u"ThemesName"_s, u"全部主题列表"_s},
+                                                  {u"Themes"_s, u"主题"_s}};
+    QStringList lines;
+    for (const TSaveConflict &conflict : conflicts) {
+        QString caption = captions.value(conflict.key, conflict.key);
+        if (const std::optional<TGenreField> field = FieldNamed(conflict.key))
+            caption = FieldCaption(*field);
+        lines.append(conflict.code.isEmpty() ? caption : u"%1 的%2"_s.arg(conflict.code, caption));
+    }
+    return u"另一个程序在本程序读取配置文件之后也修改了下面这些内容，保存时已用本程序的内容"
+           "覆盖：\n"_s
+           + lines.join(u'\n');
+}

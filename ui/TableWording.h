@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GenreEdit.h"
+#include "SettingsFile.h"
 #include "TableCheck.h"
 
 #include <QString>
@@ -16,3 +17,7 @@ QString ProblemMessage(TTableProblem problem);
 // A refused value in the window's words, naming the field by its caption; a
 // refused new code without a field.
 QString RefusalMessage(TRefusal refusal, std::optional<TGenreField> field);
+
+// What the window says when a save wrote over keys that another program had
+// changed too.
+QString ConflictMessage(const QList<TSaveConflict> &conflicts);

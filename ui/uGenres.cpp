@@ -462,26 +462,15 @@ bool TfrmGenres::ApplyEdits(TGameConfig &table)
     return true;
 }
 
-// The table to save: the file as it is now, so that what changed there since
-// the window loaded it stays, in the order and with the genres of the dialog,
-// and the player's changes over it.
 void TfrmGenres::accept()
 {
     bool saved = false;
     RunGuarded(this, [&] {
-        TGameConfig current;
-        TGenresList list;
-        m_settings.Load(current, list);
-        TGameConfig table = current;
-        table.GenresName = m_table.GenresName;
-        table.GameGenres.clear();
-        for (const TGameGenresData &genre : std::as_const(m_table.GameGenres)) {
-            const qsizetype now = GenreIndexOf(current, genre.GenresName);
-            table.GameGenres.append(now >= 0 ? current.GameGenres[now] : genre);
-        }
+        TGameConfig table = m_table;
         if (!ApplyEdits(table))
             return;
-        m_settings.Save(table);
+        m_conflicts = m_settings.Save(table);
+        m_table = std::move(table);
         saved = true;
     });
     if (saved)

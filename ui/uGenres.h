@@ -3,6 +3,7 @@
 #include "GenreCode.h"
 #include "GenreEdit.h"
 #include "GenreTable.h"
+#include "SettingsFile.h"
 #include "TableCheck.h"
 
 #include <QDialog>
@@ -19,11 +20,11 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
-class TSettingsFile;
 
 // The genre editor: the table's genres on the left, the chosen genre's fields on
 // the right. It works on a copy of the table; OK checks the fields the player
-// changed, writes only those, and saves; Cancel leaves table and file as they were.
+// changed and saves, which lays only what changed over the file as it is now;
+// Cancel leaves table and file as they were.
 class TfrmGenres final : public QDialog {
     Q_OBJECT
 
@@ -31,6 +32,11 @@ public:
     TfrmGenres(TSettingsFile &settings, const TGameConfig &config, QWidget *parent = nullptr);
 
     void accept() override;
+
+    // After OK: the table that the file now holds, and the keys another program
+    // changed too, which the dialog's values were written over.
+    const TGameConfig &SavedTable() const { return m_table; }
+    const QList<TSaveConflict> &Conflicts() const { return m_conflicts; }
 
 private:
     QWidget *BuildListColumn(QWidget *parent);
@@ -61,7 +67,8 @@ private:
     // The fields the player changed, by the CodeKey of their code, as typed.
     QHash<QString, std::array<std::optional<QString>, kGenreFields.size()>> m_edits;
     QList<TTableProblem> m_problems; // of the table as the file holds it
-    bool m_showing = false;          // set while the form shows a genre: no edit then
+    QList<TSaveConflict> m_conflicts;
+    bool m_showing = false; // set while the form shows a genre: no edit then
 
     QListWidget *m_genres = nullptr;       // lstGenres
     QPushButton *m_remove = nullptr;       // btnRemoveGenre

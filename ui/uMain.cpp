@@ -12,13 +12,16 @@
 #include "OutputArea.h"
 #include "Scheme.h"
 #include "SettingsFile.h"
+#include "SettingsWatcher.h"
 #include "TableCheck.h"
+#include "TableWording.h"
 #include "TopicSelector.h"
 #include "uAbout.h"
 #include "uCheck.h"
 #include "uGenres.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -324,41 +327,105 @@ void TfrmMain::FitIntoScreen(const QRect &available)
 void TfrmMain::FormShow()
 {
     RunGuarded(this, [&] { LoadTable(); });
+    m_watcher = new TSettingsWatcher(m_settings.Path(), this);
+    connect(m_watcher, &TSettingsWatcher::Changed, this, &TfrmMain::SettingsFileChanged);
 }
 
 void TfrmMain::LoadTable()
 {
     m_genresList.Clear();
     m_settings.Load(m_gameConfig, m_genresList);
+    ShowTable();
+    m_design->ResetTexts();
+}
+
+namespace {
+
+QString ChosenCode(const QComboBox *selector)
+{
+    return selector->currentIndex() < 0 ? QString() : CodeAt(selector, selector->currentIndex());
+}
+
+// Chooses the genre of `code` again, where the selector still offers it.
+int ChooseAgain(QComboBox *selector, const QString &code)
+{
+    int index = -1;
+    for (int i = 0; !code.isNull() && i < selector->count() && index < 0; ++i) {
+        if (CodeAt(selector, i) == code)
+            index = i;
+    }
+    selector->setCurrentIndex(index);
+    return index;
+}
+
+} // namespace
+
+void TfrmMain::ShowTable()
+{
+    QComboBox *const design = m_design->GenreSelector();
+    const QString mainCode = ChosenCode(m_mainGenre);
+    const QString subCode = ChosenCode(m_subGenre);
+    const QString matchCode = ChosenCode(m_matchGenre);
+    const QString designCode = ChosenCode(design);
+    const QString typed = m_topics->currentText();
+    for (QComboBox *selector : {m_mainGenre, m_subGenre, m_matchGenre, design})
+        selector->clear();
 
     // Positions in the selectors are positions in the table.
     for (qsizetype i = 0; i < m_genresList.Count(); ++i)
         AddGenreItem(m_mainGenre, m_genresList.Value(i), m_genresList.Name(i));
     CopyItems(m_mainGenre, m_matchGenre);
-    CopyItems(m_mainGenre, m_design->GenreSelector());
-    for (QComboBox *selector : {m_mainGenre, m_matchGenre, m_design->GenreSelector()})
-        ChooseNothing(selector);
-    const QStringList topics = SplitCommaList(m_gameConfig.ThemesName);
-    m_topics->SetTopics(topics);
-    m_spacedTopics = SpacedTopics(topics);
-    for (QComboBox *selector : {m_mainGenre, m_matchGenre, m_design->GenreSelector()})
-        WidenList(selector);
+    CopyItems(m_mainGenre, design);
+    const int main = ChooseAgain(m_mainGenre, mainCode);
+    if (main >= 0) {
+        FillSubGenres(main);
+        ChooseAgain(m_subGenre, subCode);
+    }
+    const int match = ChooseAgain(m_matchGenre, matchCode);
+    ChooseAgain(design, designCode);
 
-    m_design->ResetTexts();
+    const QStringList topics = SplitCommaList(m_gameConfig.ThemesName);
+    m_spacedTopics = SpacedTopics(topics);
+    m_topics->SetTopics(match >= 0 && match < m_gameConfig.GameGenres.size()
+                            ? SplitCommaList(m_gameConfig.GameGenres[match].Themes)
+                            : topics);
+    if (!typed.isEmpty()) {
+        m_topics->setCurrentIndex(m_topics->findText(typed, Qt::MatchFixedString));
+        m_topics->setEditText(typed);
+    }
+    for (QComboBox *selector : {m_mainGenre, m_matchGenre, design})
+        WidenList(selector);
 }
 
-void TfrmMain::Refill()
+void TfrmMain::Saved(const QList<TSaveConflict> &conflicts)
 {
-    for (QComboBox *selector : {m_mainGenre, m_subGenre, m_matchGenre, m_design->GenreSelector()})
-        selector->clear();
-    m_commonTopics->clear();
-    m_results->clear();
-    m_topics->SetTopics({});
-    for (int k = 1; k <= IDesignPanel::kSliders; ++k)
-        m_design->SetSlider(k, 0);
-    m_design->SetMarket({});
-    m_gameConfig = TGameConfig();
-    RunGuarded(this, [&] { LoadTable(); });
+    m_genresList.Clear();
+    ListGenres(m_gameConfig, m_genresList);
+    ShowTable();
+    if (!conflicts.isEmpty())
+        ShowErrorDisplay(this, ConflictMessage(conflicts));
+}
+
+void TfrmMain::SettingsFileChanged()
+{
+    // Not under an open dialog, whose work started from the table as it is.
+    if (QApplication::activeModalWidget()) {
+        m_watcher->Later();
+        return;
+    }
+    RunGuarded(this, [&] { ReloadIfChanged(); });
+}
+
+void TfrmMain::ReloadIfChanged()
+{
+    if (m_settings.IsUpToDate())
+        return;
+    TGameConfig table;
+    TGenresList list;
+    m_settings.Load(table, list);
+    m_gameConfig = std::move(table);
+    m_genresList = std::move(list);
+    ShowTable();
 }
 
 void TfrmMain::ShowScheme(const QString &code)
@@ -374,16 +441,24 @@ void TfrmMain::cbbTypeChange(int index)
         m_subGenre->clear();
         ShowScheme(CodeAt(m_mainGenre, index));
         m_design->GenreSelector()->setCurrentIndex(index);
-        if (index >= m_gameConfig.GameGenres.size())
-            return;
-        for (const QString &code : SplitCommaList(m_gameConfig.GameGenres[index].MinorGenres)) {
-            const qsizetype entry = m_genresList.IndexOfName(code);
-            if (entry >= 0)
-                AddGenreItem(m_subGenre, m_genresList.Value(entry), m_genresList.Name(entry));
-        }
-        ChooseNothing(m_subGenre);
-        WidenList(m_subGenre);
+        FillSubGenres(index);
     });
+}
+
+// The sub-genres that the main genre at `mainIndex` lists and the table has,
+// none chosen.
+void TfrmMain::FillSubGenres(int mainIndex)
+{
+    m_subGenre->clear();
+    if (mainIndex >= m_gameConfig.GameGenres.size())
+        return;
+    for (const QString &code : SplitCommaList(m_gameConfig.GameGenres[mainIndex].MinorGenres)) {
+        const qsizetype entry = m_genresList.IndexOfName(code);
+        if (entry >= 0)
+            AddGenreItem(m_subGenre, m_genresList.Value(entry), m_genresList.Name(entry));
+    }
+    ChooseNothing(m_subGenre);
+    WidenList(m_subGenre);
 }
 
 void TfrmMain::cbbSubTypeChange(int index)
@@ -457,8 +532,9 @@ void TfrmMain::mniLoadGFileClick()
 
     RunGuarded(this, [&] {
         const TImportResult result = ImportFromGame(m_lastChosenGame, m_settings, m_gameConfig);
-        m_spacedTopics = SpacedTopics(SplitCommaList(m_gameConfig.ThemesName));
         const bool imported = result.outcome == TImportOutcome::Imported;
+        if (imported)
+            Saved(result.conflicts);
         QMessageBox box(imported ? QMessageBox::Information : QMessageBox::Critical,
                         imported ? u"提示"_s : u"错误"_s, result.message, QMessageBox::Ok, this);
         if (imported) {
@@ -471,7 +547,7 @@ void TfrmMain::mniLoadGFileClick()
 
 void TfrmMain::mniSaveConfigClick()
 {
-    RunGuarded(this, [&] { m_settings.Save(m_gameConfig); });
+    RunGuarded(this, [&] { Saved(m_settings.Save(m_gameConfig)); });
 }
 
 void TfrmMain::mniExitClick()
@@ -481,20 +557,20 @@ void TfrmMain::mniExitClick()
 
 void TfrmMain::mniEditGenresClick()
 {
+    // The editor starts from the table as the file holds it now.
+    RunGuarded(this, [&] { ReloadIfChanged(); });
     TfrmGenres editor(m_settings, m_gameConfig, this);
-    if (editor.exec() == QDialog::Accepted)
-        Refill();
+    if (editor.exec() != QDialog::Accepted)
+        return;
+    m_gameConfig = editor.SavedTable();
+    RunGuarded(this, [&] { Saved(editor.Conflicts()); });
 }
 
 void TfrmMain::mniStandardGenresClick()
 {
     RunGuarded(this, [&] {
-        // Filled into the file as it is now, so that nothing changed there since
-        // the window loaded it is written back over.
-        TGameConfig current;
-        TGenresList list;
-        m_settings.Load(current, list);
-        const QList<TFilledField> fill = StandardFill(current);
+        ReloadIfChanged(); // a field filled elsewhere is not empty
+        const QList<TFilledField> fill = StandardFill(m_gameConfig);
         if (fill.isEmpty()) {
             QMessageBox::information(this, u"填入标准类型资料"_s,
                                      u"类型表中的标准类型没有空白的字段，没有可填入的资料。"_s);
@@ -506,9 +582,13 @@ void TfrmMain::mniStandardGenresClick()
             "25，只是平均分配的中性起点，并不是推荐值。\n\n填入并保存吗？"_s.arg(fill.size());
         if (QMessageBox::question(this, u"填入标准类型资料"_s, question) != QMessageBox::Yes)
             return;
-        ApplyFill(current, fill);
-        m_settings.Save(current);
-        Refill();
+        // Only the filled fields are laid over the file: what another program
+        // changed there meanwhile stays.
+        TGameConfig filled = m_gameConfig;
+        ApplyFill(filled, fill);
+        const QList<TSaveConflict> conflicts = m_settings.Save(filled);
+        m_gameConfig = std::move(filled);
+        Saved(conflicts);
     });
 }
 

@@ -13,6 +13,7 @@ class QScrollArea;
 class QPushButton;
 class TDesignPanelBox;
 class TOutputArea;
+class TSettingsWatcher;
 class TTopicSelector;
 
 // The main window: the genre and topic selectors, the two output areas and the
@@ -60,8 +61,17 @@ private:
 
     // Loads the table and fills the selectors, as the first show does.
     void LoadTable();
-    // After the table was edited: the window as at its first show, with the new table.
-    void Refill();
+    // Fills the selectors from the table, keeping every choice whose genre is
+    // still in it, and the topic typed.
+    void ShowTable();
+    void FillSubGenres(int mainIndex);
+    // After a save: the table is what the file now holds; the keys that another
+    // program changed too are told.
+    void Saved(const QList<TSaveConflict> &conflicts);
+    // Another program may have changed the settings file: the table is read
+    // again when it did.
+    void SettingsFileChanged();
+    void ReloadIfChanged();
 
     void ShowScheme(const QString &code);
 
@@ -72,8 +82,9 @@ private:
     QStringList m_spacedTopics; // topic names with a blank, kept whole in the output areas
     bool m_shown = false;
 
-    QFileDialog *m_openDialog = nullptr; // dlgOpenFile
-    QString m_lastChosenGame;            // offered again by the next import
+    TSettingsWatcher *m_watcher = nullptr; // from the first show on
+    QFileDialog *m_openDialog = nullptr;   // dlgOpenFile
+    QString m_lastChosenGame;              // offered again by the next import
 
     // The controls, with the object names they are found by.
     QComboBox *m_mainGenre = nullptr;      // cbbType
