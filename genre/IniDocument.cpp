@@ -3,6 +3,8 @@
 #include "CommaList.h"
 #include "LudoError.h"
 
+#include <QHashFunctions>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -15,9 +17,12 @@ bool SameName(QStringView a, QStringView b)
     return TItemSet::Folded{TrimBlanks(a)} == TItemSet::Folded{TrimBlanks(b)};
 }
 
+// Keyed with the process's random seed: a file's section names must not be able
+// to fill one run of the index.
 quint32 NameHash(QStringView name)
 {
-    return static_cast<quint32>(qHash(TItemSet::Folded{TrimBlanks(name)}, 0));
+    const auto seed = static_cast<std::size_t>(QHashSeed::globalSeed());
+    return static_cast<quint32>(qHash(TItemSet::Folded{TrimBlanks(name)}, seed));
 }
 
 // The name of a "[name]" line, or nothing when the line is no section header.
