@@ -95,13 +95,26 @@ QString GameOfArgument(const QString &game)
     return QFileInfo(game).isDir() ? QDir(game).filePath(u"MadGamesTycoon.exe"_s) : game;
 }
 
+// The games in the player's Steam libraries. Where the library list was too long
+// to search whole, standard error says so: a game may have been missed.
+QStringList SteamGames(Session &s)
+{
+    const TGameSearch search = LocateGames(TSteamUser::FromEnvironment());
+    if (search.librariesLeftOut) {
+        const QString notice = u"ludomatch-cli: the Steam library list names more than %1 "
+                               "libraries; only the first %1 were searched"_s.arg(kMaxLibraries);
+        s.result.err += notice.toUtf8() + '\n';
+    }
+    return search.games;
+}
+
 // The game to import from when none is named: the table's own, while it exists,
 // or else the only one in the player's Steam libraries.
-QString GameToImport(const Session &s)
+QString GameToImport(Session &s)
 {
     if (!s.config.GameFile.isEmpty() && QFileInfo(s.config.GameFile).isFile())
         return s.config.GameFile;
-    const QStringList games = LocateGames(TSteamUser::FromEnvironment());
+    const QStringList games = SteamGames(s);
     if (games.isEmpty())
         throw LudoError(u"No game to import from: the table names no game file that exists, and "
                         "no MadGamesTycoon.exe was found in the Steam libraries; name the game's "
@@ -236,7 +249,7 @@ const std::vector<Command> &Commands()
          {},
          u"the games in the Steam libraries"_s,
          [](Session &s, const QStringList &) {
-             const QStringList games = LocateGames(TSteamUser::FromEnvironment());
+             const QStringList games = SteamGames(s);
              if (games.isEmpty())
                  throw LudoError(u"No MadGamesTycoon.exe was found in the Steam libraries"_s);
              s.PrintLines(games);

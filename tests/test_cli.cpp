@@ -437,6 +437,27 @@ TEST_F(CliTest, ImportWithoutAGameTakesTheTablesOrTheOneSteamHas)
     EXPECT_EQ(ReadBytes(Ini()), before);
 }
 
+TEST_F(CliTest, ALibraryListTooLongToSearchWholeIsToldOnStandardError)
+{
+    FakeHome home;
+    const QString game = home.AddGame(u"Mad Games Tycoon"_s);
+    QByteArray vdf = "\"LibraryFolders\" {";
+    for (int i = 1; i <= 1024; ++i) // with the root itself, one more than is searched
+        vdf += " \"" + QByteArray::number(i) + "\" \"/nowhere/" + QByteArray::number(i) + '"';
+    WriteFileAt(home.dir.filePath(u".local/share/Steam/steamapps/libraryfolders.vdf"_s),
+                vdf + " }");
+    const QByteArray notice = "ludomatch-cli: the Steam library list names more than 1024 "
+                              "libraries; only the first 1024 were searched\n";
+
+    TCliResult r = Run({u"locate"_s});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, (game + u'\n').toUtf8());
+    EXPECT_EQ(r.err, notice);
+    r = Run({u"import"_s});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.err, notice);
+}
+
 // The program itself, as a player's shell runs it.
 class CliProcessTest : public CliTest {
 protected:
