@@ -504,4 +504,34 @@ TEST_F(CliProcessTest, AProgramFolderWhoseNameIsNoTextCreatesNoFileElsewhere)
     Bash(u"rm -rf \"$DIR\"/game*"_s, m_dir.path()); // a name Qt cannot pass back to the system
 }
 
+TEST_F(CliProcessTest, ASettingsFileNameThatIsNoTextIsRefusedAndNothingIsMade)
+{
+    // $bad is a byte that is no UTF-8; $odd an existing folder named with it. The
+    // script exits 99 where the files under $DIR changed.
+    const QString setup = u"bad=$(printf '\\xe9') && odd=\"$DIR/caf$bad\" && mkdir \"$odd\" && "
+                          "before=$(find \"$DIR\" | sort) && "_s;
+    const QString check = u"; s=$?; [ \"$before\" = \"$(find \"$DIR\" | sort)\" ] || s=99; "
+                          "rm -rf \"$odd\"; exit $s"_s;
+    const struct {
+        const char *name;
+        QString run;
+    } cases[] = {
+        {"a file name", u"\"$CLI\" --ini \"$DIR/my$bad.ini\" genres"_s},
+        {"after the command", u"\"$CLI\" save --ini \"$DIR/my$bad.ini\""_s},
+        {"a folder that exists", u"\"$CLI\" --ini \"$odd/t.ini\" save"_s},
+        {"a relative name in such a folder", u"cd \"$odd\" && \"$CLI\" --ini t.ini save"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray err;
+        EXPECT_EQ(Bash(setup + c.run + check, m_dir.path(), &err), 1);
+        EXPECT_TRUE(err.contains("is not valid text in this system's encoding"))
+            << err.toStdString();
+        EXPECT_FALSE(err.contains("does not exist")) << err.toStdString();
+    }
+    // A name beyond ASCII that is valid text is taken.
+    EXPECT_EQ(Bash(u"\"$CLI\" --ini \"$DIR/café.ini\" genres"_s, m_dir.path()), 0);
+    EXPECT_TRUE(QFileInfo::exists(m_dir.filePath(u"café.ini"_s)));
+}
+
 } // namespace
