@@ -364,14 +364,14 @@ void RegisterCollisions()
                                              state.counters["old_hash_low16_values"] =
                                                  static_cast<double>(DistinctLowBits(topics, 16));
                                          })
-                ->Unit(benchmark::kMillisecond);
+                ->Unit(benchmark::kMicrosecond);
         }
     }
     for (const bool colliding : {false, true}) {
         benchmark::RegisterBenchmark(
             colliding ? "load_sections/colliding" : "load_sections/ordinary",
             [colliding](benchmark::State &state) { LoadManySections(state, colliding); })
-            ->Unit(benchmark::kMillisecond);
+            ->Unit(benchmark::kMicrosecond);
     }
 }
 
