@@ -1,5 +1,7 @@
 #include "SyntheticGame.h"
 
+#include "CollidingNames.h"
+
 #include "GameImport.h"
 #include "SettingsFile.h"
 
@@ -60,10 +62,16 @@ TSyntheticGame MakeSyntheticGame(const QString &folder, const TScale &scale)
     game.ini = folder + u"/Ludomatch.ini"_s;
     game.mainCode = codes[0];
 
+    QStringList given;
+    if (scale.names == TTopicNames::Ordinary)
+        given = OrdinaryNames(scale.topics);
+    else if (scale.names == TTopicNames::Colliding)
+        given = CollidingNames(scale.topics);
+
     // Topic 0 fits every genre; every other topic fits about a third of them.
     QByteArray fit, names = "\xEF\xBB\xBF";
     for (int t = 0; t < scale.topics; ++t) {
-        const QString name = TopicName(t, random);
+        const QString name = given.isEmpty() ? TopicName(t, random) : given[t];
         if (t == 0)
             game.busyTopic = name;
         names += name.toUtf8() + "\r\n";
@@ -109,4 +117,15 @@ TSyntheticGame MakeSyntheticGame(const QString &folder, const TScale &scale)
     LoadGameConfig(game.ini, config, list);
     ImportFromGame(game.exe, game.ini, config);
     return game;
+}
+
+QString WriteManySections(const QString &folder, const QStringList &names)
+{
+    QByteArray ini = "[Config]\nGameFile=\nGenresName=" + kDefaultGenresName.toString().toLatin1()
+                     + "\nThemesName=\n";
+    for (const QString &name : names)
+        ini += '[' + name.toUtf8() + "]\n";
+    const QString path = folder + u"/Ludomatch.ini"_s;
+    Write(path, ini);
+    return path;
 }

@@ -5,10 +5,17 @@
 
 // A made-up game installation and settings file at a chosen scale, the same for
 // every run (fixed random seed).
+enum class TTopicNames {
+    Numbered,  // half Chinese, half ASCII, each with a five-digit number
+    Ordinary,  // OrdinaryNames: drawn at random
+    Colliding, // CollidingNames: one bucket of the old hash
+};
+
 struct TScale {
     const char *name;
     int genres;
     int topics;
+    TTopicNames names = TTopicNames::Numbered;
 };
 
 inline constexpr TScale kScales[] = {
@@ -16,6 +23,13 @@ inline constexpr TScale kScales[] = {
     {"x10", 16, 3000},
     {"x100", 16, 30000},
     {"modded", 200, 3000},
+};
+
+// A large game whose topic names a hash table must spread, next to one of the
+// same size whose names are ordinary.
+inline constexpr TScale kCollisionScales[] = {
+    {"names60k", 16, 60000, TTopicNames::Ordinary},
+    {"names60k_colliding", 16, 60000, TTopicNames::Colliding},
 };
 
 struct TSyntheticGame {
@@ -30,3 +44,10 @@ struct TSyntheticGame {
 
 // Writes the game folder and the settings file under `folder`.
 TSyntheticGame MakeSyntheticGame(const QString &folder, const TScale &scale);
+
+// As many sections as a file of about 5 MB holds with names of 18 characters.
+inline constexpr int kManySections = 131072;
+
+// Writes a settings file with the standard genres and then one empty section for
+// each of `names`, and returns its path (`folder`/Ludomatch.ini).
+QString WriteManySections(const QString &folder, const QStringList &names);

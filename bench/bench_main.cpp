@@ -1,6 +1,7 @@
 // Benchmarks of the core and of the window's handlers at every scale, beside the
 // baselines they are measured against. scripts/bench.sh turns the results into
 // ratios.
+#include "CollidingNames.h"
 #include "DesignPanel.h"
 #include "Matching.h"
 #include "Scheme.h"
@@ -152,6 +153,22 @@ void SummaryAllNew(benchmark::State &state, Fixture &f)
         benchmark::DoNotOptimize(SummariseImport(empty, f.config, {}));
 }
 
+// A first import, into a table that has no topics yet: every topic and every fit
+// is new, and the summary compares them all.
+void ImportFirst(benchmark::State &state, Fixture &f)
+{
+    TGameConfig empty = f.config;
+    empty.ThemesName.clear();
+    for (TGameGenresData &genre : empty.GameGenres)
+        genre.Themes.clear();
+    for (auto _ : state) {
+        TGameConfig config = empty;
+        QList<TUnknownToken> unknown;
+        ImportGameThemes(f.game.fit, f.game.names, config, &unknown);
+        benchmark::DoNotOptimize(SummariseImport(empty, config, std::move(unknown)));
+    }
+}
+
 void Common(benchmark::State &state, Fixture &f)
 {
     for (auto _ : state)
@@ -294,6 +311,70 @@ void CheckWholeTable(benchmark::State &state, Fixture &f)
     }
 }
 
+// A settings file of many sections, with ordinary or colliding names.
+struct SectionsFixture {
+    QTemporaryDir dir;
+    QString ini;
+    qsizetype oldLowBits = 0; // different low 16 bits of the old hash among the names
+
+    explicit SectionsFixture(bool colliding)
+    {
+        const QStringList names =
+            colliding ? CollidingNames(kManySections) : OrdinaryNames(kManySections);
+        oldLowBits = DistinctLowBits(names, 16);
+        if (colliding && oldLowBits != 1)
+            qFatal("the colliding names do not collide in the old hash");
+        ini = WriteManySections(dir.path(), names);
+    }
+};
+
+// Loads the file as start-up and `ludomatch-cli genres` do.
+void LoadManySections(benchmark::State &state, bool colliding)
+{
+    static std::map<bool, std::unique_ptr<SectionsFixture>> made;
+    auto &f = made[colliding];
+    if (!f)
+        f = std::make_unique<SectionsFixture>(colliding);
+    for (auto _ : state) {
+        TGameConfig config;
+        TGenresList list;
+        LoadGameConfig(f->ini, config, list);
+        benchmark::DoNotOptimize(config);
+    }
+    state.counters["old_hash_low16_values"] = static_cast<double>(f->oldLowBits);
+}
+
+// The same work on a table of ordinary topic names and on one whose names all
+// share the low bits of the old hash: the second must not be much slower.
+void RegisterCollisions()
+{
+    const std::pair<const char *, BenchBody> benches[] = {
+        {"import_first", ImportFirst},
+        {"query_common", Common},
+        {"check_table", CheckWholeTable},
+    };
+    for (const TScale &scale : kCollisionScales) {
+        for (const auto &[name, body] : benches) {
+            benchmark::RegisterBenchmark((std::string(name) + '/' + scale.name).c_str(),
+                                         [scale, body = body](benchmark::State &state) {
+                                             Fixture &f = FixtureFor(scale);
+                                             body(state, f);
+                                             const QStringList topics =
+                                                 SplitCommaList(f.config.ThemesName);
+                                             state.counters["old_hash_low16_values"] =
+                                                 static_cast<double>(DistinctLowBits(topics, 16));
+                                         })
+                ->Unit(benchmark::kMicrosecond);
+        }
+    }
+    for (const bool colliding : {false, true}) {
+        benchmark::RegisterBenchmark(
+            colliding ? "load_sections/colliding" : "load_sections/ordinary",
+            [colliding](benchmark::State &state) { LoadManySections(state, colliding); })
+            ->Unit(benchmark::kMicrosecond);
+    }
+}
+
 void RegisterAll()
 {
     const std::pair<const char *, BenchBody> benches[] = {
@@ -340,6 +421,7 @@ int main(int argc, char *argv[])
     });
     QApplication app(argc, argv);
     RegisterAll();
+    RegisterCollisions();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -8,6 +8,7 @@
 #include "uBase.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <deque>
@@ -15,6 +16,11 @@
 #include <new>
 #include <optional>
 #include <vector>
+
+#ifdef Q_OS_UNIX
+#include <climits>
+#include <unistd.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -102,13 +108,26 @@ QString GameOfArgument(const QString &game)
     return QFileInfo(game).isDir() ? QDir(game).filePath(u"MadGamesTycoon.exe"_s) : game;
 }
 
+// The games in the player's Steam libraries. Where the library list was too long
+// to search whole, standard error says so: a game may have been missed.
+QStringList SteamGames(Session &s)
+{
+    const TGameSearch search = LocateGames(TSteamUser::FromEnvironment());
+    if (search.librariesLeftOut) {
+        const QString notice = u"ludomatch-cli: the Steam library list names more than %1 "
+                               "libraries; only the first %1 were searched"_s.arg(kMaxLibraries);
+        s.result.err += notice.toUtf8() + '\n';
+    }
+    return search.games;
+}
+
 // The game to import from when none is named: the table's own, while it exists,
 // or else the only one in the player's Steam libraries.
-QString GameToImport(const Session &s)
+QString GameToImport(Session &s)
 {
     if (!s.config.GameFile.isEmpty() && QFileInfo(s.config.GameFile).isFile())
         return s.config.GameFile;
-    const QStringList games = LocateGames(TSteamUser::FromEnvironment());
+    const QStringList games = SteamGames(s);
     if (games.isEmpty())
         throw LudoError(u"No game to import from: the table names no game file that exists, and "
                         "no MadGamesTycoon.exe was found in the Steam libraries; name the game's "
@@ -244,7 +263,7 @@ const std::vector<Command> &Commands()
          {},
          u"the games in the Steam libraries"_s,
          [](Session &s, const QStringList &) {
-             const QStringList games = LocateGames(TSteamUser::FromEnvironment());
+             const QStringList games = SteamGames(s);
              if (games.isEmpty())
                  throw LudoError(u"No MadGamesTycoon.exe was found in the Steam libraries"_s);
              s.PrintLines(games);
@@ -309,31 +328,51 @@ TCliResult Usage(const QString &problem)
     return result;
 }
 
-// A settings file named on the command line must stand in a folder that exists:
-// a mistyped folder would otherwise only show as a failed write.
-void RefuseMissingFolder(const QString &iniPath)
+// Whether the current folder's name comes back from text unchanged: a relative
+// name is made absolute with it.
+bool CurrentFolderIsText()
+{
+#ifdef Q_OS_UNIX
+    QByteArray folder(PATH_MAX, Qt::Uninitialized);
+    if (!::getcwd(folder.data(), static_cast<std::size_t>(folder.size())))
+        return true; // no current folder: the next step says what is wrong
+    folder.truncate(qstrlen(folder.constData()));
+    return QFile::encodeName(QFile::decodeName(folder)) == folder;
+#else
+    return true;
+#endif
+}
+
+// A settings file named on the command line must be reachable by its name, and
+// must stand in a folder that exists: a mistyped folder would otherwise only show
+// as a failed write. A name that was not valid text came through as other text
+// and names another file or none; it is told as such, not as a missing folder.
+void RefuseUnusableIni(const QString &iniPath, bool nameIsText)
 {
     const QFileInfo file(iniPath);
+    if (!nameIsText || (file.isRelative() && !CurrentFolderIsText()))
+        throw LudoError(u"The name of the settings file \"%1\", or of a folder on its path, is "
+                        "not valid text in this system's encoding; name the file by another "
+                        "path"_s.arg(iniPath));
     if (!QFileInfo(file.absolutePath()).isDir())
         throw LudoError(u"The folder of the settings file \"%1\" does not exist"_s.arg(iniPath));
 }
 
-} // namespace
-
-TCliResult RunCli(const QStringList &args, const QString &defaultIni)
-{
-    return RunCli(args, [&] { return defaultIni; });
-}
-
-TCliResult RunCli(const QStringList &args, const std::function<QString()> &defaultIni)
+// Runs the command line; `isText[i]` tells whether argument i is the system's
+// bytes unchanged (all are, where it is shorter).
+TCliResult Run(const QStringList &args, const QList<bool> &isText,
+               const std::function<QString()> &defaultIni)
 {
     QStringList rest = args;
     std::optional<QString> iniPath;
-    // Takes "--ini FILE" from the front of `rest`.
+    bool iniIsText = true;
+    // Takes "--ini FILE" from `rest`; what was taken from it before is its front.
     const auto takeIni = [&](qsizetype at) -> std::optional<TCliResult> {
         if (rest.size() < at + 2 || rest[at + 1].isEmpty())
             return Usage(u"--ini needs a file"_s);
         iniPath = rest[at + 1];
+        const qsizetype given = args.size() - rest.size() + at + 1;
+        iniIsText = given >= isText.size() || isText[given];
         rest.remove(at, 2);
         return std::nullopt;
     };
@@ -376,7 +415,7 @@ TCliResult RunCli(const QStringList &args, const std::function<QString()> &defau
     };
     try {
         if (iniPath)
-            RefuseMissingFolder(*iniPath);
+            RefuseUnusableIni(*iniPath, iniIsText);
         session.settings = TSettingsFile(iniPath ? *iniPath : defaultIni());
         // From the read to the save in place, no other program writes the file.
         const TSettingsFile::THold hold(session.settings);
@@ -389,4 +428,27 @@ TCliResult RunCli(const QStringList &args, const std::function<QString()> &defau
         fail(OutOfMemoryText());
     }
     return session.result;
+}
+
+} // namespace
+
+TCliResult RunCli(const QStringList &args, const QString &defaultIni)
+{
+    return RunCli(args, [&] { return defaultIni; });
+}
+
+TCliResult RunCli(const QStringList &args, const std::function<QString()> &defaultIni)
+{
+    return Run(args, {}, defaultIni);
+}
+
+TCliResult RunCli(const QList<QByteArray> &args, const std::function<QString()> &defaultIni)
+{
+    QStringList texts;
+    QList<bool> isText;
+    for (const QByteArray &arg : args) {
+        texts.append(QFile::decodeName(arg));
+        isText.append(QFile::encodeName(texts.last()) == arg);
+    }
+    return Run(texts, isText, defaultIni);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -18,3 +19,8 @@ struct TCliResult {
 // asked for only then, and an error it raises is the command's failure.
 TCliResult RunCli(const QStringList &args, const std::function<QString()> &defaultIni);
 TCliResult RunCli(const QStringList &args, const QString &defaultIni);
+// The same with the arguments as the system passed them, as bytes. They are
+// taken as file names are (QFile::decodeName); one whose bytes do not come back
+// from that text unchanged cannot name a settings file, since the program could
+// then only reach another file or none, and is refused as --ini.
+TCliResult RunCli(const QList<QByteArray> &args, const std::function<QString()> &defaultIni);

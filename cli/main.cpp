@@ -26,8 +26,11 @@ bool WriteAndClose(std::FILE *stream, const QByteArray &bytes)
 int main(int argc, char *argv[])
 {
     const QCoreApplication app(argc, argv);
-    QStringList args = QCoreApplication::arguments();
-    args.removeFirst();
+    // As bytes: a name that is not valid text arrives in arguments() already
+    // changed, with no sign of what it was.
+    QList<QByteArray> args;
+    for (int i = 1; i < argc; ++i)
+        args.append(QByteArray(argv[i]));
     const TCliResult result =
         RunCli(args, [] { return QDir(SettingsFolder()).filePath(kSettingsFileName.toString()); });
     if (!WriteAndClose(stdout, result.out)) {

@@ -142,15 +142,33 @@ TListItems::TListItems(QStringView list)
 
 std::size_t qHash(TItemSet::Folded key, std::size_t seed) noexcept
 {
+    // The folded code points go through Qt's keyed hash, a chunk at a time, so
+    // that names from a file cannot be made to collide without knowing the seed
+    // (random per process): an unkeyed hash let a crafted file turn every table
+    // of its names into a list. Each chunk's hash keys the next; no chunk needs
+    // memory of its own, whatever the item's length.
+    constexpr qsizetype kChunk = 64;
+    char32_t folded[kChunk];
     const QStringView item = key.item;
-    std::size_t hash = 14695981039346656037ULL ^ seed;
+    std::size_t hash = seed;
+    qsizetype filled = 0;
     for (qsizetype i = 0; i < item.size(); ++i) {
         char32_t code = item[i].unicode();
-        if (item[i].isHighSurrogate() && i + 1 < item.size() && item[i + 1].isLowSurrogate()) {
-            code = QChar::surrogateToUcs4(item[i], item[i + 1]);
-            ++i;
+        if (code < 0x80) {
+            if (code >= u'A' && code <= u'Z')
+                code += 32;
+        } else {
+            if (item[i].isHighSurrogate() && i + 1 < item.size() && item[i + 1].isLowSurrogate()) {
+                code = QChar::surrogateToUcs4(item[i], item[i + 1]);
+                ++i;
+            }
+            code = QChar::toCaseFolded(code);
         }
-        hash = (hash ^ QChar::toCaseFolded(code)) * 1099511628211ULL;
+        folded[filled++] = code;
+        if (filled == kChunk) {
+            hash = qHashBits(folded, sizeof folded, hash);
+            filled = 0;
+        }
     }
-    return hash;
+    return qHashBits(folded, static_cast<std::size_t>(filled) * sizeof(char32_t), hash);
 }

@@ -55,6 +55,19 @@ TImportSummary SummariseImport(const TGameConfig &before, const TGameConfig &aft
     return summary;
 }
 
+QString ShownToken(QStringView token)
+{
+    qsizetype at = 0;
+    for (qsizetype shown = 0; at < token.size(); ++shown) {
+        if (shown == kShownTokenChars)
+            return token.first(at).toString() + u'…';
+        const bool pair =
+            token[at].isHighSurrogate() && at + 1 < token.size() && token[at + 1].isLowSurrogate();
+        at += pair ? 2 : 1;
+    }
+    return token.toString();
+}
+
 QStringList ImportSummaryLines(const TImportSummary &summary)
 {
     return ImportSummaryLines(summary, {u"topics\t%1"_s, u"added\t%1"_s, u"removed\t%1"_s,
@@ -72,6 +85,6 @@ QStringList ImportSummaryLines(const TImportSummary &summary, const TSummaryWord
         lines.append(wording.changed.arg(change.code, QString::number(change.gained),
                                          QString::number(change.lost)));
     for (const TUnknownToken &token : summary.unknown)
-        lines.append(wording.unknown.arg(token.token, QString::number(token.lines)));
+        lines.append(wording.unknown.arg(ShownToken(token.token), QString::number(token.lines)));
     return lines;
 }

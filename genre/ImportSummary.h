@@ -42,6 +42,12 @@ struct TImportSummary {
 TImportSummary SummariseImport(const TGameConfig &before, const TGameConfig &after,
                                QList<TUnknownToken> unknown);
 
+// A fit file's token may be of any length: a summary shows at most its first
+// kShownTokenChars characters (code points, a surrogate pair never cut), then
+// "…".
+inline constexpr qsizetype kShownTokenChars = 64;
+QString ShownToken(QStringView token);
+
 // How each kind of line of a summary reads: %1 the count, the topic, the code or
 // the token; %2 and %3 the numbers of a change, %2 the lines of a token.
 struct TSummaryWording {
@@ -50,6 +56,6 @@ struct TSummaryWording {
 
 // The summary, one line per item, in the command line's words: tab-separated
 // "topics N", "added NAME", "removed NAME", "changed CODE +A -R" and
-// "unknown TOKEN LINES"; or in the words given.
+// "unknown TOKEN LINES" (the token as ShownToken shows it); or in the words given.
 QStringList ImportSummaryLines(const TImportSummary &summary);
 QStringList ImportSummaryLines(const TImportSummary &summary, const TSummaryWording &wording);

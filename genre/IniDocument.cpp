@@ -4,6 +4,8 @@
 #include "GenreCode.h"
 #include "LudoError.h"
 
+#include <QHashFunctions>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -16,9 +18,12 @@ bool SameName(QStringView a, QStringView b)
     return SameSection(a, b);
 }
 
+// Keyed with the process's random seed: a file's section names must not be able
+// to fill one run of the index.
 quint32 NameHash(QStringView name)
 {
-    return static_cast<quint32>(qHash(TItemSet::Folded{TrimBlanks(name)}, 0));
+    const auto seed = static_cast<std::size_t>(QHashSeed::globalSeed());
+    return static_cast<quint32>(qHash(TItemSet::Folded{TrimBlanks(name)}, seed));
 }
 
 // The name of a "[name]" line, or nothing when the line is no section header.

@@ -91,6 +91,38 @@ private:
     qsizetype m_pos = 0;
 };
 
+// A library by its canonical path, or, where it does not exist, by its cleaned
+// absolute path.
+QString LibraryKey(const QString &library)
+{
+    const QFileInfo info(library);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+// The listed libraries, each once, up to kMaxLibraries of them. The same text
+// listed again is skipped before the file system is asked about it.
+QStringList DistinctLibraries(const QStringList &listed, bool &leftOut)
+{
+    QStringList libraries;
+    QSet<QString> texts, keys;
+    for (const QString &library : listed) {
+        if (texts.contains(library))
+            continue;
+        texts.insert(library);
+        const QString key = LibraryKey(library);
+        if (keys.contains(key))
+            continue;
+        if (libraries.size() == kMaxLibraries) {
+            leftOut = true;
+            break;
+        }
+        keys.insert(key);
+        libraries.append(key);
+    }
+    return libraries;
+}
+
 bool IsNumber(const QString &text)
 {
     return !text.isEmpty()
@@ -163,25 +195,26 @@ QStringList SteamRoots(const TSteamUser &user)
     return roots;
 }
 
-QStringList LocateGames(const TSteamUser &user)
+TGameSearch LocateGames(const TSteamUser &user)
 {
-    QStringList libraries;
+    QStringList listed;
     for (const QString &root : SteamRoots(user)) {
-        libraries.append(root);
+        listed.append(root);
         const QString vdf = root + u"/steamapps/libraryfolders.vdf"_s;
         if (!QFileInfo(vdf).isFile())
             continue;
         try {
-            libraries += ReadLibraryFolders(
+            listed += ReadLibraryFolders(
                 ReadWholeFile(vdf, kMaxVdfBytes, u"The file \"%1\" is too large (%2 > %3)"_s));
         } catch (const LudoError &) {
             // Unreadable: it lists no library, and the search goes on.
         }
     }
 
-    QStringList games;
+    TGameSearch search;
+    search.libraries = DistinctLibraries(listed, search.librariesLeftOut);
     QSet<QString> seen;
-    for (const QString &library : std::as_const(libraries)) {
+    for (const QString &library : std::as_const(search.libraries)) {
         const QDir common(library + u"/steamapps/common"_s);
         for (const QFileInfo &folder :
              common.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
@@ -192,10 +225,10 @@ QStringList LocateGames(const TSteamUser &user)
                 const QString canonical = file.canonicalFilePath();
                 if (!canonical.isEmpty() && !seen.contains(canonical)) {
                     seen.insert(canonical);
-                    games.append(canonical);
+                    search.games.append(canonical);
                 }
             }
         }
     }
-    return games;
+    return search;
 }

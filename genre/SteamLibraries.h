@@ -25,8 +25,20 @@ struct TSteamUser {
 // DATA/Steam and the Flatpak one.
 QStringList SteamRoots(const TSteamUser &user);
 
+// A library list may name the same folder many times, or thousands of folders:
+// past this many distinct libraries the rest are left unsearched.
+inline constexpr qsizetype kMaxLibraries = 1024;
+
+struct TGameSearch {
+    QStringList games;
+    QStringList libraries;         // those looked into, each once, by its canonical path
+    bool librariesLeftOut = false; // more than kMaxLibraries were listed
+};
+
 // Every MadGamesTycoon.exe (letter case ignored) directly in a folder under
 // LIBRARY/steamapps/common/, for each root (a library itself) and each library
 // that its steamapps/libraryfolders.vdf lists; each once, by its canonical path,
-// in the order found. An unreadable or malformed file holds no library.
-QStringList LocateGames(const TSteamUser &user);
+// in the order found. An unreadable or malformed file holds no library. A
+// library is looked into once however often and however it is named (a link, a
+// trailing "/", a "/./"), and no more than kMaxLibraries are.
+TGameSearch LocateGames(const TSteamUser &user);

@@ -73,6 +73,12 @@ def main():
                  t["save/x100"] / t["baseline_write/x100"], 3))
     rows.append(("save x100, every topic list changed / write the same bytes",
                  t["save_changed/x100"] / t["baseline_write/x100"], 3))
+    # Names made to collide in an unkeyed hash, against ordinary names of the same size.
+    rows.append(("settings file of colliding section names / ordinary",
+                 t["load_sections/colliding"] / t["load_sections/ordinary"], 3))
+    for name in ("import_first", "query_common", "check_table"):
+        rows.append((f"{name}: colliding topic names / ordinary",
+                     t[f"{name}/names60k_colliding"] / t[f"{name}/names60k"], 3))
     for scale in SCALES:
         rows.append((f"topic selector fill / addItems ({scale})",
                      t[f"handler_cbbType1Change/{scale}"] / t[f"baseline_addItems/{scale}"], 1.5))

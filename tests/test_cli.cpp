@@ -437,6 +437,27 @@ TEST_F(CliTest, ImportWithoutAGameTakesTheTablesOrTheOneSteamHas)
     EXPECT_EQ(ReadBytes(Ini()), before);
 }
 
+TEST_F(CliTest, ALibraryListTooLongToSearchWholeIsToldOnStandardError)
+{
+    FakeHome home;
+    const QString game = home.AddGame(u"Mad Games Tycoon"_s);
+    QByteArray vdf = "\"LibraryFolders\" {";
+    for (int i = 1; i <= 1024; ++i) // with the root itself, one more than is searched
+        vdf += " \"" + QByteArray::number(i) + "\" \"/nowhere/" + QByteArray::number(i) + '"';
+    WriteFileAt(home.dir.filePath(u".local/share/Steam/steamapps/libraryfolders.vdf"_s),
+                vdf + " }");
+    const QByteArray notice = "ludomatch-cli: the Steam library list names more than 1024 "
+                              "libraries; only the first 1024 were searched\n";
+
+    TCliResult r = Run({u"locate"_s});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, (game + u'\n').toUtf8());
+    EXPECT_EQ(r.err, notice);
+    r = Run({u"import"_s});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.err, notice);
+}
+
 // The program itself, as a player's shell runs it.
 class CliProcessTest : public CliTest {
 protected:
@@ -481,6 +502,36 @@ TEST_F(CliProcessTest, AProgramFolderWhoseNameIsNoTextCreatesNoFileElsewhere)
     EXPECT_EQ(Bash(u"\"$DIR\"/game*/ludomatch-cli --ini \"$DIR/demo.ini\" genres"_s, m_dir.path()),
               0);
     Bash(u"rm -rf \"$DIR\"/game*"_s, m_dir.path()); // a name Qt cannot pass back to the system
+}
+
+TEST_F(CliProcessTest, ASettingsFileNameThatIsNoTextIsRefusedAndNothingIsMade)
+{
+    // $bad is a byte that is no UTF-8; $odd an existing folder named with it. The
+    // script exits 99 where the files under $DIR changed.
+    const QString setup = u"bad=$(printf '\\xe9') && odd=\"$DIR/caf$bad\" && mkdir \"$odd\" && "
+                          "before=$(find \"$DIR\" | sort) && "_s;
+    const QString check = u"; s=$?; [ \"$before\" = \"$(find \"$DIR\" | sort)\" ] || s=99; "
+                          "rm -rf \"$odd\"; exit $s"_s;
+    const struct {
+        const char *name;
+        QString run;
+    } cases[] = {
+        {"a file name", u"\"$CLI\" --ini \"$DIR/my$bad.ini\" genres"_s},
+        {"after the command", u"\"$CLI\" save --ini \"$DIR/my$bad.ini\""_s},
+        {"a folder that exists", u"\"$CLI\" --ini \"$odd/t.ini\" save"_s},
+        {"a relative name in such a folder", u"cd \"$odd\" && \"$CLI\" --ini t.ini save"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray err;
+        EXPECT_EQ(Bash(setup + c.run + check, m_dir.path(), &err), 1);
+        EXPECT_TRUE(err.contains("is not valid text in this system's encoding"))
+            << err.toStdString();
+        EXPECT_FALSE(err.contains("does not exist")) << err.toStdString();
+    }
+    // A name beyond ASCII that is valid text is taken.
+    EXPECT_EQ(Bash(u"\"$CLI\" --ini \"$DIR/café.ini\" genres"_s, m_dir.path()), 0);
+    EXPECT_TRUE(QFileInfo::exists(m_dir.filePath(u"café.ini"_s)));
 }
 
 } // namespace

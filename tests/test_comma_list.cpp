@@ -91,4 +91,49 @@ TEST(CommaList, MembershipIgnoresLetterCaseAndFindsTheFirst)
     EXPECT_FALSE(set.Holds(u""));
 }
 
+TEST(CommaList, ItemsThatMatchHashAlike)
+{
+    const struct {
+        const char *name;
+        QString a, b;
+    } cases[] = {
+        {"ASCII letters", u"Ninja"_s, u"nINJA"_s},
+        {"letters beyond ASCII", u"Ärger"_s, u"äRGER"_s},
+        {"letters beyond the BMP", u"𐐀x"_s, u"𐐨X"_s},
+        {"capital sharp s folds to sharp s", u"ẞ"_s, u"ß"_s},
+        {"longer than the hash takes at a time", QString(130, u'A') + u"Ö"_s,
+         QString(130, u'a') + u"ö"_s},
+        {"empty", QString(), u""_s},
+    };
+    const auto seed = static_cast<std::size_t>(QHashSeed::globalSeed());
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const TItemSet::Folded a{c.a}, b{c.b};
+        ASSERT_TRUE(a == b);
+        EXPECT_EQ(qHash(a, seed), qHash(b, seed));
+    }
+}
+
+// Names that differ only in pairs of characters with bit 15 flipped share the low
+// 16 bits of an unkeyed FNV-1a, whatever its basis; a keyed hash spreads them.
+TEST(CommaList, NamesMadeToCollideSpreadUnderTheKeyedHash)
+{
+    const auto seed = static_cast<std::size_t>(QHashSeed::globalSeed());
+    QList<QString> names;
+    QSet<std::size_t> lowBits;
+    for (int i = 0; i < 256; ++i) {
+        QString name;
+        for (int pair = 0; pair < 8; ++pair) {
+            const char16_t flip = (i >> pair) & 1 ? 0x8000 : 0;
+            name += QChar(static_cast<char16_t>((u'a' + pair) ^ flip));
+            name += QChar(static_cast<char16_t>((u'q' + pair) ^ flip));
+        }
+        names.append(name);
+        lowBits.insert(qHash(TItemSet::Folded{name}, seed) & 0xFFFF);
+    }
+    EXPECT_GT(lowBits.size(), 240) << "256 names in 65,536 buckets";
+    EXPECT_NE(qHash(TItemSet::Folded{names[0]}, seed), qHash(TItemSet::Folded{names[0]}, ~seed));
+    EXPECT_TRUE(TItemSet(names).Holds(names[255].toUpper()));
+}
+
 } // namespace

@@ -82,4 +82,27 @@ TEST(ImportSummary, PrintsOneLinePerItem)
                            u"changed\tSKI\t+1\t-2"_s, u"unknown\tSIM\t40"_s}));
 }
 
+TEST(ImportSummary, ShowsAtMostTheFirst64CharactersOfAToken)
+{
+    const QString a63(63, u'a');
+    const struct {
+        const char *name;
+        QString token, shown;
+    } cases[] = {
+        {"63 characters", a63, a63},
+        {"64 characters", a63 + u'b', a63 + u'b'},
+        {"65 characters", a63 + u"bc"_s, a63 + u"b…"_s},
+        {"a pair ending at the cut is one character", a63 + u"😀"_s, a63 + u"😀"_s},
+        {"a pair at the cut is kept whole", a63 + u"😀c"_s, a63 + u"😀…"_s},
+        {"64 pairs", QString(u"😀"_s).repeated(64), QString(u"😀"_s).repeated(64)},
+        {"a pair just past the cut is left out", a63 + u"b😀"_s, a63 + u"b…"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TImportSummary summary;
+        summary.unknown = {{c.token, 3}};
+        EXPECT_EQ(ImportSummaryLines(summary).last(), u"unknown\t"_s + c.shown + u"\t3"_s);
+    }
+}
+
 } // namespace

@@ -216,6 +216,20 @@ TEST_F(MenuTest, AFieldChangedOnBothSidesIsToldAfterTheSave)
     EXPECT_TRUE(ReadBytes(Ini()).contains("FullName=Arcade\n"));
 }
 
+TEST_F(MenuTest, ALongUnknownCodeIsShownCutAfter64Characters)
+{
+    const QString code = QString(u"X"_s).repeated(63) + u"😀TAIL"_s;
+    MakeGameFolder(m_dir.filePath(u"game"_s), "<SKI><" + code.toUtf8() + ">\n", "忍者\n");
+
+    const std::vector<SeenBox> boxes = Import(m_exe);
+    ASSERT_EQ(boxes.size(), 1u);
+    const QString shown = QString(u"X"_s).repeated(63) + u"😀…"_s;
+    EXPECT_TRUE(boxes[0].informative.endsWith(u"类型表中没有游戏里的这些类型代码："_s + shown))
+        << boxes[0].informative.toStdString();
+    EXPECT_TRUE(boxes[0].detailed.endsWith(u"类型表中没有的代码："_s + shown + u"（1 行）"_s))
+        << boxes[0].detailed.toStdString();
+}
+
 TEST_F(MenuTest, AMissingTopicFileIsNamedInAnErrorBox)
 {
     const QString fit = GameFiles().fit;

@@ -70,11 +70,77 @@ TEST(SteamLibraries, FindsEachGameOnceInEveryLibrary)
 
     const TSteamUser user{home.path(), home.filePath(u".local/share"_s)};
     EXPECT_EQ(SteamRoots(user).size(), 3); // ~/.steam/root does not exist
-    EXPECT_EQ(LocateGames(user), QStringList({QFileInfo(first).canonicalFilePath(),
-                                              QFileInfo(second).canonicalFilePath()}));
+    EXPECT_EQ(LocateGames(user).games, QStringList({QFileInfo(first).canonicalFilePath(),
+                                                    QFileInfo(second).canonicalFilePath()}));
 
-    EXPECT_EQ(LocateGames({home.filePath(u"empty"_s), home.filePath(u"empty/data"_s)}),
+    EXPECT_EQ(LocateGames({home.filePath(u"empty"_s), home.filePath(u"empty/data"_s)}).games,
               QStringList());
+}
+
+// A Steam root under `home` whose library list names `libraries` in the old form.
+QString RootListing(const QTemporaryDir &home, const QStringList &libraries)
+{
+    const QString root = home.filePath(u".local/share/Steam"_s);
+    QByteArray vdf = "\"LibraryFolders\" {";
+    for (qsizetype i = 0; i < libraries.size(); ++i)
+        vdf += " \"" + QByteArray::number(i + 1) + "\" \"" + libraries[i].toUtf8() + '"';
+    WriteFileAt(root + u"/steamapps/libraryfolders.vdf"_s, vdf + " }");
+    return QFileInfo(root).canonicalFilePath();
+}
+
+TEST(SteamLibraries, ALibraryIsLookedIntoOnceHoweverItIsNamed)
+{
+    QTemporaryDir home;
+    const QString library = home.filePath(u"disk2/SteamLibrary"_s);
+    WriteFileAt(library + u"/steamapps/common/MGT/MadGamesTycoon.exe"_s, "MZ");
+    const QString link = home.filePath(u"link"_s);
+    ASSERT_TRUE(QFile::link(library, link));
+    const QString gone = home.filePath(u"gone/lib"_s);
+    const QString canonical = QFileInfo(library).canonicalFilePath();
+
+    const struct {
+        const char *name;
+        QString again; // listed after `library` itself, 100 times
+        QString expected;
+    } cases[] = {
+        {"the same text", library, canonical},
+        {"a trailing slash", library + u'/', canonical},
+        {"a dot folder", home.filePath(u"disk2/./SteamLibrary"_s), canonical},
+        {"a step out and back", home.filePath(u"disk2/x/../SteamLibrary"_s), canonical},
+        {"a link", link, canonical},
+        {"a folder that does not exist, by its cleaned path", gone + u"/./"_s,
+         QFileInfo(gone).absoluteFilePath()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList listed{c.expected == canonical ? library : gone};
+        for (int i = 0; i < 100; ++i)
+            listed.append(c.again);
+        const QString root = RootListing(home, listed);
+        const TGameSearch search = LocateGames({home.path(), home.filePath(u".local/share"_s)});
+        EXPECT_EQ(search.libraries, QStringList({root, c.expected}));
+        EXPECT_FALSE(search.librariesLeftOut);
+    }
+}
+
+TEST(SteamLibraries, NoMoreThanTheLimitOfLibrariesIsLookedInto)
+{
+    for (const qsizetype listed : {kMaxLibraries - 1, kMaxLibraries}) {
+        SCOPED_TRACE(listed);
+        QTemporaryDir home;
+        // Distinct folders, the last of them a library with the game.
+        QStringList libraries;
+        for (qsizetype i = 0; i < listed; ++i)
+            libraries.append(home.filePath(u"lib%1"_s.arg(i)));
+        WriteFileAt(libraries.last() + u"/steamapps/common/MGT/MadGamesTycoon.exe"_s, "MZ");
+        RootListing(home, libraries);
+
+        const TGameSearch search = LocateGames({home.path(), home.filePath(u".local/share"_s)});
+        const bool cut = listed + 1 > kMaxLibraries; // the root is a library too
+        EXPECT_EQ(search.libraries.size(), kMaxLibraries);
+        EXPECT_EQ(search.librariesLeftOut, cut);
+        EXPECT_EQ(search.games.size(), cut ? 0 : 1);
+    }
 }
 
 } // namespace

@@ -121,7 +121,7 @@ QString SummaryText(const TImportSummary &summary)
     if (!summary.unknown.isEmpty()) {
         QStringList codes;
         for (const TUnknownToken &token : summary.unknown)
-            codes.append(token.token);
+            codes.append(ShownToken(token.token));
         text += u"\n类型表中没有游戏里的这些类型代码："_s + codes.join(u"、");
     }
     return text;
