@@ -14,12 +14,10 @@
 #include <optional>
 
 #ifdef Q_OS_UNIX
-#include <cerrno>
+#include "PosixFile.h"
+
 #include <csignal>
-#include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #else
 #include <QSaveFile>
 #endif
@@ -56,70 +54,11 @@ QString NotARegularFileText(const QString &path)
 
 namespace {
 
-QString SystemReason(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
-// Closes a descriptor when it goes out of scope.
-struct TFd {
-    int fd = -1;
-    explicit TFd(int d)
-        : fd(d)
-    {
-    }
-    TFd(const TFd &) = delete;
-    TFd &operator=(const TFd &) = delete;
-    ~TFd()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    // Closes now and tells whether the system took the close without an error.
-    bool Close()
-    {
-        const int d = fd;
-        fd = -1;
-        return ::close(d) == 0;
-    }
-};
-
 bool SameState(const struct stat &a, const struct stat &b)
 {
     return a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec
            && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec && a.st_ino == b.st_ino
            && a.st_dev == b.st_dev;
-}
-
-// Reads up to `size` bytes, through short reads and interruptions; the count read.
-qint64 ReadFully(int fd, char *data, qint64 size)
-{
-    qint64 total = 0;
-    while (total < size) {
-        const ssize_t n = ::read(fd, data + total, static_cast<size_t>(size - total));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return -1;
-        if (n == 0)
-            break;
-        total += n;
-    }
-    return total;
-}
-
-bool WriteFully(int fd, const char *data, qint64 size)
-{
-    qint64 total = 0;
-    while (total < size) {
-        const ssize_t n = ::write(fd, data + total, static_cast<size_t>(size - total));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        total += n;
-    }
-    return true;
 }
 
 TFileStamp StampOf(const struct stat &state)
@@ -225,18 +164,6 @@ mode_t CreationMode()
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
-}
-
-void SyncFolder(const QString &folder)
-{
-    // The rename is on disk only once the folder is; a failure here leaves a file
-    // that is already whole, so it is not reported.
-    const int fd =
-        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 } // namespace
@@ -360,6 +287,8 @@ TFileStamp ReplaceFile(const QString &path, QByteArrayView bytes)
         QFile::remove(tempPath);
         throw UnableToWriteError(path);
     }
+    // The rename is on disk only once the folder is; a failure here leaves a file
+    // that is already whole, so it is not reported.
     SyncFolder(folder.absolutePath());
     return StampOf(written);
 }
