@@ -102,6 +102,10 @@ void TSettingsFile::Load(TGameConfig &config, TGenresList &genresList)
 // those of the document kept from the last read or write.
 const TIniDocument &TSettingsFile::ReadDocument()
 {
+    // An in-place save that stopped part way is undone before the file is read;
+    // the file's lock, held here, keeps other programs of ours from writing it.
+    if (RollBackInterruptedWrite(m_path))
+        m_rolledBack = true;
     const QByteArray bytes =
         ReadWholeFile(m_path, kMaxSettingsFileBytes,
                       u"The settings file \"%1\" is too large (%2 bytes; at most %3)"_s, m_written);

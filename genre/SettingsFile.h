@@ -53,6 +53,10 @@ public:
     explicit TSettingsFile(QString path);
 
     const QString &Path() const { return m_path; }
+    // Whether a read found the file left half written by an in-place save that
+    // stopped, and put its earlier content back; the caller says so with
+    // RolledBackText. Every read (of a load, and of a save) does this first.
+    bool RolledBack() const { return m_rolledBack; }
 
     // Reads the file into `config` and appends one entry per genre to
     // `genresList`; both are expected empty. Where nothing stands at the path,
@@ -84,6 +88,7 @@ private:
     TIniDocument m_doc;
     bool m_known = false;
     TFileStamp m_written; // the file as the last save left it
+    bool m_rolledBack = false;
 };
 
 // Load and save by path, each with a settings file object of its own.
