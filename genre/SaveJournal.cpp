@@ -13,6 +13,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 #include <sys/file.h>
@@ -53,9 +54,11 @@ void AppendNumber(QByteArray &out, quint64 n)
     out.append(bytes, 8);
 }
 
-quint64 NumberAt(const QByteArray &in, qsizetype at)
+quint64 NumberAt(QByteArrayView in, qsizetype at)
 {
-    return qFromLittleEndian<quint64>(in.constData() + at);
+    quint64 n = 0;
+    std::memcpy(&n, in.sliced(at, sizeof n).data(), sizeof n);
+    return qFromLittleEndian(n);
 }
 
 // A journal read back whole.
