@@ -420,6 +420,9 @@ TCliResult Run(const QStringList &args, const QList<bool> &isText,
         // From the read to the save in place, no other program writes the file.
         const TSettingsFile::THold hold(session.settings);
         session.settings.Load(session.config, session.genresList);
+        if (session.settings.TakeRolledBack())
+            session.result.err +=
+                ErrorDisplayText(RolledBackText(session.settings.Path())).toUtf8() + '\n';
         command->run(session, rest);
     } catch (const LudoError &error) {
         fail(error.text());

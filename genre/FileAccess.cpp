@@ -14,12 +14,11 @@
 #include <optional>
 
 #ifdef Q_OS_UNIX
-#include <cerrno>
+#include "PosixFile.h"
+#include "SaveJournal.h"
+
 #include <csignal>
-#include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #else
 #include <QSaveFile>
 #endif
@@ -52,74 +51,21 @@ QString NotARegularFileText(const QString &path)
     return u"The file \"%1\" is not a regular file"_s.arg(path);
 }
 
+QString RolledBackText(const QString &path)
+{
+    return u"The settings file \"%1\" was being written when a program stopped; its earlier "
+           "content was put back"_s.arg(path);
+}
+
 #ifdef Q_OS_UNIX
 
 namespace {
-
-QString SystemReason(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
-// Closes a descriptor when it goes out of scope.
-struct TFd {
-    int fd = -1;
-    explicit TFd(int d)
-        : fd(d)
-    {
-    }
-    TFd(const TFd &) = delete;
-    TFd &operator=(const TFd &) = delete;
-    ~TFd()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    // Closes now and tells whether the system took the close without an error.
-    bool Close()
-    {
-        const int d = fd;
-        fd = -1;
-        return ::close(d) == 0;
-    }
-};
 
 bool SameState(const struct stat &a, const struct stat &b)
 {
     return a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec
            && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec && a.st_ino == b.st_ino
            && a.st_dev == b.st_dev;
-}
-
-// Reads up to `size` bytes, through short reads and interruptions; the count read.
-qint64 ReadFully(int fd, char *data, qint64 size)
-{
-    qint64 total = 0;
-    while (total < size) {
-        const ssize_t n = ::read(fd, data + total, static_cast<size_t>(size - total));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return -1;
-        if (n == 0)
-            break;
-        total += n;
-    }
-    return total;
-}
-
-bool WriteFully(int fd, const char *data, qint64 size)
-{
-    qint64 total = 0;
-    while (total < size) {
-        const ssize_t n = ::write(fd, data + total, static_cast<size_t>(size - total));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        total += n;
-    }
-    return true;
 }
 
 TFileStamp StampOf(const struct stat &state)
@@ -227,18 +173,6 @@ mode_t CreationMode()
     return 0666 & ~mask;
 }
 
-void SyncFolder(const QString &folder)
-{
-    // The rename is on disk only once the folder is; a failure here leaves a file
-    // that is already whole, so it is not reported.
-    const int fd =
-        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 } // namespace
 
 namespace {
@@ -271,41 +205,61 @@ QByteArray ReadWholeFile(const QString &path, qint64 maxBytes, const QString &to
 }
 
 // Writes an existing file where it stands, for a folder that cannot take a
-// temporary file beside it. Room for the new bytes is reserved before any byte
-// changes, so that a full disk refuses the save and leaves the file as it was;
-// should a write still fail part way, the old bytes are written back. Every
-// byte is checked and the file cut to their length.
-TFileStamp WriteInPlace(const QString &path, const QByteArray &name, QByteArrayView bytes)
+// temporary file beside it. The old bytes first go to a rollback journal, on
+// disk before any byte of the file changes, so that whatever stops the write,
+// the next read of the file finds it whole or puts the old bytes back. Room for
+// the new bytes is reserved before they are written, so that a full disk
+// refuses the save; a write that still fails part way puts the old bytes back
+// from the journal. Every byte is checked and the file cut to their length.
+TFileStamp WriteInPlace(const QString &path, const QString &target, QByteArrayView bytes)
 {
-    TFd file(::open(name.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+    TFd file(
+        ::open(QFile::encodeName(target).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
     struct stat before {};
     if (file.fd < 0 || ::fstat(file.fd, &before) != 0 || !S_ISREG(before.st_mode))
         throw UnableToWriteError(path);
+    // The journal keeps the old bytes only when they were read whole, while no
+    // one else was writing them.
     QByteArray old(static_cast<qsizetype>(before.st_size), Qt::Uninitialized);
-    if (::pread(file.fd, old.data(), static_cast<size_t>(old.size()), 0) != old.size())
+    struct stat after {};
+    if (ReadFullyAt(file.fd, old.data(), old.size(), 0) != old.size()
+        || ::fstat(file.fd, &after) != 0 || !SameState(before, after))
         throw UnableToWriteError(path);
-    if (bytes.size() > old.size()) {
+    TSaveJournal journal(path, target, file.fd, old, bytes);
+    old.clear();
+
+    const auto fail = [&] {
+        if (!journal.Restore(file.fd))
+            throw LudoError(UnableToWriteError(path).text()
+                            + u"; it was being written in place and may now be incomplete: its "
+                              "earlier content is kept in \"%1\" and is put back when the file "
+                              "is next read"_s.arg(journal.Path()));
+        journal.Remove();
+        throw UnableToWriteError(path);
+    };
+    if (bytes.size() > before.st_size) {
         const int reserved = ::posix_fallocate(file.fd, 0, static_cast<off_t>(bytes.size()));
         // A file system that cannot reserve room says so; the writes below still
         // check every byte.
-        if (reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL) {
-            [[maybe_unused]] const int cut = ::ftruncate(file.fd, static_cast<off_t>(old.size()));
-            throw UnableToWriteError(path);
-        }
+        if (reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL)
+            fail();
     }
-
-    const auto writeAll = [&](QByteArrayView data) {
-        return ::lseek(file.fd, 0, SEEK_SET) == 0 && WriteFully(file.fd, data.data(), data.size())
-               && ::ftruncate(file.fd, static_cast<off_t>(data.size())) == 0
-               && ::fsync(file.fd) == 0;
-    };
+    if (::lseek(file.fd, 0, SEEK_SET) != 0)
+        fail();
+    for (qint64 done = 0; done < bytes.size();) {
+        const QByteArrayView piece =
+            bytes.sliced(done, std::min(kInPlacePiece, bytes.size() - done));
+        if (!WriteFully(file.fd, piece.data(), piece.size()))
+            fail();
+        done += piece.size();
+        InPlaceProbe(TInPlaceStep::FileWriting, done);
+    }
     struct stat written {};
-    if (!writeAll(bytes) || ::fstat(file.fd, &written) != 0 || written.st_size != bytes.size()) {
-        if (!writeAll(old))
-            throw LudoError(UnableToWriteError(path).text()
-                            + u"; it was being written in place and may now be incomplete"_s);
-        throw UnableToWriteError(path);
-    }
+    if (::ftruncate(file.fd, static_cast<off_t>(bytes.size())) != 0 || ::fsync(file.fd) != 0
+        || ::fstat(file.fd, &written) != 0 || written.st_size != bytes.size())
+        fail();
+    InPlaceProbe(TInPlaceStep::FileSynced, bytes.size());
+    journal.Remove();
     if (!file.Close())
         throw UnableToWriteError(path);
     return StampOf(written);
@@ -349,7 +303,7 @@ std::optional<TFileStamp> WriteWholeFile(const QString &path, QByteArrayView byt
     const QString &tempPath = created.first;
     if (created.second < 0 && exists
         && ::access(QFile::encodeName(folder.absolutePath()).constData(), W_OK) != 0)
-        return WriteInPlace(path, targetName, bytes); // only the file may be written
+        return WriteInPlace(path, target, bytes); // only the file may be written
     if (created.second < 0)
         throw UnableToWriteError(path);
     TFd temp(created.second);
@@ -394,11 +348,22 @@ std::optional<TFileStamp> WriteWholeFile(const QString &path, QByteArrayView byt
         QFile::remove(tempPath);
         throw UnableToWriteError(path);
     }
+    // The rename is on disk only once the folder is; a failure here leaves a file
+    // that is already whole, so it is not reported.
     SyncFolder(folder.absolutePath());
     return StampOf(written);
 }
 
 } // namespace
+
+bool RollBackInterruptedWrite(const QString &path)
+{
+    // Where no regular file stands, there is nothing to put back: a journal
+    // left for it is discarded once a file stands there again, as another file.
+    if (KindOfPath(path) != TPathKind::RegularFile)
+        return false;
+    return RollBackFromJournal(path, QFileInfo(path).canonicalFilePath());
+}
 
 QString ExecutableFolder()
 {
@@ -476,6 +441,11 @@ TFileStamp ReplaceFile(const QString &path, QByteArrayView bytes)
     if (!file.commit())
         throw UnableToWriteError(path);
     return {};
+}
+
+bool RollBackInterruptedWrite(const QString &)
+{
+    return false; // nothing is written in place here
 }
 
 QString ExecutableFolder()

@@ -55,14 +55,41 @@ QByteArray ReadWholeFile(const QString &path, qint64 maxBytes, const QString &to
 // Temporary files that an interrupted save left behind are removed. Any failure
 // raises "Unable to write to <path>" and leaves the old file as it was. Where
 // the folder may not be written but the file may, the file is written in place
-// instead, checked for a short write but not all or nothing. Returns the stamp
-// of the file written.
+// instead, under a rollback journal in the user's state folder
+// ($XDG_STATE_HOME/Ludomatch, by default ~/.local/state/Ludomatch): a crash
+// part way leaves the journal, and RollBackInterruptedWrite then puts the old
+// bytes back; where no journal can be written, nothing is. Returns the stamp of
+// the file written.
 TFileStamp ReplaceFile(const QString &path, QByteArrayView bytes);
 
 // Makes a new file at `path` with `bytes` as ReplaceFile would, but only while
 // nothing stands there: nothing when something does (another program made it
 // first). Any failure raises "Unable to write to <path>".
 std::optional<TFileStamp> CreateNewFile(const QString &path, QByteArrayView bytes);
+
+// Finishes what an in-place write of the file at `path` left undone when it
+// stopped before its end: to be called before every read of a file that
+// ReplaceFile may have written, with the caller holding the file's lock, so
+// that no other program of ours writes it meanwhile. When the file has a
+// rollback journal, the journal is hot, and the old bytes are written back
+// (synced) and true returned, unless
+// - the journal is not whole (its writer stopped before it was on disk, so
+//   the file was not touched yet) or names another file (the file was
+//   replaced since): the journal is removed and the file left alone;
+// - the file holds the new bytes already, or still the old ones: the journal
+//   is removed;
+// - its writer is still at work (it holds the journal's lock): both are left
+//   alone.
+// A journal that cannot be read, or old bytes that cannot be written back,
+// raise an error that says so: the file must not be read as if whole. Without
+// a journal, or where nothing is written in place (not a POSIX system),
+// returns false and touches nothing.
+bool RollBackInterruptedWrite(const QString &path);
+
+// "The settings file "<path>" was being written when a program stopped; its
+// earlier content was put back": for the caller to show when
+// RollBackInterruptedWrite returned true.
+QString RolledBackText(const QString &path);
 
 // The folder of the running executable, without a trailing separator. A folder
 // whose name cannot be passed to the system as a path (bytes that are no text in

@@ -136,6 +136,11 @@ void TSettingsFile::Load(TGameConfig &config, TGenresList &genresList)
 
 QByteArray TSettingsFile::ReadBytes()
 {
+    // An in-place save that stopped part way is undone before the file is read;
+    // the file's lock, held by loads and saves, keeps other programs of ours
+    // from writing it meanwhile.
+    if (RollBackInterruptedWrite(m_path))
+        m_rolledBack = true;
     return ReadWholeFile(m_path, kMaxSettingsFileBytes,
                          u"The settings file \"%1\" is too large (%2 bytes; at most %3)"_s,
                          m_written);

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <optional>
 #include <span>
+#include <utility>
 
 // The settings file beside the executable that holds the genre table between runs.
 inline constexpr QStringView kSettingsFileName = u"Ludomatch.ini";
@@ -90,6 +91,12 @@ public:
         TSettingsFile &m_file;
     };
 
+    // Whether a read found the file left half written by an in-place save that
+    // stopped, and put its earlier content back, since this was last asked; the
+    // caller says so with RolledBackText. Every read (of a load, and of a save)
+    // does this first.
+    bool TakeRolledBack() { return std::exchange(m_rolledBack, false); }
+
     // Reads the file into `config` and appends one entry per genre to
     // `genresList`; both are expected empty. Where nothing stands at the path,
     // the file is first created with the default code list; raises "Unable to
@@ -132,6 +139,7 @@ private:
     std::optional<QByteArray> m_baseBytes;
     std::optional<TIniDocument> m_baseDoc;
     TFileStamp m_written; // the file as the last save left it
+    bool m_rolledBack = false;
 };
 
 // Load and save by path, each with a settings file object of its own.

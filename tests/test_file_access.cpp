@@ -188,12 +188,17 @@ TEST_F(FileAccessTest, AFolderThatCannotTakeANewFileHasTheFileWrittenInPlace)
         ASSERT_EQ(::chmod(Name(locked).constData(), 0444), 0);
     }
     ASSERT_EQ(::chmod(Name(folder).constData(), 0555), 0);
+    // Where that user keeps the rollback journal of a write in place.
+    const QString state = Path(u"state"_s);
+    ASSERT_TRUE(QDir().mkdir(state));
+    ASSERT_EQ(::chmod(Name(state).constData(), 0777), 0);
 
     // `room`: the largest file the save may leave, as a full disk would.
-    const auto save = [](const QString &path, const QString &bytes, rlim_t room = RLIM_INFINITY) {
+    const auto save = [&](const QString &path, const QString &bytes, rlim_t room = RLIM_INFINITY) {
         return AsUnprivileged([&] {
             if (::access(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), X_OK) != 0)
                 return 77; // the temporary folder lies where that user may not go
+            qputenv("XDG_STATE_HOME", Name(state));
             const rlimit limit{room, room};
             ::signal(SIGXFSZ, SIG_IGN);
             if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)

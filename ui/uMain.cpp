@@ -23,6 +23,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -337,6 +338,17 @@ void TfrmMain::LoadTable()
     m_settings.Load(m_gameConfig, m_genresList);
     ShowTable();
     m_design->ResetTexts();
+    TellRollBack();
+}
+
+// A save in place that a crash stopped was undone when the file was read.
+void TfrmMain::TellRollBack()
+{
+    if (m_settings.TakeRolledBack())
+        QMessageBox::information(
+            this, u"提示"_s,
+            u"配置文件“%1”上次保存时被中断，已恢复为那次保存之前的内容。"_s.arg(
+                QDir::toNativeSeparators(m_settings.Path())));
 }
 
 namespace {
@@ -402,6 +414,7 @@ void TfrmMain::Saved(const QList<TSaveConflict> &conflicts)
     m_genresList.Clear();
     ListGenres(m_gameConfig, m_genresList);
     ShowTable();
+    TellRollBack();
     if (!conflicts.isEmpty())
         ShowErrorDisplay(this, ConflictMessage(conflicts));
 }
@@ -426,6 +439,7 @@ void TfrmMain::ReloadIfChanged()
     m_gameConfig = std::move(table);
     m_genresList = std::move(list);
     ShowTable();
+    TellRollBack();
 }
 
 void TfrmMain::ShowScheme(const QString &code)

@@ -72,6 +72,7 @@ private:
     // again when it did.
     void SettingsFileChanged();
     void ReloadIfChanged();
+    void TellRollBack();
 
     void ShowScheme(const QString &code);
 
