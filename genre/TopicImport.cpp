@@ -1,6 +1,7 @@
 #include "TopicImport.h"
 
 #include "CommaList.h"
+#include "GenreCode.h"
 #include "GenresList.h"
 #include "LudoError.h"
 #include "Staple.h"
@@ -30,16 +31,23 @@ public:
     explicit TCodeLookup(const TGenresList &codes)
         : m_codes(codes)
     {
-        for (qsizetype i = 0; i < codes.Count(); ++i) {
-            if (const std::optional<quint64> key = PackedUpper(codes.Name(i).toUpper()))
+        for (qsizetype i = 0; i < codes.Count() && m_allPacked; ++i) {
+            if (const std::optional<quint64> key = PackedUpper(codes.Name(i)))
                 m_packed.insert(*key, i); // a later entry replaces an earlier one
+            else
+                m_allPacked = false;
         }
     }
 
     qsizetype Find(QStringView token) const
     {
-        if (const std::optional<quint64> key = PackedUpper(token))
-            return m_packed.value(*key, -1);
+        // A code of other characters may be the same code as a short ASCII
+        // token ("K" for the Kelvin sign's "K"): the packed numbers serve only a
+        // table of short ASCII codes.
+        if (m_allPacked) {
+            if (const std::optional<quint64> key = PackedUpper(token))
+                return m_packed.value(*key, -1);
+        }
         return m_codes.IndexOfName(token);
     }
 
@@ -63,6 +71,7 @@ private:
 
     const TGenresList &m_codes;
     QHash<quint64, qsizetype> m_packed;
+    bool m_allPacked = true;
 };
 
 // The names of the given topics, separated by commas.
@@ -90,13 +99,13 @@ QString JoinTopics(const QStringList &names, const std::vector<qsizetype> &topic
 QList<TUnknownToken> UnknownTokens(const QStringList &fitLines, const TCodeLookup &lookup)
 {
     QList<TUnknownToken> unknown;
-    QHash<QString, qsizetype> indexOf; // upper-cased token -> its entry
+    QHash<QString, qsizetype> indexOf; // CodeKey of a token -> its entry
     std::vector<qsizetype> lastLine;   // of each entry, so that a line counts once
     for (qsizetype i = 0; i < fitLines.size(); ++i) {
         ForEachEnclosed(TrimBlanks(fitLines[i]), u'<', u'>', [&](QStringView token) {
             if (token.isEmpty() || lookup.Find(token) >= 0)
                 return;
-            const QString key = token.toString().toUpper();
+            const QString key = CodeKey(token);
             auto found = indexOf.constFind(key);
             if (found == indexOf.cend()) {
                 found = indexOf.insert(key, unknown.size());

@@ -371,4 +371,45 @@ TEST_F(SaveJournalTest, WhereNoJournalCanBeKeptNothingIsWrittenInPlace)
     EXPECT_STREQ(Which(), "old");
 }
 
+// Two programs editing one file that is written in place: the lock keeps one
+// from reading or restoring while the other writes, so each edit stays and the
+// file is never torn.
+TEST_F(SaveJournalTest, TwoProgramsSavingInPlaceAtOnceKeepBothEdits)
+{
+    QStringList topics; // a table of about 220 KB, like a large game's
+    for (int i = 0; i < 15'000; ++i)
+        topics.append(u"Topic%1"_s.arg(i));
+    const QString themes = topics.join(u',');
+    QByteArray table = "[Config]\nGenresName=A,B\n";
+    for (const char *code : {"A", "B"})
+        table += QByteArray("[") + code + "]\nThemes=" + themes.toUtf8() + '\n';
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        WriteBytes(m_path, table);
+        const auto edit = [&](int genre) {
+            return Start([this, genre] {
+                TSettingsFile settings(m_path);
+                TGameConfig config;
+                TGenresList list;
+                settings.Load(config, list);
+                config.GameGenres[genre].FullName = u"edited"_s;
+                settings.Save(config);
+                return 0;
+            });
+        };
+        const pid_t first = edit(0), second = edit(1);
+        EXPECT_EQ(ExitStatus(first), 0);
+        EXPECT_EQ(ExitStatus(second), 0);
+        TGameConfig saved;
+        TGenresList list;
+        LoadGameConfig(m_path, saved, list);
+        ASSERT_EQ(saved.GameGenres.size(), 2);
+        for (const TGameGenresData &genre : saved.GameGenres) {
+            EXPECT_EQ(genre.FullName, u"edited"_s) << genre.GenresName.toStdString();
+            EXPECT_EQ(genre.Themes, themes) << genre.GenresName.toStdString();
+        }
+        EXPECT_FALSE(QFileInfo::exists(Journal()));
+    }
+}
+
 } // namespace

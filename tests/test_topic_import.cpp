@@ -122,3 +122,36 @@ TEST_F(FileTest, AFailedImportChangesNothing)
 }
 
 } // namespace
+
+namespace {
+
+// Tokens name genres by the one rule for codes: letter case folded character by
+// character, so that "ß" is not "SS", while the Kelvin sign is a "k".
+TEST(TopicImport, TokensAreCodesByTheOneRule)
+{
+    const struct {
+        const char *name;
+        std::initializer_list<Genre> genres;
+        QString fitLine;
+        QStringList themes;
+    } cases[] = {
+        {"ß is no SS", {{u"SS"_s, {}}, {u"ß"_s, {}}}, u"<ß>"_s, {u""_s, u"Zoo"_s}},
+        {"SS is no ß", {{u"ß"_s, {}}, {u"SS"_s, {}}}, u"<ss>"_s, {u""_s, u"Zoo"_s}},
+        {"a Kelvin sign in the table",
+         {{u"\u212A"_s, {}}, {u"ARC"_s, {}}},
+         u"<k><arc>"_s,
+         {u"Zoo"_s, u"Zoo"_s}},
+        {"a long code in the table",
+         {{u"ROLEPLAYING"_s, {}}, {u"ARC"_s, {}}},
+         u"<roleplaying>"_s,
+         {u"Zoo"_s, u""_s}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TGameConfig config = TableOf(c.genres);
+        ImportGameThemes(QStringList{c.fitLine}, QStringList{u"Zoo"_s}, config);
+        EXPECT_EQ(ThemesOf(config), c.themes);
+    }
+}
+
+} // namespace
