@@ -413,7 +413,7 @@ TCliResult Run(const QStringList &args, const QList<bool> &isText,
         session.result.exitCode = kFailed;
         session.result.err += ErrorDisplayText(text).toUtf8() + '\n';
     };
-    try {
+    const std::optional<QString> failure = FailureOf([&] {
         if (iniPath)
             RefuseUnusableIni(*iniPath, iniIsText);
         session.settings = TSettingsFile(iniPath ? *iniPath : defaultIni());
@@ -424,12 +424,11 @@ TCliResult Run(const QStringList &args, const QList<bool> &isText,
             session.result.err +=
                 ErrorDisplayText(RolledBackText(session.settings.Path())).toUtf8() + '\n';
         command->run(session, rest);
-    } catch (const LudoError &error) {
-        fail(error.text());
-    } catch (const std::bad_alloc &) {
+    });
+    if (failure && *failure == OutOfMemoryText())
         session.result.out.clear(); // and with it, most likely, the memory to go on
-        fail(OutOfMemoryText());
-    }
+    if (failure)
+        fail(*failure);
     return session.result;
 }
 

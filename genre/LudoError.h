@@ -4,6 +4,8 @@
 #include <QString>
 
 #include <exception>
+#include <new>
+#include <optional>
 
 // The one error type of the program. It carries the text that the error display
 // shows; a handler that raises it ends there and the program goes on running.
@@ -34,3 +36,22 @@ LudoError UnableToWriteError(const QString &path);
 // What a command that ran out of memory says: it stops, and the program, or the
 // next command, goes on.
 QString OutOfMemoryText();
+
+// Runs `work` inside the program's one error boundary, which the window's
+// handlers and the command line share: a failure it raises (a LudoError,
+// running out of memory, any other standard exception) ends it and becomes the
+// text to show; nothing when it ran to its end.
+template <typename Work>
+std::optional<QString> FailureOf(Work &&work)
+{
+    try {
+        work();
+    } catch (const LudoError &error) {
+        return error.text();
+    } catch (const std::bad_alloc &) {
+        return OutOfMemoryText();
+    } catch (const std::exception &error) {
+        return QString::fromLocal8Bit(error.what());
+    }
+    return std::nullopt;
+}

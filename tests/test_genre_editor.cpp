@@ -366,3 +366,57 @@ TEST_F(GenreEditorTest, TheCheckListsEachProblemWithTheGenreOrSaysThereIsNone)
 }
 
 } // namespace
+
+namespace {
+
+// Answers whatever a step opens: a code for the add dialog, Yes or OK for a box.
+void AnswerAnything(QWidget *modal)
+{
+    if (auto *ask = qobject_cast<QInputDialog *>(modal)) {
+        ask->setTextValue(u"NEW"_s);
+        ask->accept();
+    } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+        (box->button(QMessageBox::Yes) ? box->button(QMessageBox::Yes)
+                                       : box->button(QMessageBox::Ok))
+            ->click();
+    }
+}
+
+// A failed save, then a folder where the file was: the editor and each of its
+// buttons still work or say what failed, and the program goes on.
+TEST_F(GenreEditorTest, EveryButtonWorksAfterTheFileIsGone)
+{
+    ASSERT_TRUE(QFile::setPermissions(Ini(), QFileDevice::ReadOwner));
+    EXPECT_EQ(AnsweringBoxes([&] {
+                  m_window->findChild<QAction *>(u"mniSaveConfig"_s)->trigger();
+              }).size(),
+              1u);
+    ASSERT_TRUE(QFile::remove(Ini()));
+    ASSERT_TRUE(QDir().mkdir(Ini()));
+
+    bool opened = false;
+    AnsweringModals(
+        [&] { m_window->findChild<QAction *>(u"mniEditGenres"_s)->trigger(); },
+        [&](QWidget *modal) {
+            auto *editor = qobject_cast<TfrmGenres *>(modal);
+            if (!editor) {
+                AnswerAnything(modal);
+                return;
+            }
+            opened = true;
+            for (const char *name : {"btnAddGenre", "btnMoveUp", "btnMoveDown", "btnRemoveGenre"}) {
+                SCOPED_TRACE(name);
+                AnsweringModals(
+                    [&] { Find<QPushButton>(editor, QString::fromLatin1(name))->click(); },
+                    AnswerAnything);
+            }
+            std::vector<SeenBox> boxes = AnsweringBoxes([&] { Ok(editor)->click(); });
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0].text, u"Unable to write to "_s + Ini() + u'.');
+            editor->reject();
+        });
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(QFileInfo(Ini()).isDir());
+}
+
+} // namespace

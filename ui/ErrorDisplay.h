@@ -2,12 +2,13 @@
 
 #include "LudoError.h"
 
+#include <QObject>
 #include <QString>
+#include <QWidget>
 
-#include <exception>
-#include <new>
-
-class QWidget;
+#include <optional>
+#include <type_traits>
+#include <utility>
 
 // The application's title: the executable's file name without its folder, cut
 // before its first ".", every character after the first in lower case.
@@ -23,13 +24,32 @@ void ShowErrorDisplay(QWidget *parent, const QString &text);
 template <typename Handler>
 void RunGuarded(QWidget *parent, Handler &&handler)
 {
-    try {
-        handler();
-    } catch (const LudoError &error) {
-        ShowErrorDisplay(parent, error.text());
-    } catch (const std::bad_alloc &) {
-        ShowErrorDisplay(parent, OutOfMemoryText());
-    } catch (const std::exception &error) {
-        ShowErrorDisplay(parent, QString::fromLocal8Bit(error.what()));
-    }
+    if (const std::optional<QString> failure = FailureOf(std::forward<Handler>(handler)))
+        ShowErrorDisplay(parent, *failure);
+}
+
+// The one way an entry point from the event loop is connected: `signal` of
+// `sender` runs `handler` (a member function of `owner`, or any callable) through
+// RunGuarded, with the signal's arguments where it takes them. An error is shown
+// over `owner` where it is a widget.
+template <typename Sender, typename Signal, typename Owner, typename Handler>
+QMetaObject::Connection ConnectGuarded(Sender *sender, Signal signal, Owner *owner, Handler handler)
+{
+    return QObject::connect(sender, signal, owner, [owner, handler](auto... args) {
+        QWidget *parent = nullptr;
+        if constexpr (std::is_base_of_v<QWidget, Owner>)
+            parent = owner;
+        RunGuarded(parent, [&] {
+            if constexpr (std::is_member_function_pointer_v<Handler>) {
+                if constexpr (std::is_invocable_v<Handler, Owner *, decltype(args)...>)
+                    (owner->*handler)(args...);
+                else
+                    (owner->*handler)();
+            } else if constexpr (std::is_invocable_v<Handler &, decltype(args)...>) {
+                handler(args...);
+            } else {
+                handler();
+            }
+        });
+    });
 }

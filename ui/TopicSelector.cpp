@@ -1,5 +1,7 @@
 #include "TopicSelector.h"
 
+#include "ErrorDisplay.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScopedValueRollback>
@@ -43,9 +45,10 @@ TTopicSelector::TTopicSelector(QWidget *parent)
     setLineEdit(m_edit);
     setInsertPolicy(QComboBox::NoInsert); // typed text is a query, never a new item
     setCompleter(nullptr);                // the completion below replaces Qt's own
-    connect(m_edit, &QLineEdit::textEdited, this, &TTopicSelector::Complete);
+    ConnectGuarded(m_edit, &QLineEdit::textEdited, this, &TTopicSelector::Complete);
     // A topic chosen from the list is the text shown from then on.
-    connect(this, &QComboBox::currentIndexChanged, this, [this] { m_shown = m_edit->text(); });
+    ConnectGuarded(this, &QComboBox::currentIndexChanged, this,
+                   [this] { m_shown = m_edit->text(); });
 }
 
 void TTopicSelector::SetTopics(const QStringList &topics)

@@ -79,7 +79,7 @@ TfrmGenres::TfrmGenres(TSettingsFile &settings, const TGameConfig &config, QWidg
     m_buttons = Named(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this),
                       u"bbxGenres"_s);
     layout->addWidget(m_buttons);
-    connect(m_buttons, &QDialogButtonBox::accepted, this, &TfrmGenres::accept);
+    ConnectGuarded(m_buttons, &QDialogButtonBox::accepted, this, &TfrmGenres::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &TfrmGenres::reject);
 
     // Roomy, but never beyond a small or scaled screen.
@@ -116,11 +116,11 @@ QWidget *TfrmGenres::BuildListColumn(QWidget *parent)
     buttons->addWidget(down, 1, 1);
     layout->addLayout(buttons);
 
-    connect(m_genres, &QListWidget::currentRowChanged, this, &TfrmGenres::ShowGenre);
-    connect(add, &QPushButton::clicked, this, &TfrmGenres::AddClick);
-    connect(remove, &QPushButton::clicked, this, &TfrmGenres::RemoveClick);
-    connect(up, &QPushButton::clicked, this, [this] { MoveClick(-1); });
-    connect(down, &QPushButton::clicked, this, [this] { MoveClick(1); });
+    ConnectGuarded(m_genres, &QListWidget::currentRowChanged, this, &TfrmGenres::ShowGenre);
+    ConnectGuarded(add, &QPushButton::clicked, this, &TfrmGenres::AddClick);
+    ConnectGuarded(remove, &QPushButton::clicked, this, &TfrmGenres::RemoveClick);
+    ConnectGuarded(up, &QPushButton::clicked, this, [this] { MoveClick(-1); });
+    ConnectGuarded(down, &QPushButton::clicked, this, [this] { MoveClick(1); });
     return column;
 }
 
@@ -159,13 +159,14 @@ QWidget *TfrmGenres::BuildFieldsColumn(QWidget *parent)
     form->addRow(m_themesCaption, m_themes);
     form->addRow(m_problemsNote);
 
-    connect(m_fullName, &QLineEdit::textChanged, this, [this] { Edited(TGenreField::FullName); });
-    connect(m_displayName, &QLineEdit::textChanged, this,
-            [this] { Edited(TGenreField::DisplayName); });
-    connect(m_customer, &QComboBox::currentTextChanged, this,
-            [this] { Edited(TGenreField::Customer); });
-    connect(m_minorGenres, &QListWidget::itemChanged, this,
-            [this] { Edited(TGenreField::MinorGenres); });
+    ConnectGuarded(m_fullName, &QLineEdit::textChanged, this,
+                   [this] { Edited(TGenreField::FullName); });
+    ConnectGuarded(m_displayName, &QLineEdit::textChanged, this,
+                   [this] { Edited(TGenreField::DisplayName); });
+    ConnectGuarded(m_customer, &QComboBox::currentTextChanged, this,
+                   [this] { Edited(TGenreField::Customer); });
+    ConnectGuarded(m_minorGenres, &QListWidget::itemChanged, this,
+                   [this] { Edited(TGenreField::MinorGenres); });
     return column;
 }
 
@@ -185,7 +186,8 @@ QWidget *TfrmGenres::BuildSchemeBoxes(QWidget *parent)
         const int column = balance ? 0 : 2;
         grid->addWidget(new QLabel(SchemeCaption(k), boxes), row, column, Qt::AlignRight);
         grid->addWidget(spin, row, column + 1);
-        connect(spin, &QSpinBox::valueChanged, this, [this] { Edited(TGenreField::Scheme); });
+        ConnectGuarded(spin, &QSpinBox::valueChanged, this,
+                       [this] { Edited(TGenreField::Scheme); });
     }
     grid->setColumnMinimumWidth(2, 60);
     return boxes;

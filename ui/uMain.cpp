@@ -169,7 +169,7 @@ TfrmMain::TfrmMain(QString appPath, QWidget *parent)
     columns->addWidget(m_design, 3);
     scroll->setWidget(central);
     // A selection event is the user's: activated, never a change made from code.
-    connect(m_design->GenreSelector(), &QComboBox::activated, this, &TfrmMain::cbb1Change);
+    ConnectGuarded(m_design->GenreSelector(), &QComboBox::activated, this, &TfrmMain::cbb1Change);
     SetTabOrder();
     // The client area is the part below the menu bar.
     resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
@@ -182,7 +182,7 @@ void TfrmMain::BuildMenu()
                              void (TfrmMain::*handler)()) {
         QAction *action = menu->addAction(caption);
         action->setObjectName(name);
-        connect(action, &QAction::triggered, this, handler);
+        ConnectGuarded(action, &QAction::triggered, this, handler);
     };
     const auto separator = [](QMenu *menu, const QString &name) {
         menu->addSeparator()->setObjectName(name);
@@ -263,13 +263,13 @@ QWidget *TfrmMain::BuildTypesColumn(QWidget *parent)
     layout->addWidget(lower, 1);
 
     // A selection event is the user's: activated, never a change made from code.
-    connect(m_mainGenre, &QComboBox::activated, this, &TfrmMain::cbbTypeChange);
-    connect(m_subGenre, &QComboBox::activated, this, &TfrmMain::cbbSubTypeChange);
-    connect(m_matchGenre, &QComboBox::activated, this, &TfrmMain::cbbType1Change);
-    connect(m_findButton, &QPushButton::clicked, this, &TfrmMain::btn1Click);
+    ConnectGuarded(m_mainGenre, &QComboBox::activated, this, &TfrmMain::cbbTypeChange);
+    ConnectGuarded(m_subGenre, &QComboBox::activated, this, &TfrmMain::cbbSubTypeChange);
+    ConnectGuarded(m_matchGenre, &QComboBox::activated, this, &TfrmMain::cbbType1Change);
+    ConnectGuarded(m_findButton, &QPushButton::clicked, this, &TfrmMain::btn1Click);
     // Enter in the topic box looks the topic up, as the find button does.
-    connect(m_topics->lineEdit(), &QLineEdit::returnPressed, this, &TfrmMain::btn1Click);
-    connect(m_matchButton, &QPushButton::clicked, this, &TfrmMain::btnMateClick);
+    ConnectGuarded(m_topics->lineEdit(), &QLineEdit::returnPressed, this, &TfrmMain::btn1Click);
+    ConnectGuarded(m_matchButton, &QPushButton::clicked, this, &TfrmMain::btnMateClick);
     return group;
 }
 
@@ -329,7 +329,7 @@ void TfrmMain::FormShow()
 {
     RunGuarded(this, [&] { LoadTable(); });
     m_watcher = new TSettingsWatcher(m_settings.Path(), this);
-    connect(m_watcher, &TSettingsWatcher::Changed, this, &TfrmMain::SettingsFileChanged);
+    ConnectGuarded(m_watcher, &TSettingsWatcher::Changed, this, &TfrmMain::SettingsFileChanged);
 }
 
 void TfrmMain::LoadTable()
@@ -426,7 +426,7 @@ void TfrmMain::SettingsFileChanged()
         m_watcher->Later();
         return;
     }
-    RunGuarded(this, [&] { ReloadIfChanged(); });
+    ReloadIfChanged();
 }
 
 void TfrmMain::ReloadIfChanged()
@@ -451,12 +451,10 @@ void TfrmMain::cbbTypeChange(int index)
 {
     if (index < 0)
         return;
-    RunGuarded(this, [&] {
-        m_subGenre->clear();
-        ShowScheme(CodeAt(m_mainGenre, index));
-        m_design->GenreSelector()->setCurrentIndex(index);
-        FillSubGenres(index);
-    });
+    m_subGenre->clear();
+    ShowScheme(CodeAt(m_mainGenre, index));
+    m_design->GenreSelector()->setCurrentIndex(index);
+    FillSubGenres(index);
 }
 
 // The sub-genres that the main genre at `mainIndex` lists and the table has,
@@ -477,60 +475,51 @@ void TfrmMain::FillSubGenres(int mainIndex)
 
 void TfrmMain::cbbSubTypeChange(int index)
 {
-    RunGuarded(this, [&] {
-        m_commonTopics->ShowText(GetCommonThemes(m_mainGenre->currentIndex(),
-                                                 CodeAt(m_subGenre, index), m_gameConfig,
-                                                 m_genresList),
-                                 m_spacedTopics);
-        ShowFromTop(m_commonTopics);
-    });
+    m_commonTopics->ShowText(GetCommonThemes(m_mainGenre->currentIndex(), CodeAt(m_subGenre, index),
+                                             m_gameConfig, m_genresList),
+                             m_spacedTopics);
+    ShowFromTop(m_commonTopics);
 }
 
 void TfrmMain::cbbType1Change(int index)
 {
     if (index < 0)
         return;
-    RunGuarded(this, [&] {
-        const QString code = CodeAt(m_matchGenre, index);
-        ShowScheme(code);
-        m_design->GenreSelector()->setCurrentIndex(index);
-        const qsizetype genre = m_genresList.IndexOfName(code);
-        m_topics->SetTopics(SplitCommaList(genre >= 0 && genre < m_gameConfig.GameGenres.size()
-                                               ? m_gameConfig.GameGenres[genre].Themes
-                                               : QString()));
-    });
+    const QString code = CodeAt(m_matchGenre, index);
+    ShowScheme(code);
+    m_design->GenreSelector()->setCurrentIndex(index);
+    const qsizetype genre = m_genresList.IndexOfName(code);
+    m_topics->SetTopics(SplitCommaList(genre >= 0 && genre < m_gameConfig.GameGenres.size()
+                                           ? m_gameConfig.GameGenres[genre].Themes
+                                           : QString()));
 }
 
 void TfrmMain::cbb1Change(int index)
 {
     if (index < 0)
         return;
-    RunGuarded(this, [&] { ShowScheme(CodeAt(m_design->GenreSelector(), index)); });
+    ShowScheme(CodeAt(m_design->GenreSelector(), index));
 }
 
 void TfrmMain::btn1Click()
 {
-    RunGuarded(this, [&] {
-        // The text as the box shows it, typed or chosen, not trimmed.
-        const QString topic = m_topics->currentText();
-        QStringList lines = FindHeadingLines(topic);
-        GetGenresMateT(topic, m_gameConfig, lines);
-        m_results->ShowText(lines.join(u'\n'), m_spacedTopics);
-    });
+    // The text as the box shows it, typed or chosen, not trimmed.
+    const QString topic = m_topics->currentText();
+    QStringList lines = FindHeadingLines(topic);
+    GetGenresMateT(topic, m_gameConfig, lines);
+    m_results->ShowText(lines.join(u'\n'), m_spacedTopics);
 }
 
 void TfrmMain::btnMateClick()
 {
     if (m_matchGenre->currentIndex() < 0 || m_topics->currentIndex() < 0)
         return;
-    RunGuarded(this, [&] {
-        m_results->clear();
-        QStringList lines;
-        GetGenresMateG(m_topics->currentText(), CodeAt(m_matchGenre, m_matchGenre->currentIndex()),
-                       m_gameConfig, m_genresList, lines);
-        m_results->ShowText(lines.join(u'\n'), m_spacedTopics);
-        ShowFromTop(m_results);
-    });
+    m_results->clear();
+    QStringList lines;
+    GetGenresMateG(m_topics->currentText(), CodeAt(m_matchGenre, m_matchGenre->currentIndex()),
+                   m_gameConfig, m_genresList, lines);
+    m_results->ShowText(lines.join(u'\n'), m_spacedTopics);
+    ShowFromTop(m_results);
 }
 
 void TfrmMain::mniLoadGFileClick()
@@ -544,24 +533,22 @@ void TfrmMain::mniLoadGFileClick()
         return;
     m_lastChosenGame = dialog->selectedFiles().constFirst();
 
-    RunGuarded(this, [&] {
-        const TImportResult result = ImportFromGame(m_lastChosenGame, m_settings, m_gameConfig);
-        const bool imported = result.outcome == TImportOutcome::Imported;
-        if (imported)
-            Saved(result.conflicts);
-        QMessageBox box(imported ? QMessageBox::Information : QMessageBox::Critical,
-                        imported ? u"提示"_s : u"错误"_s, result.message, QMessageBox::Ok, this);
-        if (imported) {
-            box.setInformativeText(SummaryText(result.summary));
-            box.setDetailedText(SummaryDetails(result.summary));
-        }
-        box.exec();
-    });
+    const TImportResult result = ImportFromGame(m_lastChosenGame, m_settings, m_gameConfig);
+    const bool imported = result.outcome == TImportOutcome::Imported;
+    if (imported)
+        Saved(result.conflicts);
+    QMessageBox box(imported ? QMessageBox::Information : QMessageBox::Critical,
+                    imported ? u"提示"_s : u"错误"_s, result.message, QMessageBox::Ok, this);
+    if (imported) {
+        box.setInformativeText(SummaryText(result.summary));
+        box.setDetailedText(SummaryDetails(result.summary));
+    }
+    box.exec();
 }
 
 void TfrmMain::mniSaveConfigClick()
 {
-    RunGuarded(this, [&] { Saved(m_settings.Save(m_gameConfig)); });
+    Saved(m_settings.Save(m_gameConfig));
 }
 
 void TfrmMain::mniExitClick()
@@ -577,42 +564,38 @@ void TfrmMain::mniEditGenresClick()
     if (editor.exec() != QDialog::Accepted)
         return;
     m_gameConfig = editor.SavedTable();
-    RunGuarded(this, [&] { Saved(editor.Conflicts()); });
+    Saved(editor.Conflicts());
 }
 
 void TfrmMain::mniStandardGenresClick()
 {
-    RunGuarded(this, [&] {
-        ReloadIfChanged(); // a field filled elsewhere is not empty
-        const QList<TFilledField> fill = StandardFill(m_gameConfig);
-        if (fill.isEmpty()) {
-            QMessageBox::information(this, u"填入标准类型资料"_s,
-                                     u"类型表中的标准类型没有空白的字段，没有可填入的资料。"_s);
-            return;
-        }
-        const QString question =
-            u"将为类型表中的标准类型填入 %1 个空白字段（英文名称、显示名称、目标市场、子类型和"
-            "设计配方），已有内容的字段不会改动。\n\n设计配方中画面、音质、技术、游戏性四项各为 "
-            "25，只是平均分配的中性起点，并不是推荐值。\n\n填入并保存吗？"_s.arg(fill.size());
-        if (QMessageBox::question(this, u"填入标准类型资料"_s, question) != QMessageBox::Yes)
-            return;
-        // Only the filled fields are laid over the file: what another program
-        // changed there meanwhile stays.
-        TGameConfig filled = m_gameConfig;
-        ApplyFill(filled, fill);
-        const QList<TSaveConflict> conflicts = m_settings.Save(filled);
-        m_gameConfig = std::move(filled);
-        Saved(conflicts);
-    });
+    ReloadIfChanged(); // a field filled elsewhere is not empty
+    const QList<TFilledField> fill = StandardFill(m_gameConfig);
+    if (fill.isEmpty()) {
+        QMessageBox::information(this, u"填入标准类型资料"_s,
+                                 u"类型表中的标准类型没有空白的字段，没有可填入的资料。"_s);
+        return;
+    }
+    const QString question =
+        u"将为类型表中的标准类型填入 %1 个空白字段（英文名称、显示名称、目标市场、子类型和"
+        "设计配方），已有内容的字段不会改动。\n\n设计配方中画面、音质、技术、游戏性四项各为 "
+        "25，只是平均分配的中性起点，并不是推荐值。\n\n填入并保存吗？"_s.arg(fill.size());
+    if (QMessageBox::question(this, u"填入标准类型资料"_s, question) != QMessageBox::Yes)
+        return;
+    // Only the filled fields are laid over the file: what another program
+    // changed there meanwhile stays.
+    TGameConfig filled = m_gameConfig;
+    ApplyFill(filled, fill);
+    const QList<TSaveConflict> conflicts = m_settings.Save(filled);
+    m_gameConfig = std::move(filled);
+    Saved(conflicts);
 }
 
 void TfrmMain::mniCheckTableClick()
 {
-    RunGuarded(this, [&] {
-        const QList<TTableProblem> problems = CheckTable(
-            m_gameConfig, [&](const QString &code) { return m_settings.SectionHasKeys(code); });
-        ShowTableProblems(this, problems, m_gameConfig);
-    });
+    const QList<TTableProblem> problems = CheckTable(
+        m_gameConfig, [&](const QString &code) { return m_settings.SectionHasKeys(code); });
+    ShowTableProblems(this, problems, m_gameConfig);
 }
 
 void TfrmMain::mniAboutClick()
