@@ -111,7 +111,7 @@ private:
     qsizetype m_bomLength = 0;
     QString m_text;            // the file after its mark, decoded
     QByteArray m_newline;      // the file's own line end, for the lines the program adds
-    QList<Line> m_lines;       // every line as read, in order
+    std::vector<Line> m_lines; // every line as read, in order
     QList<Section> m_sections; // m_sections[0] holds the lines before the first header
     QList<QList<Line>> m_added;
     QList<OwnedLine> m_owned;
