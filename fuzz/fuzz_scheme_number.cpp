@@ -40,6 +40,6 @@ static std::int32_t Expected(const QString &text)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QString text = Utf8Text(data, size);
-    FUZZ_CHECK(ReadSchemeNumber(text) == Expected(text));
+    FUZZ_CHECK(ParseSchemeNumber(text).value_or(0) == Expected(text));
     return 0;
 }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -64,11 +66,6 @@ std::optional<std::int32_t> ReadDecimal(QStringView digits, bool negative)
 
 } // namespace
 
-int ReadSchemeNumber(QStringView item)
-{
-    return ParseSchemeNumber(item).value_or(0);
-}
-
 std::optional<int> ParseSchemeNumber(QStringView item)
 {
     while (item.startsWith(u' '))
@@ -92,6 +89,20 @@ std::optional<int> ParseSchemeNumber(QStringView item)
     return ReadDecimal(item, negative);
 }
 
+TSchemeReading ReadScheme(const QString &scheme)
+{
+    TSchemeReading reading{SplitCommaList(scheme), {}};
+    for (int k = 1; k <= IDesignPanel::kSliders && k <= reading.items.size(); ++k)
+        reading.numbers[k - 1] = ParseSchemeNumber(reading.items[k - 1]);
+    return reading;
+}
+
+int TSchemeReading::Position(int k) const
+{
+    const TSliderRange range = SliderRange(k);
+    return std::clamp(numbers[k - 1].value_or(0), range.min, range.max);
+}
+
 void GetScheme(const QString &AType, const TGameConfig &RecArr, const TGenresList &genresList,
                IDesignPanel &panel)
 {
@@ -99,15 +110,15 @@ void GetScheme(const QString &AType, const TGameConfig &RecArr, const TGenresLis
     if (index < 0 || index >= RecArr.GameGenres.size())
         return;
     const TGameGenresData &genre = RecArr.GameGenres[index];
-    const QStringList items = SplitCommaList(genre.Scheme);
+    const TSchemeReading scheme = ReadScheme(genre.Scheme);
 
     // Sliders first, then the texts of where they ended up, one group at a time:
     // a short scheme stops at its first missing item and leaves the rest as shown.
     const auto applyGroup = [&](int first, int last) {
         for (int k = first; k <= last; ++k) {
-            if (k > items.size())
-                throw LudoError(u"List index out of bounds (%1)"_s.arg(items.size()));
-            panel.SetSlider(k, ReadSchemeNumber(items[k - 1]));
+            if (k > scheme.items.size())
+                throw LudoError(u"List index out of bounds (%1)"_s.arg(scheme.items.size()));
+            panel.SetSlider(k, scheme.numbers[k - 1].value_or(0));
         }
         for (int k = first; k <= last; ++k)
             panel.SetValueText(k, QString::number(panel.Slider(k)));

@@ -95,15 +95,14 @@ private:
     void CheckScheme(const TGameGenresData &genre)
     {
         const QString &code = genre.GenresName;
-        const QStringList items = SplitCommaList(genre.Scheme);
-        if (items.size() != IDesignPanel::kSliders)
-            Report(code, TProblemKind::SchemeItems, QString::number(items.size()));
-        for (int k = 1; k <= IDesignPanel::kSliders && k <= items.size(); ++k) {
-            const std::optional<int> number = ParseSchemeNumber(items[k - 1]);
-            const TSliderRange range = SliderRange(k);
+        const TSchemeReading scheme = ReadScheme(genre.Scheme);
+        if (scheme.items.size() != IDesignPanel::kSliders)
+            Report(code, TProblemKind::SchemeItems, QString::number(scheme.items.size()));
+        for (int k = 1; k <= IDesignPanel::kSliders && k <= scheme.items.size(); ++k) {
+            const std::optional<int> number = scheme.numbers[k - 1];
             if (!number)
-                Report(code, TProblemKind::SchemeNumber, items[k - 1], k);
-            else if (*number < range.min || *number > range.max)
+                Report(code, TProblemKind::SchemeNumber, scheme.items[k - 1], k);
+            else if (*number != scheme.Position(k))
                 Report(code, TProblemKind::SchemeRange, QString::number(*number), k);
         }
     }

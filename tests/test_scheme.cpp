@@ -47,7 +47,7 @@ TEST(SchemeNumber, ReadsDecimalAndHexadecimalOrGivesZero)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ReadSchemeNumber(c.item), c.value);
+        EXPECT_EQ(ParseSchemeNumber(c.item).value_or(0), c.value);
     }
 }
 

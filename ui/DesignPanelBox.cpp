@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -63,7 +62,9 @@ void TDesignPanelBox::BuildSliders()
         m_valueLabels[k - 1] = value;
         grid->addWidget(value, row++, 1);
 
-        m_sliders[k - 1] = Named(new TDesignSlider(-5, 5, 5, this), u"trckbr%1"_s.arg(k));
+        const TSliderRange range = SliderRange(k);
+        m_sliders[k - 1] =
+            Named(new TDesignSlider(range.min, range.max, 5, this), u"trckbr%1"_s.arg(k));
         grid->addWidget(new QLabel(QString::fromUtf16(captions.left), this), row, 0,
                         Qt::AlignRight);
         grid->addWidget(m_sliders[k - 1], row, 1);
@@ -72,11 +73,12 @@ void TDesignPanelBox::BuildSliders()
     grid->setRowMinimumHeight(row++, 10);
     for (int k = kBalanceSliders + 1; k <= kSliders; ++k) {
         const int focus = k - kBalanceSliders;
-        m_sliders[k - 1] = Named(new TDesignSlider(0, 50, 0, this), u"trckbr%1"_s.arg(k));
+        const TSliderRange range = SliderRange(k);
+        m_sliders[k - 1] =
+            Named(new TDesignSlider(range.min, range.max, 0, this), u"trckbr%1"_s.arg(k));
         auto *box = Named(new QLineEdit(this), u"edt%1"_s.arg(focus));
         ShowOnly(box);
         box->setAlignment(Qt::AlignRight);
-        box->setValidator(new QIntValidator(0, 50, box));
         box->setFixedWidth(48);
         m_focusBoxes[focus - 1] = box;
         grid->addWidget(new QLabel(QString::fromUtf16(kFocusCaptions[focus - 1]), this), row, 0,

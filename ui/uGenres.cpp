@@ -286,9 +286,9 @@ void TfrmGenres::ShowScheme(const QString &scheme)
 {
     // As the design panel reads it: a missing or unreadable item is 0, and a
     // number beyond its slider's range stops at the end of the range.
-    const QStringList items = SplitCommaList(scheme);
+    const TSchemeReading reading = ReadScheme(scheme);
     for (int k = 1; k <= IDesignPanel::kSliders; ++k)
-        m_scheme[k - 1]->setValue(k <= items.size() ? ReadSchemeNumber(items[k - 1]) : 0);
+        m_scheme[k - 1]->setValue(reading.Position(k));
 }
 
 void TfrmGenres::ShowProblems(const QString &code)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DesignPanel.h"
 #include "GenreCode.h"
 #include "GenreEdit.h"
 #include "GenreTable.h"
@@ -70,19 +71,19 @@ private:
     QList<TSaveConflict> m_conflicts;
     bool m_showing = false; // set while the form shows a genre: no edit then
 
-    QListWidget *m_genres = nullptr;       // lstGenres
-    QPushButton *m_remove = nullptr;       // btnRemoveGenre
-    QPushButton *m_moveUp = nullptr;       // btnMoveUp
-    QPushButton *m_moveDown = nullptr;     // btnMoveDown
-    QWidget *m_fields = nullptr;           // pnlGenre
-    QLineEdit *m_code = nullptr;           // edtCode
-    QLineEdit *m_fullName = nullptr;       // edtFullName
-    QLineEdit *m_displayName = nullptr;    // edtDisplayName
-    QComboBox *m_customer = nullptr;       // cbbCustomer
-    QListWidget *m_minorGenres = nullptr;  // lstMinorGenres
-    std::array<QSpinBox *, 9> m_scheme{};  // spnScheme1 .. spnScheme9
-    QLabel *m_themesCaption = nullptr;     // lblThemes
-    QPlainTextEdit *m_themes = nullptr;    // mmoThemes
-    QLabel *m_problemsNote = nullptr;      // lblGenreProblems
-    QDialogButtonBox *m_buttons = nullptr; // bbxGenres
+    QListWidget *m_genres = nullptr;                           // lstGenres
+    QPushButton *m_remove = nullptr;                           // btnRemoveGenre
+    QPushButton *m_moveUp = nullptr;                           // btnMoveUp
+    QPushButton *m_moveDown = nullptr;                         // btnMoveDown
+    QWidget *m_fields = nullptr;                               // pnlGenre
+    QLineEdit *m_code = nullptr;                               // edtCode
+    QLineEdit *m_fullName = nullptr;                           // edtFullName
+    QLineEdit *m_displayName = nullptr;                        // edtDisplayName
+    QComboBox *m_customer = nullptr;                           // cbbCustomer
+    QListWidget *m_minorGenres = nullptr;                      // lstMinorGenres
+    std::array<QSpinBox *, IDesignPanel::kSliders> m_scheme{}; // spnScheme1 .. spnScheme9
+    QLabel *m_themesCaption = nullptr;                         // lblThemes
+    QPlainTextEdit *m_themes = nullptr;                        // mmoThemes
+    QLabel *m_problemsNote = nullptr;                          // lblGenreProblems
+    QDialogButtonBox *m_buttons = nullptr;                     // bbxGenres
 };
