@@ -10,16 +10,39 @@
 
 #include <QSet>
 
+#include <algorithm>
+#include <span>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr qsizetype kMaxCodeLength = 32;
 
-// The descriptive fields are the first keys of a genre's section, in the same order.
+// The member of a genre's record that holds the field.
+QString TGameGenresData::*MemberOf(TGenreField field)
+{
+    switch (field) {
+    case TGenreField::FullName:
+        return &TGameGenresData::FullName;
+    case TGenreField::DisplayName:
+        return &TGameGenresData::DisplayName;
+    case TGenreField::Customer:
+        return &TGameGenresData::Customer;
+    case TGenreField::MinorGenres:
+        return &TGameGenresData::MinorGenres;
+    case TGenreField::Scheme:
+        break;
+    }
+    return &TGameGenresData::Scheme;
+}
+
+// The field's key in the settings file's table of a genre's keys.
 const TGenreKey &KeyOf(TGenreField field)
 {
-    return GenreKeys()[static_cast<std::size_t>(field)];
+    const std::span<const TGenreKey> keys = GenreKeys();
+    return *std::find_if(keys.begin(), keys.end(),
+                         [&](const TGenreKey &k) { return k.field == MemberOf(field); });
 }
 
 // A whole number in plain decimal with an optional sign, as the design panel
@@ -129,18 +152,14 @@ const QString &FieldOf(const TGameGenresData &genre, TGenreField field)
 
 const TRefusalWording &EnglishRefusalWording()
 {
-    static const TRefusalWording wording{
+    static const TRefusalWording wording = WordingFor<TRefusalReason>(
         u"%1: a value may not hold a line break or NUL"_s,
-        u"%1: \"%2\" is not a genre code of the table"_s,
-        u"%1: \"%2\" is the genre itself"_s,
-        u"%1: \"%2\" is named twice"_s,
-        u"%1: nine numbers are needed, not %2"_s,
-        u"%1: item %3 (\"%2\") is not a whole number"_s,
-        u"%1: item %3 (%2) is outside %4 to %5"_s,
+        u"%1: \"%2\" is not a genre code of the table"_s, u"%1: \"%2\" is the genre itself"_s,
+        u"%1: \"%2\" is named twice"_s, u"%1: nine numbers are needed, not %2"_s,
+        u"%1: item %3 (\"%2\") is not a whole number"_s, u"%1: item %3 (%2) is outside %4 to %5"_s,
         u"%1: \"%2\" is no valid genre code: 1 to 32 ASCII letters, digits, \"_\" or \"-\""_s,
         u"%1: \"%2\" is already in the table"_s,
-        u"%1: \"%2\" names the settings file's own section [Config]"_s,
-    };
+        u"%1: \"%2\" names the settings file's own section [Config]"_s);
     return wording;
 }
 

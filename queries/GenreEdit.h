@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GenreTable.h"
+#include "Wording.h"
 
 #include <QList>
 #include <QString>
@@ -18,6 +19,16 @@ enum class TGenreField { FullName, DisplayName, Customer, MinorGenres, Scheme };
 inline constexpr std::array kGenreFields{TGenreField::FullName, TGenreField::DisplayName,
                                          TGenreField::Customer, TGenreField::MinorGenres,
                                          TGenreField::Scheme};
+// A field's number is its place in kGenreFields (arrays of per-field values use it).
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < kGenreFields.size(); ++i) {
+            if (kGenreFields[i] != static_cast<TGenreField>(i))
+                return false;
+        }
+        return true;
+    }(),
+    "kGenreFields lists every field once, in the order of TGenreField");
 
 // The field's key in the settings file, which is also its name on the command line.
 QString FieldKey(TGenreField field);
@@ -38,6 +49,7 @@ enum class TRefusalReason {
     BadCode,    // a new code with characters a code may not hold, or of a wrong length
     CodeTaken,  // a new code already in the table
     Reserved,   // a new code that names the section of the table as a whole
+    Count
 };
 
 struct TRefusal {
@@ -51,7 +63,7 @@ struct TRefusal {
 
 // How each refusal reads: %1 the field, %2 the item, %3 the position, %4 and %5
 // the range. One text per reason, in the order of TRefusalReason.
-using TRefusalWording = std::array<QString, 10>;
+using TRefusalWording = TWordingFor<TRefusalReason>;
 const TRefusalWording &EnglishRefusalWording();
 QString RefusalText(const TRefusal &refusal, const TRefusalWording &wording);
 

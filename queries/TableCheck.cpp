@@ -119,11 +119,10 @@ private:
 
 QString ProblemKindName(TProblemKind kind)
 {
-    static const std::array<QString, kProblemKinds> names{
-        u"duplicate-code"_s, u"no-section"_s,    u"empty-name"_s,      u"scheme-items"_s,
-        u"scheme-number"_s,  u"scheme-range"_s,  u"fullwidth-comma"_s, u"unknown-minor"_s,
-        u"self-minor"_s,     u"unknown-topic"_s, u"odd-code"_s,
-    };
+    static const TWordingFor<TProblemKind> names = WordingFor<TProblemKind>(
+        u"duplicate-code"_s, u"no-section"_s, u"empty-name"_s, u"scheme-items"_s,
+        u"scheme-number"_s, u"scheme-range"_s, u"fullwidth-comma"_s, u"unknown-minor"_s,
+        u"self-minor"_s, u"unknown-topic"_s, u"odd-code"_s);
     return names[static_cast<std::size_t>(kind)];
 }
 
@@ -135,19 +134,15 @@ QList<TTableProblem> CheckTable(const TGameConfig &config,
 
 const TProblemWording &EnglishProblemWording()
 {
-    static const TProblemWording wording{
-        u"%1 is listed more than once"_s,
-        u"the settings file has no section [%1] with any key"_s,
-        u"the display name is empty"_s,
-        u"the scheme has %1 items instead of nine"_s,
+    static const TProblemWording wording = WordingFor<TProblemKind>(
+        u"%1 is listed more than once"_s, u"the settings file has no section [%1] with any key"_s,
+        u"the display name is empty"_s, u"the scheme has %1 items instead of nine"_s,
         u"item %2 (\"%1\") is no number and reads as 0"_s,
         u"item %2 (%1) is outside its slider's range"_s,
         u"%1 holds a full-width comma \"，\", which does not separate items"_s,
-        u"sub-genre %1 is not in the table"_s,
-        u"the genre names itself as a sub-genre"_s,
+        u"sub-genre %1 is not in the table"_s, u"the genre names itself as a sub-genre"_s,
         u"topic \"%1\" is not in the table-wide topic list"_s,
-        u"\"%1\" is not a valid code (1 to 32 ASCII letters, digits, \"_\" or \"-\")"_s,
-    };
+        u"\"%1\" is not a valid code (1 to 32 ASCII letters, digits, \"_\" or \"-\")"_s);
     return wording;
 }
 

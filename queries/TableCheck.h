@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GenreTable.h"
+#include "Wording.h"
 
 #include <QList>
 #include <QString>
@@ -22,8 +23,8 @@ enum class TProblemKind {
     SelfMinor,      // the genre named as its own sub-genre
     UnknownTopic,   // a topic that the table-wide topic list lacks
     OddCode,        // a listed code that is not of the valid form (IsValidCode)
+    Count
 };
-inline constexpr std::size_t kProblemKinds = 11;
 
 struct TTableProblem {
     QString code; // empty for a problem of the table as a whole
@@ -45,6 +46,6 @@ QList<TTableProblem> CheckTable(const TGameConfig &config,
 
 // How the detail of each kind reads, in the order of TProblemKind: %1 the
 // subject, %2 the position.
-using TProblemWording = std::array<QString, kProblemKinds>;
+using TProblemWording = TWordingFor<TProblemKind>;
 const TProblemWording &EnglishProblemWording();
 QString ProblemDetail(const TTableProblem &problem, const TProblemWording &wording);

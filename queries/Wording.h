@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <cstddef>
+#include <utility>
+
 // Fills "%1" to "%9" of a text with the arguments, in one pass: a format may use
 // any of them, in any order, and an argument that itself holds "%2" stays as it is.
 inline QString FillIn(QStringView format, const QStringList &args)
@@ -22,4 +26,19 @@ inline QString FillIn(QStringView format, const QStringList &args)
         text += c;
     }
     return text;
+}
+
+// The number of enumerators of an enum whose last enumerator is `Count`.
+template <typename Enum>
+inline constexpr std::size_t kCountOf = static_cast<std::size_t>(Enum::Count);
+
+// A wording table: one text for each enumerator of `Enum`, in its order. The
+// compiler refuses a table with a text too few or too many.
+template <typename Enum>
+using TWordingFor = std::array<QString, kCountOf<Enum>>;
+template <typename Enum, typename... Texts>
+TWordingFor<Enum> WordingFor(Texts &&...texts)
+{
+    static_assert(sizeof...(Texts) == kCountOf<Enum>, "one text for each enumerator");
+    return {QString(std::forward<Texts>(texts))...};
 }
