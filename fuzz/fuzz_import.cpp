@@ -1,6 +1,7 @@
 #include "FuzzSupport.h"
 #include "LudoError.h"
 #include "TextCodec.h"
+#include "TextFile.h"
 #include "TopicImport.h"
 
 #include <fuzzer/FuzzedDataProvider.h>

@@ -1,6 +1,7 @@
 #include "FuzzSupport.h"
 #include "LudoError.h"
 #include "TextCodec.h"
+#include "TextFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

@@ -1,8 +1,5 @@
 #include "TextCodec.h"
 
-#include "FileAccess.h"
-#include "LudoError.h"
-
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -117,43 +114,4 @@ QByteArray EncodeText(QStringView text, TTextEncoding encoding)
 {
     QStringEncoder encoder = PieceEncoder(encoding);
     return encoder.encode(text);
-}
-
-QStringList SplitLines(QStringView text)
-{
-    if (const qsizetype nul = text.indexOf(QChar(0)); nul >= 0)
-        text = text.left(nul);
-
-    QStringList lines;
-    const QChar *const begin = text.data();
-    const QChar *const end = begin + text.size();
-    const QChar *start = begin;
-    while (start != end) {
-        const QChar *const stop =
-            std::find_if(start, end, [](QChar c) { return c == u'\r' || c == u'\n'; });
-        lines.append(QString(start, stop - start));
-        if (stop == end)
-            break;
-        start = stop + 1;
-        if (*stop == u'\r' && start != end && *start == u'\n')
-            ++start;
-    }
-    return lines;
-}
-
-QStringList ReadTextLines(const QString &path)
-{
-    return DecodeLines(ReadWholeFile(path, kMaxTextFileBytes,
-                                     u"The file \"%1\" is too large to be a topic file of the "
-                                     "game (%2 bytes; at most %3)"_s),
-                       path);
-}
-
-QStringList DecodeLines(QByteArrayView bytes, const QString &source)
-{
-    const TDecodedText decoded = DecodeDetected(bytes);
-    if (!decoded.clean && decoded.detected.bomLength > 0
-        && decoded.detected.encoding == TTextEncoding::Utf8)
-        throw LudoError(u"The file \"%1\" is marked as UTF-8 but is not valid UTF-8"_s.arg(source));
-    return SplitLines(decoded.text);
 }

@@ -6,6 +6,7 @@
 #include "LudoError.h"
 #include "Staple.h"
 #include "TextCodec.h"
+#include "TextFile.h"
 
 #include <QHash>
 

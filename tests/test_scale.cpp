@@ -5,6 +5,7 @@
 #include "SettingsFile.h"
 #include "TestSupport.h"
 #include "TextCodec.h"
+#include "TextFile.h"
 #include "TopicImport.h"
 
 #include <QDir>

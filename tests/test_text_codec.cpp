@@ -1,6 +1,7 @@
 #include "LudoError.h"
 #include "TestSupport.h"
 #include "TextCodec.h"
+#include "TextFile.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,5 @@
 #include "OutputArea.h"
+#include "ScreenFit.h"
 #include "uMain.h"
 #include "WidgetSupport.h"
 
@@ -189,7 +190,7 @@ TEST_F(WindowUseTest, TheWindowOpensInsideTheScreenAndScrollsWhatDoesNotFit)
     for (const auto &screen : screens) {
         SCOPED_TRACE(screen.name);
         m_window->resize(731, 600);
-        m_window->FitIntoScreen(screen.available);
+        FitIntoScreen(*m_window, screen.available);
         QApplication::processEvents();
         EXPECT_TRUE(screen.available.contains(m_window->geometry()))
             << m_window->geometry().x() << ',' << m_window->geometry().y() << ' '

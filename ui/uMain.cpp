@@ -8,9 +8,11 @@
 #include "ErrorDisplay.h"
 #include "GameImport.h"
 #include "GenreEdit.h"
+#include "ImportWording.h"
 #include "Matching.h"
 #include "OutputArea.h"
 #include "Scheme.h"
+#include "ScreenFit.h"
 #include "SettingsFile.h"
 #include "SettingsWatcher.h"
 #include "TableCheck.h"
@@ -111,30 +113,6 @@ QHBoxLayout *LabelledRow(std::initializer_list<std::pair<const char16_t *, QWidg
         row->addWidget(field, 1);
     }
     return row;
-}
-
-// What an import changed, in a sentence or two.
-QString SummaryText(const TImportSummary &summary)
-{
-    QString text = u"共 %1 个主题：新增 %2 个，移除 %3 个，%4 个类型的主题有变化。"_s.arg(
-        QString::number(summary.topics), QString::number(summary.added.size()),
-        QString::number(summary.removed.size()), QString::number(summary.changed.size()));
-    if (!summary.unknown.isEmpty()) {
-        QStringList codes;
-        for (const TUnknownToken &token : summary.unknown)
-            codes.append(ShownToken(token.token));
-        text += u"\n类型表中没有游戏里的这些类型代码："_s + codes.join(u"、");
-    }
-    return text;
-}
-
-// The whole summary, one line per item.
-QString SummaryDetails(const TImportSummary &summary)
-{
-    return ImportSummaryLines(summary, {u"主题总数：%1"_s, u"新增主题：%1"_s, u"移除主题：%1"_s,
-                                        u"主题有变化的类型：%1 +%2 -%3"_s,
-                                        u"类型表中没有的代码：%1（%2 行）"_s})
-        .join(u'\n');
 }
 
 } // namespace
@@ -280,7 +258,7 @@ void TfrmMain::showEvent(QShowEvent *event)
         return;
     m_shown = true;
     if (const QScreen *screen = this->screen())
-        FitIntoScreen(screen->availableGeometry());
+        FitIntoScreen(*this, screen->availableGeometry());
     FormShow();
 }
 
@@ -293,36 +271,6 @@ void TfrmMain::SetTabOrder()
                               m_matchButton, m_results,  m_design->GenreSelector()};
     for (std::size_t i = 1; i < std::size(chain); ++i)
         setTabOrder(const_cast<QWidget *>(chain[i - 1]), const_cast<QWidget *>(chain[i]));
-}
-
-void TfrmMain::FitIntoScreen(const QRect &available)
-{
-    // The window manager's frame, once it is known; before, a title bar's height.
-    QMargins frame(geometry().left() - frameGeometry().left(),
-                   geometry().top() - frameGeometry().top(),
-                   frameGeometry().right() - geometry().right(),
-                   frameGeometry().bottom() - geometry().bottom());
-    if (frame.isNull())
-        frame.setTop(style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 8);
-    const QSize room = available.size().shrunkBy(frame);
-    // Below what the layout needs, the content scrolls; it never needs more than
-    // the screen has.
-    const QSize needed =
-        centralWidget()->minimumSizeHint().isValid()
-            ? static_cast<QScrollArea *>(centralWidget())->widget()->minimumSizeHint()
-                  + QSize(0, menuBar()->sizeHint().height())
-            : QSize();
-    setMinimumSize(needed.boundedTo(room));
-    QSize wanted = size();
-    if (needed.height() > room.height()) // room for the scroll bar beside the content
-        wanted.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    resize(wanted.boundedTo(room));
-
-    QRect placed(QPoint(), size().grownBy(frame));
-    placed.moveCenter(available.center());
-    placed.moveTopLeft(
-        QPoint(std::max(placed.left(), available.left()), std::max(placed.top(), available.top())));
-    move(placed.topLeft());
 }
 
 void TfrmMain::FormShow()

@@ -28,11 +28,6 @@ public:
     const TGameConfig &GameConfig() const { return m_gameConfig; }
     const TGenresList &GenresList() const { return m_genresList; }
 
-    // Fits the window into a screen's available area, frame included, and
-    // centres it there; where the content cannot fit, it scrolls. Done at the
-    // first show.
-    void FitIntoScreen(const QRect &available);
-
 protected:
     void showEvent(QShowEvent *event) override;
 
