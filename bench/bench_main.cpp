@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -106,11 +107,22 @@ void Load(benchmark::State &state, Fixture &f)
     }
 }
 
+// The settings file as a window keeps it: read at start-up, then saved. Read
+// here before the timing starts, so that no save parses a file it never read.
+TSettingsFile LoadedSettings(const QString &path)
+{
+    TSettingsFile settings(path);
+    TGameConfig config;
+    TGenresList list;
+    settings.Load(config, list);
+    return settings;
+}
+
 // Saves as the window does, through the settings file it keeps.
 void Save(benchmark::State &state, Fixture &f)
 {
     TGameConfig config = f.config;
-    TSettingsFile settings(f.game.ini);
+    TSettingsFile settings = LoadedSettings(f.game.ini);
     for (auto _ : state)
         settings.Save(config);
 }
@@ -121,11 +133,56 @@ void SaveChanged(benchmark::State &state, Fixture &f)
     TGameConfig tables[2] = {f.config, f.config};
     for (TGameGenresData &genre : tables[1].GameGenres)
         genre.Themes += u",新题材"_s;
-    TSettingsFile settings(f.game.ini);
+    TSettingsFile settings = LoadedSettings(f.game.ini);
     int which = 0;
     for (auto _ : state) {
         settings.Save(tables[which]);
         which ^= 1;
+    }
+}
+
+// A save after another program wrote the file since this one read it: the file
+// as it is now is parsed and this program's one changed field is laid over it.
+// The other program's write is not timed. It is dated a second back, as a write
+// from another window a while ago would be: a file changed within the last
+// 100 ms is read only once it has stayed unchanged that long.
+void SaveMerged(benchmark::State &state, Fixture &f)
+{
+    const QString path = f.dir.filePath(u"merged.ini"_s);
+    QFile::remove(path);
+    QFile::copy(f.game.ini, path);
+    TSettingsFile other(path);
+    TGameConfig theirs;
+    TGenresList theirList;
+    other.Load(theirs, theirList);
+    TSettingsFile settings(path);
+    TGameConfig mine;
+    TGenresList myList;
+    settings.Load(mine, myList);
+    const QString names[2] = {u"另一个名字"_s, u"Another name"_s};
+    int which = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        theirs.GameGenres.front().DisplayName = names[which];
+        other.Save(theirs);
+        QFile written(path);
+        if (!written.open(QIODevice::ReadOnly)
+            || !written.setFileTime(QDateTime::currentDateTime().addSecs(-1),
+                                    QFileDevice::FileModificationTime)) {
+            state.SkipWithError("the other program's write could not be dated back");
+            break;
+        }
+        written.close();
+        mine.GameGenres.back().DisplayName = names[which];
+        state.ResumeTiming();
+        settings.Save(mine);
+        state.PauseTiming();
+        if (mine.GameGenres.front().DisplayName != names[which]) {
+            state.SkipWithError("the other program's change was not kept");
+            break;
+        }
+        which ^= 1;
+        state.ResumeTiming();
     }
 }
 
@@ -381,6 +438,7 @@ void RegisterAll()
         {"load", Load},
         {"save", Save},
         {"save_changed", SaveChanged},
+        {"save_merged", SaveMerged},
         {"import", Import},
         {"summary_all_new", SummaryAllNew},
         {"query_common", Common},

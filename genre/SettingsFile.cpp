@@ -342,9 +342,13 @@ QString MergeCodeLists(const QString &base, const QString &ours, const QString &
 
 // Lays `ours` over `now` with `base` as what both started from; `base` may be
 // `now` itself, where no one else wrote. Each key is read from both before it is
-// written, once.
+// written, once. Where no one else wrote, the merge of a key that this program
+// holds once is its own value, whatever the file held: such a key is written
+// without being read first (the two reads, each a copy of the value, cost a save
+// that changes nothing as much again as writing the table).
 QList<TSaveConflict> Merge(TIniDocument &now, const TIniDocument &base, TGameConfig &ours)
 {
+    const bool noOneElse = &base == &now;
     QList<TSaveConflict> conflicts;
     // The value to write: this program's where it changed the key, else the file's.
     const auto merge = [&](const QString &code, const QString &key, const QString &baseValue,
@@ -359,6 +363,10 @@ QList<TSaveConflict> Merge(TIniDocument &now, const TIniDocument &base, TGameCon
     const QString config = kConfigSection.toString();
     for (const ConfigKey &k : kConfigKeys) {
         const QString key = k.key.toString();
+        if (noOneElse) {
+            now.SetValue(config, key, ours.*k.field);
+            continue;
+        }
         const QString baseValue = base.Value(config, key).value_or(k.fallback.toString());
         const QString theirs = now.Value(config, key).value_or(k.fallback.toString());
         const QString &mine = ours.*k.field;
@@ -388,6 +396,10 @@ QList<TSaveConflict> Merge(TIniDocument &now, const TIniDocument &base, TGameCon
         const QList<const TGameGenresData *> mine = entries.value(section);
         for (const TGenreKey &k : kGenreKeys) {
             const QString key = k.key.toString();
+            if (noOneElse && mine.size() == 1) {
+                now.SetValue(code, key, mine.front()->*k.field);
+                continue;
+            }
             const QString baseValue = base.Value(code, key).value_or(QString());
             std::optional<QString> changed;
             for (const TGameGenresData *genre : mine) {

@@ -63,7 +63,7 @@ def main():
     bench_json, probe, folder = args
     t = medians(bench_json)
 
-    rows = []  # (what, value, limit)
+    rows = []  # (what, value, limit); a limit of None only informs
     for name in sorted({n.split("/")[0] for n in t}):
         if name.startswith(("query_", "handler_")):
             rows.append((f"{name}: x100 / game", t[f"{name}/x100"] / t[f"{name}/game"], 150))
@@ -73,6 +73,11 @@ def main():
                  t["save/x100"] / t["baseline_write/x100"], 3))
     rows.append(("save x100, every topic list changed / write the same bytes",
                  t["save_changed/x100"] / t["baseline_write/x100"], 3))
+    # A save over a file that another program wrote meanwhile parses that file
+    # and merges into it: for information, without a target of its own.
+    for scale in ("game", "x100"):
+        rows.append((f"save merged over another program's write / save ({scale})",
+                     t[f"save_merged/{scale}"] / t[f"save/{scale}"], None))
     # Names made to collide in an unkeyed hash, against ordinary names of the same size.
     rows.append(("settings file of colliding section names / ordinary",
                  t["load_sections/colliding"] / t["load_sections/ordinary"], 3))
@@ -92,6 +97,9 @@ def main():
     print(f"{'ratio'.ljust(width)}  {'value':>8}  {'target':>7}")
     missed = 0
     for what, value, limit in rows:
+        if limit is None:
+            print(f"{what.ljust(width)}  {value:8.2f}  {'-':>7}")
+            continue
         ok = value <= limit
         missed += not ok
         print(f"{what.ljust(width)}  {value:8.2f}  {'<= ' + str(limit):>7}  {'ok' if ok else 'MISSED'}")
