@@ -20,17 +20,6 @@ void TGenresList::SetValueAt(qsizetype index, const QString &value)
     m_entries[index] = m_names[index] + kSeparator + value;
 }
 
-void TGenresList::SetValue(const QString &name, const QString &value)
-{
-    const qsizetype index = IndexOfName(name);
-    if (index < 0) {
-        Append(name, value);
-    } else {
-        m_entries[index] = name + kSeparator + value;
-        m_names[index] = name;
-    }
-}
-
 qsizetype TGenresList::IndexOfName(QStringView name) const
 {
     return m_lastByName.value(CodeKey(name), -1);

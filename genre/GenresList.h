@@ -16,13 +16,9 @@ public:
     void Append(const QString &name, const QString &value);
     // The entry at `index` becomes its name, "=" and `value`.
     void SetValueAt(qsizetype index, const QString &value);
-    // The last entry with `name` becomes `name`, "=" and `value`; without such an
-    // entry one is appended.
-    void SetValue(const QString &name, const QString &value);
 
     qsizetype IndexOfName(QStringView name) const;
     qsizetype Count() const { return m_entries.size(); }
-    bool IsEmpty() const { return m_entries.isEmpty(); }
     void Clear();
 
     // The entry's code, and the text after the code and its "=".

@@ -1,5 +1,7 @@
 #include "StandardGenres.h"
 
+#include "GenreCode.h"
+
 #include "CommaList.h"
 
 #include <algorithm>
@@ -39,15 +41,10 @@ constexpr std::array<TStandardGenre, 16> kStandardGenres{{
 
 } // namespace
 
-std::span<const TStandardGenre> StandardGenres()
-{
-    return kStandardGenres;
-}
-
 const TStandardGenre *FindStandardGenre(QStringView code)
 {
     const auto found =
         std::find_if(kStandardGenres.begin(), kStandardGenres.end(),
-                     [&](const TStandardGenre &g) { return SameItem(g.code, code); });
+                     [&](const TStandardGenre &g) { return SameCode(g.code, code); });
     return found == kStandardGenres.end() ? nullptr : &*found;
 }

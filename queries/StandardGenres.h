@@ -2,8 +2,6 @@
 
 #include <QStringView>
 
-#include <span>
-
 // What the game's community pages give for one of its sixteen standard genres:
 // a starting point for an empty table, never more. The focus amounts of every
 // scheme (items 6 to 9) are an even split, not a recommendation.
@@ -16,8 +14,5 @@ struct TStandardGenre {
     QStringView scheme;
 };
 
-// The sixteen genres, in the order of the default code list.
-std::span<const TStandardGenre> StandardGenres();
-
-// The standard genre with `code` (letter case ignored), or null.
+// The standard genre with `code` (SameCode), or null.
 const TStandardGenre *FindStandardGenre(QStringView code);

@@ -293,13 +293,14 @@ TEST(GenreEdit, EveryStarterValuePassesTheRulesOfAFullTable)
 {
     TTableFromText table("[Config]\n");
     ASSERT_EQ(table.config.GameGenres.size(), 16);
-    for (const TStandardGenre &standard : StandardGenres()) {
-        SCOPED_TRACE(standard.code.toString().toStdString());
-        const qsizetype genre = GenreIndexOf(table.config, standard.code);
-        ASSERT_GE(genre, 0);
+    for (qsizetype genre = 0; genre < table.config.GameGenres.size(); ++genre) {
+        const QString &code = table.config.GameGenres[genre].GenresName;
+        SCOPED_TRACE(code.toStdString());
+        const TStandardGenre *standard = FindStandardGenre(code);
+        ASSERT_NE(standard, nullptr);
         for (const auto &[field, value] :
-             {std::pair{TGenreField::MinorGenres, standard.minorGenres},
-              std::pair{TGenreField::Scheme, standard.scheme}}) {
+             {std::pair{TGenreField::MinorGenres, standard->minorGenres},
+              std::pair{TGenreField::Scheme, standard->scheme}}) {
             const TCheckedValue checked = CheckValue(table.config, genre, field, value.toString());
             EXPECT_FALSE(checked.refusal);
             EXPECT_EQ(checked.value, value.toString());

@@ -49,24 +49,16 @@ TEST(GenresList, CodesCompareBySimpleCaseFolding)
     EXPECT_EQ(list.IndexOfName(u"ς"), 3);
 }
 
-TEST(GenresList, SetValueRewritesTheLastEntryInPlace)
+TEST(GenresList, SetValueAtRewritesOneEntryInPlace)
 {
     TGenresList list = ListOf({{u"SKI"_s, u"A"_s}, {u"ARC"_s, u"B"_s}, {u"SKI"_s, u"C"_s}});
-    list.SetValue(u"ski"_s, u"滑雪"_s);
+    list.SetValueAt(2, u"滑雪"_s);
+    list.SetValueAt(1, QString());
     EXPECT_EQ(list.Entry(0), u"SKI=A"_s);
-    EXPECT_EQ(list.Entry(2), u"ski=滑雪"_s);
-    EXPECT_EQ(list.Count(), 3);
-
-    list.SetValue(u"ARC"_s, QString());
     EXPECT_EQ(list.Entry(1), u"ARC="_s);
+    EXPECT_EQ(list.Entry(2), u"SKI=滑雪"_s);
     EXPECT_EQ(list.Count(), 3);
-
-    list.SetValue(u"NEW"_s, u"n"_s);
-    EXPECT_EQ(list.Count(), 4);
-    EXPECT_EQ(list.Entry(3), u"NEW=n"_s);
-
-    list.SetValueAt(0, u"v"_s);
-    EXPECT_EQ(list.Entry(0), u"SKI=v"_s);
+    EXPECT_EQ(list.IndexOfName(u"ski"), 2);
 }
 
 } // namespace

@@ -117,10 +117,9 @@ QHBoxLayout *LabelledRow(std::initializer_list<std::pair<const char16_t *, QWidg
 
 } // namespace
 
-TfrmMain::TfrmMain(QString appPath, QWidget *parent)
+TfrmMain::TfrmMain(const QString &appPath, QWidget *parent)
     : QMainWindow(parent)
-    , m_appPath(std::move(appPath))
-    , m_settings(m_appPath + kSettingsFileName.toString())
+    , m_settings(appPath + kSettingsFileName.toString())
 {
     setObjectName(u"frmMain"_s);
     setWindowTitle(u"Ludomatch"_s);

@@ -23,10 +23,9 @@ class TfrmMain final : public QMainWindow {
 
 public:
     // `appPath` is the folder that holds the settings file, ending with a separator.
-    explicit TfrmMain(QString appPath, QWidget *parent = nullptr);
+    explicit TfrmMain(const QString &appPath, QWidget *parent = nullptr);
 
     const TGameConfig &GameConfig() const { return m_gameConfig; }
-    const TGenresList &GenresList() const { return m_genresList; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -71,7 +70,6 @@ private:
 
     void ShowScheme(const QString &code);
 
-    QString m_appPath;
     TSettingsFile m_settings;
     TGameConfig m_gameConfig;
     TGenresList m_genresList;
