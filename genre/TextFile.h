@@ -15,7 +15,7 @@ QStringList SplitLines(QStringView text);
 // names the file in an error.
 QStringList DecodeLines(QByteArrayView bytes, const QString &source);
 
-// The game's topic files are a few kilobytes; a file far larger than any game's
+// The game's topic files are a few hundred kilobytes; a file far larger than any game's
 // is refused rather than read into memory.
 inline constexpr qint64 kMaxTextFileBytes = 64 * 1024 * 1024;
 
