@@ -10,8 +10,7 @@ jobs=${LUDOMATCH_FUZZ_JOBS:-$(nproc)}
 
 ludomatch_install_packages "${LUDOMATCH_PACKAGES[@]}" clang libclang-rt-14-dev
 build="$LUDOMATCH_ROOT/build-fuzz"
-ludomatch_build "$build" -DCMAKE_CXX_COMPILER=clang++ -DLUDOMATCH_FUZZ=ON \
-  -DLUDOMATCH_BUILD_TESTS=OFF -DLUDOMATCH_BUILD_UI=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUDOMATCH_WERROR=ON
+ludomatch_build fuzz
 findings="$build/findings"
 rm -rf "$findings"
 mkdir -p "$findings"

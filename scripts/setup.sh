@@ -1,9 +1,8 @@
 # Sourced by the other scripts: installs the Debian packages that are missing and
-# configures and builds the project into build/.
+# configures and builds the project by a preset of CMakePresets.json.
 # shellcheck shell=bash
 
 LUDOMATCH_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-LUDOMATCH_BUILD="$LUDOMATCH_ROOT/build"
 
 # Everything a build, the tests and a look at the real window need.
 LUDOMATCH_PACKAGES=(
@@ -39,10 +38,9 @@ ludomatch_install_packages() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" || return 1
 }
 
-# ludomatch_build BUILD_DIR [cmake options ...]
+# ludomatch_build PRESET: configures and builds by the preset of that name
+# (CMakePresets.json says which folder and options each one has).
 ludomatch_build() {
-  local dir=$1
-  shift
-  cmake -S "$LUDOMATCH_ROOT" -B "$dir" -G Ninja "$@" >/dev/null || return 1
-  cmake --build "$dir" || return 1
+  local preset=$1
+  (cd "$LUDOMATCH_ROOT" && cmake --preset "$preset" >/dev/null && cmake --build --preset "$preset")
 }
