@@ -24,7 +24,11 @@ done
 
 dpkg-deb -x "$deb" "$root"
 desktop-file-validate "$root/usr/share/applications/$id.desktop"
-appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >/dev/null
+if ! report=$(appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" 2>&1); then
+  echo "the metainfo does not validate:"
+  echo "$report"
+  exit 1
+fi
 
 home="$root/home"
 mkdir -p "$home"
