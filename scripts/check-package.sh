@@ -32,7 +32,7 @@ fi
 
 home="$root/home"
 mkdir -p "$home"
-HOME="$home" XDG_CONFIG_HOME= "$root/usr/bin/ludomatch-cli" genres >/dev/null
+HOME="$home" XDG_CONFIG_HOME='' "$root/usr/bin/ludomatch-cli" genres >/dev/null
 [ -f "$home/.config/Ludomatch/Ludomatch.ini" ] \
   || { echo "the installed program did not make its table in ~/.config/Ludomatch"; exit 1; }
 [ ! -e "$root/usr/bin/Ludomatch.ini" ] || { echo "the installed program wrote beside itself"; exit 1; }

@@ -14,7 +14,7 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb-window.sh"
 here=$(cd "$(dirname "$0")/.." && pwd)
-size=1024x768 scale=1 ini= out=
+size=1024x768 scale=1 ini='' out=''
 actions=()
 while [ $# -gt 0 ]; do
   case $1 in

@@ -1,6 +1,8 @@
 # Sourced by the other scripts: installs the Debian packages that are missing and
 # configures and builds the project by a preset of CMakePresets.json.
 # shellcheck shell=bash
+# The variables are for the scripts that source this one.
+# shellcheck disable=SC2034
 
 LUDOMATCH_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -14,6 +16,10 @@ LUDOMATCH_PACKAGES=(
 
 # What making and checking the Debian package needs.
 LUDOMATCH_PACKAGE_TOOLS=(dpkg-dev file desktop-file-utils appstream)
+
+# What scripts/lint.sh needs: clang 14's formatter, as Debian 12 ships it, which
+# .clang-format was written for, and the shell scripts' checker.
+LUDOMATCH_LINT_TOOLS=(git clang-format shellcheck)
 
 ludomatch_install_packages() {
   local missing=() pkg
