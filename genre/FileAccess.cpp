@@ -408,7 +408,15 @@ std::optional<TFileStamp> CreateNewFile(const QString &path, QByteArrayView byte
 
 TFileStamp ReplaceFile(const QString &path, QByteArrayView bytes)
 {
-    if (KindOfPath(path) == TPathKind::Other)
+    const TPathKind kind = KindOfPath(path);
+    if (kind == TPathKind::Other)
+        throw UnableToWriteError(path);
+    // As on POSIX systems, a file that no one may write is not replaced, even
+    // where the system would let the new file take its place. (WriteUser says
+    // what this process may do, which is anything for root.)
+    constexpr QFileDevice::Permissions kAnyWrite =
+        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    if (kind == TPathKind::RegularFile && !(QFile::permissions(path) & kAnyWrite))
         throw UnableToWriteError(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
