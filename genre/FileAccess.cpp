@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <optional>
 
-#ifdef Q_OS_UNIX
+#if defined(Q_OS_UNIX) && !defined(LUDOMATCH_PORTABLE_FILES)
 #include "PosixFile.h"
 #include "SaveJournal.h"
 
@@ -56,7 +56,7 @@ QString RolledBackText(const QString &path)
            "content was put back"_s.arg(path);
 }
 
-#ifdef Q_OS_UNIX
+#if defined(Q_OS_UNIX) && !defined(LUDOMATCH_PORTABLE_FILES)
 
 namespace {
 

@@ -5,14 +5,14 @@
 #include <QCoreApplication>
 #include <QFile>
 
-#ifdef Q_OS_UNIX
+#if defined(Q_OS_UNIX) && !defined(LUDOMATCH_PORTABLE_FILES)
 #include <algorithm>
 #include <unistd.h>
 #endif
 
 using namespace Qt::StringLiterals;
 
-#ifdef Q_OS_UNIX
+#if defined(Q_OS_UNIX) && !defined(LUDOMATCH_PORTABLE_FILES)
 
 QString ExecutableFolder()
 {
