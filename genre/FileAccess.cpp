@@ -2,7 +2,6 @@
 
 #include "LudoError.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -13,7 +12,7 @@
 #include <algorithm>
 #include <optional>
 
-#ifdef Q_OS_UNIX
+#if defined(Q_OS_UNIX) && !defined(LUDOMATCH_PORTABLE_FILES)
 #include "PosixFile.h"
 #include "SaveJournal.h"
 
@@ -57,7 +56,7 @@ QString RolledBackText(const QString &path)
            "content was put back"_s.arg(path);
 }
 
-#ifdef Q_OS_UNIX
+#if defined(Q_OS_UNIX) && !defined(LUDOMATCH_PORTABLE_FILES)
 
 namespace {
 
@@ -365,25 +364,6 @@ bool RollBackInterruptedWrite(const QString &path)
     return RollBackFromJournal(path, QFileInfo(path).canonicalFilePath());
 }
 
-QString ExecutableFolder()
-{
-    QByteArray exe(4096, Qt::Uninitialized);
-    const ssize_t length =
-        ::readlink("/proc/self/exe", exe.data(), static_cast<size_t>(exe.size()));
-    if (length <= 0 || length >= exe.size())
-        return QCoreApplication::applicationDirPath();
-    exe.truncate(length);
-    const QByteArray folder = exe.left(std::max<qsizetype>(exe.lastIndexOf('/'), 1));
-    // A name that does not survive the way to text and back would name another
-    // folder, or none, wherever the program went on to use it.
-    const QString decoded = QFile::decodeName(folder);
-    if (QFile::encodeName(decoded) != folder)
-        throw LudoError(u"The program's folder \"%1\" has a name that is not valid text in this "
-                        "system's encoding, so the settings file beside the program cannot be "
-                        "used; move the program to a folder with another name"_s.arg(decoded));
-    return decoded;
-}
-
 #else // Systems without POSIX calls: Qt's own file classes.
 
 TPathKind KindOfPath(const QString &path)
@@ -428,7 +408,15 @@ std::optional<TFileStamp> CreateNewFile(const QString &path, QByteArrayView byte
 
 TFileStamp ReplaceFile(const QString &path, QByteArrayView bytes)
 {
-    if (KindOfPath(path) == TPathKind::Other)
+    const TPathKind kind = KindOfPath(path);
+    if (kind == TPathKind::Other)
+        throw UnableToWriteError(path);
+    // As on POSIX systems, a file that no one may write is not replaced, even
+    // where the system would let the new file take its place. (WriteUser says
+    // what this process may do, which is anything for root.)
+    constexpr QFileDevice::Permissions kAnyWrite =
+        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    if (kind == TPathKind::RegularFile && !(QFile::permissions(path) & kAnyWrite))
         throw UnableToWriteError(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
@@ -446,11 +434,6 @@ TFileStamp ReplaceFile(const QString &path, QByteArrayView bytes)
 bool RollBackInterruptedWrite(const QString &)
 {
     return false; // nothing is written in place here
-}
-
-QString ExecutableFolder()
-{
-    return QCoreApplication::applicationDirPath();
 }
 
 #endif

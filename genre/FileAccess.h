@@ -90,8 +90,3 @@ bool RollBackInterruptedWrite(const QString &path);
 // earlier content was put back": for the caller to show when
 // RollBackInterruptedWrite returned true.
 QString RolledBackText(const QString &path);
-
-// The folder of the running executable, without a trailing separator. A folder
-// whose name cannot be passed to the system as a path (bytes that are no text in
-// the system's encoding) raises an error that says so.
-QString ExecutableFolder();

@@ -7,7 +7,7 @@
 
 #include <utility>
 
-#ifdef Q_OS_UNIX
+#if defined(Q_OS_UNIX) && !defined(LUDOMATCH_PORTABLE_FILES)
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -42,7 +42,7 @@ TFileLock::~TFileLock()
     Release();
 }
 
-#ifdef Q_OS_UNIX
+#if defined(Q_OS_UNIX) && !defined(LUDOMATCH_PORTABLE_FILES)
 
 TFileLock::TFileLock(const QString &path, std::chrono::milliseconds wait)
 {

@@ -1,6 +1,6 @@
 #include "SaveJournal.h"
 
-#ifdef Q_OS_UNIX
+#if defined(Q_OS_UNIX) && !defined(LUDOMATCH_PORTABLE_FILES)
 
 #include "FileAccess.h"
 #include "LudoError.h"

@@ -4,6 +4,7 @@
 #include "FileAccess.h"
 #include "GenreCode.h"
 #include "LudoError.h"
+#include "ProgramFolder.h"
 #include "TextHelpers.h"
 
 #include <QDir>

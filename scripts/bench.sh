@@ -7,7 +7,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 ludomatch_install_packages "${LUDOMATCH_PACKAGES[@]}" python3
 build="$LUDOMATCH_ROOT/build-bench"
-ludomatch_build "$build" -DCMAKE_BUILD_TYPE=Release -DLUDOMATCH_BUILD_TESTS=OFF -DLUDOMATCH_BUILD_BENCH=ON
+ludomatch_build bench
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

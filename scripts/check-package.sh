@@ -24,11 +24,15 @@ done
 
 dpkg-deb -x "$deb" "$root"
 desktop-file-validate "$root/usr/share/applications/$id.desktop"
-appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >/dev/null
+if ! report=$(appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" 2>&1); then
+  echo "the metainfo does not validate:"
+  echo "$report"
+  exit 1
+fi
 
 home="$root/home"
 mkdir -p "$home"
-HOME="$home" XDG_CONFIG_HOME= "$root/usr/bin/ludomatch-cli" genres >/dev/null
+HOME="$home" XDG_CONFIG_HOME='' "$root/usr/bin/ludomatch-cli" genres >/dev/null
 [ -f "$home/.config/Ludomatch/Ludomatch.ini" ] \
   || { echo "the installed program did not make its table in ~/.config/Ludomatch"; exit 1; }
 [ ! -e "$root/usr/bin/Ludomatch.ini" ] || { echo "the installed program wrote beside itself"; exit 1; }

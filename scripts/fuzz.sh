@@ -8,10 +8,18 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 seconds=${1:-60}
 jobs=${LUDOMATCH_FUZZ_JOBS:-$(nproc)}
 
-ludomatch_install_packages "${LUDOMATCH_PACKAGES[@]}" clang libclang-rt-14-dev
+ludomatch_install_packages "${LUDOMATCH_PACKAGES[@]}" clang
+# libFuzzer and the sanitizers' runtime come in a package of clang's own
+# version, whichever version the system's clang is.
+clang_major=$(clang --version | sed -n 's/.*clang version \([0-9][0-9]*\).*/\1/p' | head -n 1)
+if [ -z "$clang_major" ]; then
+  echo "cannot tell clang's version, so not which runtime to install; clang --version says:" >&2
+  clang --version >&2
+  exit 1
+fi
+ludomatch_install_packages "libclang-rt-$clang_major-dev"
 build="$LUDOMATCH_ROOT/build-fuzz"
-ludomatch_build "$build" -DCMAKE_CXX_COMPILER=clang++ -DLUDOMATCH_FUZZ=ON \
-  -DLUDOMATCH_BUILD_TESTS=OFF -DLUDOMATCH_BUILD_UI=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
+ludomatch_build fuzz
 findings="$build/findings"
 rm -rf "$findings"
 mkdir -p "$findings"

@@ -7,8 +7,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 ludomatch_install_packages "${LUDOMATCH_PACKAGES[@]}" "${LUDOMATCH_PACKAGE_TOOLS[@]}" >&2
 build="$LUDOMATCH_ROOT/build-package"
-ludomatch_build "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-  -DLUDOMATCH_USER_CONFIG=ON -DLUDOMATCH_BUILD_TESTS=OFF -DLUDOMATCH_BUILD_BENCH=OFF >&2
+ludomatch_build package >&2
 rm -f "$build"/ludomatch_*.deb
-(cd "$build" && cpack -G DEB >&2)
+(cd "$LUDOMATCH_ROOT" && cpack --preset package >&2)
 ls "$build"/ludomatch_*.deb

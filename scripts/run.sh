@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts Ludomatch.
+# Installs what is missing, builds into build-run/, and starts Ludomatch, which
+# keeps its table beside itself, in build-run/app/Ludomatch.ini.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 ludomatch_install_packages "${LUDOMATCH_PACKAGES[@]}"
-ludomatch_build "$LUDOMATCH_BUILD"
-exec "$LUDOMATCH_BUILD/app/ludomatch" "$@"
+ludomatch_build run
+exec "$LUDOMATCH_ROOT/build-run/app/ludomatch" "$@"

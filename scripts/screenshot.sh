@@ -10,10 +10,11 @@
 #   --do     one xdotool command, run after the window has appeared, e.g.
 #            --do 'mousemove 60 40 click 1' --do 'key Down Return'; each is
 #            followed by a short pause so that the window can paint
-#   LUDOMATCH_BINARY  the program to start, default build/app/ludomatch
+#   LUDOMATCH_BINARY  the program to start, default build-run/app/ludomatch
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb-window.sh"
 here=$(cd "$(dirname "$0")/.." && pwd)
-size=1024x768 scale=1 ini= out=
+size=1024x768 scale=1 ini='' out=''
 actions=()
 while [ $# -gt 0 ]; do
   case $1 in
@@ -25,9 +26,9 @@ while [ $# -gt 0 ]; do
     *) out=$1; shift ;;
   esac
 done
-[ -n "$out" ] || { sed -n '2,15p' "$0" >&2; exit 2; }
-binary=${LUDOMATCH_BINARY:-$here/build/app/ludomatch}
-[ -x "$binary" ] || { echo "no program at $binary: build it first (scripts/run.sh or scripts/test.sh)" >&2; exit 1; }
+[ -n "$out" ] || { sed -n '2,13p' "$0" >&2; exit 2; }
+binary=${LUDOMATCH_BINARY:-$here/build-run/app/ludomatch}
+[ -x "$binary" ] || { echo "no program at $binary: build it first (scripts/run.sh), or name one in LUDOMATCH_BINARY" >&2; exit 1; }
 for tool in xvfb-run xdotool import; do
   command -v "$tool" >/dev/null || { echo "$tool is missing: scripts/setup.sh installs it" >&2; exit 1; }
 done
@@ -37,26 +38,6 @@ trap 'rm -rf "$folder"' EXIT
 cp "$binary" "$folder/ludomatch"
 [ -z "$ini" ] || cp "$ini" "$folder/Ludomatch.ini"
 out=$(realpath -m "$out")
-printf '%s\n' "${actions[@]+"${actions[@]}"}" > "$folder/actions"
 
-export folder out scale
-xvfb-run -a -s "-screen 0 ${size}x24" bash -c '
-  QT_SCALE_FACTOR=$scale "$folder/ludomatch" & pid=$!
-  window=
-  for _ in $(seq 200); do
-    window=$(xdotool search --name "^Ludomatch$" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-    sleep 0.1
-  done
-  [ -n "$window" ] || { echo "no window titled Ludomatch appeared" >&2; kill $pid; exit 3; }
-  sleep 1
-  while IFS= read -r action; do
-    [ -n "$action" ] || continue
-    # shellcheck disable=SC2086 # the action is a list of xdotool words
-    xdotool $action
-    sleep 0.7
-  done < "$folder/actions"
-  import -window root "$out"
-  kill $pid
-  wait $pid 2>/dev/null || true
-'
+ludomatch_window_shot "$folder" "$size" "$scale" "$out" "${actions[@]+"${actions[@]}"}"
 echo "screenshot: $out"

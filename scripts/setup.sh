@@ -1,9 +1,10 @@
 # Sourced by the other scripts: installs the Debian packages that are missing and
-# configures and builds the project into build/.
+# configures and builds the project by a preset of CMakePresets.json.
 # shellcheck shell=bash
+# The variables are for the scripts that source this one.
+# shellcheck disable=SC2034
 
 LUDOMATCH_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-LUDOMATCH_BUILD="$LUDOMATCH_ROOT/build"
 
 # Everything a build, the tests and a look at the real window need.
 LUDOMATCH_PACKAGES=(
@@ -15,6 +16,10 @@ LUDOMATCH_PACKAGES=(
 
 # What making and checking the Debian package needs.
 LUDOMATCH_PACKAGE_TOOLS=(dpkg-dev file desktop-file-utils appstream)
+
+# What scripts/lint.sh needs: clang 14's formatter, as Debian 12 ships it, which
+# .clang-format was written for, and the shell scripts' checker.
+LUDOMATCH_LINT_TOOLS=(git clang-format shellcheck)
 
 ludomatch_install_packages() {
   local missing=() pkg
@@ -39,10 +44,9 @@ ludomatch_install_packages() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" || return 1
 }
 
-# ludomatch_build BUILD_DIR [cmake options ...]
+# ludomatch_build PRESET: configures and builds by the preset of that name
+# (CMakePresets.json says which folder and options each one has).
 ludomatch_build() {
-  local dir=$1
-  shift
-  cmake -S "$LUDOMATCH_ROOT" -B "$dir" -G Ninja "$@" >/dev/null || return 1
-  cmake --build "$dir" || return 1
+  local preset=$1
+  (cd "$LUDOMATCH_ROOT" && cmake --preset "$preset" >/dev/null && cmake --build --preset "$preset")
 }

@@ -458,7 +458,9 @@ TEST_F(CliTest, ALibraryListTooLongToSearchWholeIsToldOnStandardError)
     EXPECT_EQ(r.err, notice);
 }
 
-// The program itself, as a player's shell runs it.
+// The program itself, as a player's shell runs it: a POSIX shell, and the
+// POSIX file code that finds the program's folder by its bytes.
+#ifdef LUDOMATCH_POSIX_FILES
 class CliProcessTest : public CliTest {
 protected:
     // Runs `script` in bash with $CLI the program and $DIR the test's folder.
@@ -533,5 +535,6 @@ TEST_F(CliProcessTest, ASettingsFileNameThatIsNoTextIsRefusedAndNothingIsMade)
     EXPECT_EQ(Bash(u"\"$CLI\" --ini \"$DIR/café.ini\" genres"_s, m_dir.path()), 0);
     EXPECT_TRUE(QFileInfo::exists(m_dir.filePath(u"café.ini"_s)));
 }
+#endif
 
 } // namespace

@@ -10,9 +10,11 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#ifdef LUDOMATCH_POSIX_FILES
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -86,6 +88,7 @@ TEST(Faults, AFullDiskLeavesTheOldFileWhole)
     EXPECT_EQ(QDir(mountPoint).entryList(QDir::Files).size(), 2) << "no temporary file is left";
 }
 
+#ifdef LUDOMATCH_POSIX_FILES // forks the saving process
 TEST(Faults, AKilledSaveLeavesTheOldOrTheNewTable)
 {
     QTemporaryDir dir;
@@ -140,6 +143,7 @@ TEST(Faults, AKilledSaveLeavesTheOldOrTheNewTable)
     }
     EXPECT_GT(oldSeen + newSeen, 0);
 }
+#endif
 
 TEST(Faults, AGamePathWithALineBreakIsRefusedAndNothingIsWritten)
 {

@@ -13,12 +13,14 @@
 
 #include <functional>
 
+#ifdef LUDOMATCH_POSIX_FILES
 #include <csignal>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -32,18 +34,22 @@ protected:
     QTemporaryDir m_dir;
 };
 
+#ifdef LUDOMATCH_POSIX_FILES
 // A path's type as lstat sees it: the thing itself, not what a link leads to.
 mode_t TypeAt(const QString &path)
 {
     struct stat info {};
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & S_IFMT : 0;
 }
+#endif
 
 TEST_F(FileAccessTest, TellsWhatStandsAtAPath)
 {
     WriteBytes(Path(u"file"_s), "x");
     ASSERT_TRUE(QDir(m_dir.path()).mkdir(u"folder"_s));
+#ifdef LUDOMATCH_POSIX_FILES
     ASSERT_EQ(::mkfifo(Name(Path(u"fifo"_s)).constData(), 0600), 0);
+#endif
     ASSERT_TRUE(QFile::link(Path(u"file"_s), Path(u"link"_s)));
     ASSERT_TRUE(QFile::link(Path(u"nowhere"_s), Path(u"dangling"_s)));
     ASSERT_TRUE(QFile::link(Path(u"loop"_s), Path(u"loop"_s)));
@@ -58,7 +64,9 @@ TEST_F(FileAccessTest, TellsWhatStandsAtAPath)
         {"a file", Path(u"file"_s), TPathKind::RegularFile},
         {"a link to a file", Path(u"link"_s), TPathKind::RegularFile},
         {"a folder", Path(u"folder"_s), TPathKind::Other},
+#ifdef LUDOMATCH_POSIX_FILES
         {"a FIFO", Path(u"fifo"_s), TPathKind::Other},
+#endif
         {"a link that leads nowhere", Path(u"dangling"_s), TPathKind::Other},
         {"a link to itself", Path(u"loop"_s), TPathKind::Other},
         {"a link to a device", Path(u"device"_s), TPathKind::Other},
@@ -93,6 +101,7 @@ TEST_F(FileAccessTest, AFileWhoseEndIsNotWhereItsSizeSaysIsNeverTakenAsRead)
             EXPECT_TRUE(e.text().contains(u"could not be read whole"_s)) << e.what();
         }
     }
+#ifdef LUDOMATCH_POSIX_FILES
     // A FIFO is refused at once rather than waited on.
     ASSERT_EQ(::mkfifo(Name(Path(u"fifo"_s)).constData(), 0600), 0);
     try {
@@ -101,7 +110,13 @@ TEST_F(FileAccessTest, AFileWhoseEndIsNotWhereItsSizeSaysIsNeverTakenAsRead)
     } catch (const LudoError &e) {
         EXPECT_EQ(e.text(), NotARegularFileText(Path(u"fifo"_s)));
     }
+#endif
 }
+
+// The POSIX file code's own promises: what no regular file is stays as it is,
+// owner and modes are kept, a folder that cannot take a new file has the file
+// written in place, and its temporary files are its own.
+#ifdef LUDOMATCH_POSIX_FILES
 
 TEST_F(FileAccessTest, ReplacingNeverTouchesWhatIsNotARegularFile)
 {
@@ -244,6 +259,8 @@ TEST_F(FileAccessTest, ReplacingCleansUpAfterAnInterruptedSaveOnly)
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
 }
 
+// Only the POSIX code names its temporary file shortly: QSaveFile, which the
+// portable code writes through, names it after the file, one suffix longer.
 TEST_F(FileAccessTest, AFileWithTheLongestNameTheSystemAllowsCanBeReplaced)
 {
     const QString path = Path(QString(251, u'n') + u".ini"_s); // 255 bytes
@@ -251,5 +268,6 @@ TEST_F(FileAccessTest, AFileWithTheLongestNameTheSystemAllowsCanBeReplaced)
     ReplaceFile(path, "new");
     EXPECT_EQ(ReadBytes(path), "new");
 }
+#endif
 
 } // namespace

@@ -11,7 +11,9 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#ifdef LUDOMATCH_POSIX_FILES
 #include <sys/stat.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -73,6 +75,7 @@ TEST_F(SettingsFileTest, FirstRunThatCannotWriteRaisesAndLeavesTheTableEmpty)
     EXPECT_EQ(list.Count(), 0);
 }
 
+#ifdef LUDOMATCH_POSIX_FILES // a FIFO, which the portable file code would wait on
 TEST_F(SettingsFileTest, WhatIsNotARegularFileIsNeitherReadNorReplaced)
 {
     ASSERT_EQ(::mkfifo(QFile::encodeName(Path()).constData(), 0600), 0);
@@ -96,6 +99,7 @@ TEST_F(SettingsFileTest, WhatIsNotARegularFileIsNeitherReadNorReplaced)
     }
     EXPECT_FALSE(QFileInfo::exists(m_dir.filePath(u"nowhere.ini"_s)));
 }
+#endif
 
 TEST_F(SettingsFileTest, ReadsGenreSectionsByTheCodeList)
 {

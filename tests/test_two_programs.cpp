@@ -201,6 +201,8 @@ TEST_F(TwoProgramsTest, CodesOfOneSectionAreEditedTogether)
                                 "Scheme=\nThemes=\n");
 }
 
+// The file's lock, which only the POSIX file code takes.
+#ifdef LUDOMATCH_POSIX_FILES
 TEST_F(TwoProgramsTest, ACommandThatCannotHaveTheLockFailsAndChangesNothing)
 {
     WriteBytes(Ini(), kTable);
@@ -309,5 +311,6 @@ TEST_F(ConcurrentCommandsTest, EveryEditOfCommandsRunAtOnceIsKept)
         }
     }
 }
+#endif
 
 } // namespace

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+// The folder of the running executable, without a trailing separator: where a
+// program that is not installed keeps its settings file. A folder whose name
+// cannot be passed to the system as a path (bytes that are no text in the
+// system's encoding) raises an error that says so.
+QString ExecutableFolder();

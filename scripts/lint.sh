@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Checks the tracked sources without building anything: the C++ files are as
+# clang-format lays them out (.clang-format), and the shell scripts pass the
+# checks of shellcheck. Prints every finding; exits non-zero when there is any.
+#   usage: scripts/lint.sh
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+
+ludomatch_install_packages "${LUDOMATCH_LINT_TOOLS[@]}"
+cd "$LUDOMATCH_ROOT"
+
+# Another major version of clang-format lays some lines out differently; say
+# which one judged, so that a finding from another one is not taken for ours.
+version=$(clang-format --version)
+case $version in
+  *"clang-format version 14."*) ;;
+  *) echo "note: .clang-format is kept with clang-format 14; this is $version" ;;
+esac
+
+failed=0
+echo "== formatting of the C++ sources"
+if ! git ls-files -z -- '*.cpp' '*.h' | xargs -0 -r clang-format --dry-run -Werror; then
+  echo "some C++ files are not formatted: run clang-format -i on the files named above"
+  failed=1
+fi
+
+echo "== shell scripts"
+# -x with the scripts' own folder as the source path follows setup.sh where
+# another script sources it.
+if ! git ls-files -z -- '*.sh' .ci/run | xargs -0 -r shellcheck -x -P SCRIPTDIR; then
+  failed=1
+fi
+[ "$failed" -eq 0 ] && echo "lint: no findings"
+exit "$failed"
