@@ -176,6 +176,7 @@ mode_t CreationMode()
 
 namespace {
 std::optional<TFileStamp> WriteWholeFile(const QString &path, QByteArrayView bytes, bool onlyNew);
+TFileStamp WriteInPlace(const QString &path, const QString &target, QByteArrayView bytes);
 } // namespace
 
 TPathKind KindOfPath(const QString &path)
@@ -202,6 +203,8 @@ QByteArray ReadWholeFile(const QString &path, qint64 maxBytes, const QString &to
     }
     throw LudoError(NotReadWholeText(path));
 }
+
+namespace {
 
 // Writes an existing file where it stands, for a folder that cannot take a
 // temporary file beside it. The old bytes first go to a rollback journal, on
@@ -263,6 +266,8 @@ TFileStamp WriteInPlace(const QString &path, const QString &target, QByteArrayVi
         throw UnableToWriteError(path);
     return StampOf(written);
 }
+
+} // namespace
 
 TFileStamp ReplaceFile(const QString &path, QByteArrayView bytes)
 {
