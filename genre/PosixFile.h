@@ -39,14 +39,15 @@ struct TFd {
     }
 };
 
-// Reads up to `size` bytes from `offset` on, through short reads and
-// interruptions; the count read, or -1.
-inline qint64 ReadFullyAt(int fd, char *data, qint64 size, qint64 offset)
+// Reads up to `size` bytes through `readSome(done)`, a read(2)-like call for
+// what follows the first `done` bytes, through short reads and interruptions;
+// the count read, or -1.
+template <typename ReadSome>
+qint64 ReadUpTo(qint64 size, ReadSome readSome)
 {
     qint64 total = 0;
     while (total < size) {
-        const ssize_t n = ::pread(fd, data + total, static_cast<size_t>(size - total),
-                                  static_cast<off_t>(offset + total));
+        const ssize_t n = readSome(total);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -58,21 +59,21 @@ inline qint64 ReadFullyAt(int fd, char *data, qint64 size, qint64 offset)
     return total;
 }
 
-// Reads up to `size` bytes, through short reads and interruptions; the count read.
+// Reads up to `size` bytes from `offset` on; the count read, or -1.
+inline qint64 ReadFullyAt(int fd, char *data, qint64 size, qint64 offset)
+{
+    return ReadUpTo(size, [&](qint64 done) {
+        return ::pread(fd, data + done, static_cast<size_t>(size - done),
+                       static_cast<off_t>(offset + done));
+    });
+}
+
+// Reads up to `size` bytes from where the file stands; the count read, or -1.
 inline qint64 ReadFully(int fd, char *data, qint64 size)
 {
-    qint64 total = 0;
-    while (total < size) {
-        const ssize_t n = ::read(fd, data + total, static_cast<size_t>(size - total));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return -1;
-        if (n == 0)
-            break;
-        total += n;
-    }
-    return total;
+    return ReadUpTo(size, [&](qint64 done) {
+        return ::read(fd, data + done, static_cast<size_t>(size - done));
+    });
 }
 
 inline bool WriteFully(int fd, const char *data, qint64 size)
