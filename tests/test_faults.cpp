@@ -5,7 +5,9 @@
 #include "SettingsFile.h"
 #include "TestSupport.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -111,10 +113,32 @@ TEST(Faults, AKilledSaveLeavesTheOldOrTheNewTable)
     QFile::remove(reference);
     SaveGameConfig(path, oldTable);
     const TGameConfig oldLoaded = Loaded(path);
+    const QByteArray oldBytes = ReadBytes(path);
+
+    // Each round starts from the old table as an earlier session left it: a file
+    // changed a moment ago is read only once it has stayed quiet for a while, and
+    // the kills would all fall in that wait.
+    const auto startFromTheOldTable = [&] {
+        WriteBytes(path, oldBytes);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                                     QFileDevice::FileModificationTime));
+    };
+    // How long a save of the new table over the old takes here: the kills fall
+    // before and after the child's first save, whatever the machine's speed (a
+    // child starts and saves slower than this).
+    startFromTheOldTable();
+    QElapsedTimer clock;
+    clock.start();
+    TGameConfig overwriting = newTable;
+    SaveGameConfig(path, overwriting);
+    const auto saveMicros = static_cast<quint32>(clock.nsecsElapsed() / 1000);
 
     QRandomGenerator random(2026);
     int oldSeen = 0, newSeen = 0;
-    for (int round = 0; round < 200; ++round) {
+    for (int round = 0; round < 60; ++round) {
+        startFromTheOldTable();
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -127,7 +151,7 @@ TEST(Faults, AKilledSaveLeavesTheOldOrTheNewTable)
             }
             _exit(0);
         }
-        usleep(random.bounded(500, 20000));
+        usleep(random.bounded(0u, 4 * saveMicros));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
@@ -138,7 +162,10 @@ TEST(Faults, AKilledSaveLeavesTheOldOrTheNewTable)
         ASSERT_TRUE(isOld || isNew) << "round " << round << ": a mix of two tables";
         (isOld ? oldSeen : newSeen)++;
     }
-    EXPECT_GT(oldSeen + newSeen, 0);
+    // Both tables seen: some kills came before a save was in place and some
+    // after, so that the rounds tried both sides of the replacing.
+    EXPECT_GT(oldSeen, 0);
+    EXPECT_GT(newSeen, 0);
 }
 
 TEST(Faults, AGamePathWithALineBreakIsRefusedAndNothingIsWritten)
