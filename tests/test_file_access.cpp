@@ -9,9 +9,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <iostream>
-
 #include <functional>
+#include <string>
 
 #include <csignal>
 
@@ -69,31 +68,36 @@ TEST_F(FileAccessTest, TellsWhatStandsAtAPath)
     }
 }
 
-TEST_F(FileAccessTest, AFileWhoseEndIsNotWhereItsSizeSaysIsNeverTakenAsRead)
+// Files of the system whose size does not tell how much they hold stand in for a
+// file that another program changes while it is read.
+struct SizeMismatch {
+    const char *name;
+    const char *path;
+};
+
+class FileReadWholeTest : public ::testing::TestWithParam<SizeMismatch> {};
+
+TEST_P(FileReadWholeTest, AFileWhoseEndIsNotWhereItsSizeSaysIsNeverTakenAsRead)
 {
-    // Files of the system whose size does not tell how much they hold stand in
-    // for a file that another program changes while it is read.
-    const struct {
-        const char *name;
-        QString path;
-    } cases[] = {
-        {"more than its size", u"/proc/self/status"_s},
-        {"less than its size", u"/sys/devices/system/cpu/online"_s},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        if (!QFileInfo(c.path).isFile()) {
-            std::cout << "not on this system, not tried: " << c.path.toStdString() << '\n';
-            continue;
-        }
-        try {
-            const QByteArray bytes = ReadWholeFile(c.path, 1 << 20, u"%1 %2 %3"_s);
-            ADD_FAILURE() << "read as " << bytes.size() << " bytes";
-        } catch (const LudoError &e) {
-            EXPECT_TRUE(e.text().contains(u"could not be read whole"_s)) << e.what();
-        }
+    const QString path = QString::fromLatin1(GetParam().path);
+    if (!QFileInfo(path).isFile())
+        GTEST_SKIP() << "not on this system: " << GetParam().path;
+    try {
+        const QByteArray bytes = ReadWholeFile(path, 1 << 20, u"%1 %2 %3"_s);
+        ADD_FAILURE() << "read as " << bytes.size() << " bytes";
+    } catch (const LudoError &e) {
+        EXPECT_TRUE(e.text().contains(u"could not be read whole"_s)) << e.what();
     }
-    // A FIFO is refused at once rather than waited on.
+}
+
+INSTANTIATE_TEST_SUITE_P(SystemFiles, FileReadWholeTest,
+                         ::testing::Values(SizeMismatch{"MoreThanItsSize", "/proc/self/status"},
+                                           SizeMismatch{"LessThanItsSize",
+                                                        "/sys/devices/system/cpu/online"}),
+                         [](const auto &row) { return std::string(row.param.name); });
+
+TEST_F(FileAccessTest, AFifoIsRefusedAtOnceRatherThanWaitedOn)
+{
     ASSERT_EQ(::mkfifo(Name(Path(u"fifo"_s)).constData(), 0600), 0);
     try {
         ReadWholeFile(Path(u"fifo"_s), 1 << 20, u"%1 %2 %3"_s);
