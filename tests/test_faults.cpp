@@ -43,14 +43,6 @@ TGameConfig BigTable(const QString &tag)
     return config;
 }
 
-TGameConfig Loaded(const QString &path)
-{
-    TGameConfig config;
-    TGenresList list;
-    LoadGameConfig(path, config, list);
-    return config;
-}
-
 TEST(Faults, AFullDiskLeavesTheOldFileWhole)
 {
     QTemporaryDir dir;
@@ -106,13 +98,13 @@ TEST(Faults, AKilledSaveLeavesTheOldOrTheNewTable)
     TGameConfig newTable = BigTable(u"新"_s);
     const QString reference = dir.filePath(u"reference.ini"_s);
     SaveGameConfig(reference, newTable);
-    const TGameConfig newLoaded = Loaded(reference);
+    const TGameConfig newLoaded = LoadedTable(reference);
     TGameConfig imported = newTable;
     ImportFromGame(exe, reference, imported);
-    const TGameConfig importedLoaded = Loaded(reference);
+    const TGameConfig importedLoaded = LoadedTable(reference);
     QFile::remove(reference);
     SaveGameConfig(path, oldTable);
-    const TGameConfig oldLoaded = Loaded(path);
+    const TGameConfig oldLoaded = LoadedTable(path);
     const QByteArray oldBytes = ReadBytes(path);
 
     // Each round starts from the old table as an earlier session left it: a file
@@ -156,7 +148,7 @@ TEST(Faults, AKilledSaveLeavesTheOldOrTheNewTable)
         int status = 0;
         waitpid(child, &status, 0);
 
-        const TGameConfig now = Loaded(path);
+        const TGameConfig now = LoadedTable(path);
         const bool isOld = now == oldLoaded;
         const bool isNew = now == newLoaded || now == importedLoaded;
         ASSERT_TRUE(isOld || isNew) << "round " << round << ": a mix of two tables";
@@ -176,7 +168,7 @@ TEST(Faults, AGamePathWithALineBreakIsRefusedAndNothingIsWritten)
     const QString ini = dir.filePath(u"Ludomatch.ini"_s);
     const QByteArray old = "[Config]\nGenresName=SKI\n";
     WriteBytes(ini, old);
-    TGameConfig config = Loaded(ini);
+    TGameConfig config = LoadedTable(ini);
 
     try {
         ImportFromGame(game + u"/MadGamesTycoon.exe"_s, ini, config);
