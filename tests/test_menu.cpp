@@ -12,10 +12,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include <functional>
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -28,19 +26,16 @@ const QByteArray kTable = "[Config]\n"
                           "DisplayName=技能\n"
                           "Themes=Old\n";
 
-class MenuTest : public ::testing::Test {
+class MenuTest : public TWindowTest {
 protected:
     void SetUp() override
     {
-        WriteBytes(Ini(), kTable);
-        m_window = std::make_unique<TfrmMain>(m_dir.path() + u'/');
-        m_window->show();
+        ASSERT_TRUE(ShowWindow(kTable).empty());
         m_exe = m_dir.filePath(u"game/MadGamesTycoon.exe"_s);
         QDir().mkpath(m_dir.filePath(u"game"_s));
         WriteBytes(m_exe, "MZ");
     }
 
-    QString Ini() const { return m_dir.filePath(u"Ludomatch.ini"_s); }
     TGameTopicFiles GameFiles() const { return GameTopicFiles(m_exe); }
 
     QAction *Item(const QString &name) const
@@ -75,8 +70,6 @@ protected:
         return boxes;
     }
 
-    QTemporaryDir m_dir;
-    std::unique_ptr<TfrmMain> m_window;
     QString m_exe;
     QString m_dialogTitle;
     QString m_offered;
@@ -205,7 +198,7 @@ TEST_F(MenuTest, AFieldChangedOnBothSidesIsToldAfterTheSave)
                             EditElsewhere(Ini(), [](TGameConfig &t) {
                                 t.GameGenres[1].FullName = u"Theirs"_s;
                             });
-                            box->button(QMessageBox::Yes)->click();
+                            AnswerBox(modal, QMessageBox::Yes);
                         } else {
                             boxes.push_back(AnswerBox(modal));
                         }

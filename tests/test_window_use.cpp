@@ -15,8 +15,6 @@
 #include <QTextCursor>
 #include <QTextLayout>
 
-#include <memory>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -33,23 +31,12 @@ const QByteArray kTable = "[Config]\n"
                           "[ARC]\n"
                           "DisplayName=街机\n";
 
-class WindowUseTest : public ::testing::Test {
+class WindowUseTest : public TWindowTest {
 protected:
     void SetUp() override
     {
-        WriteBytes(m_dir.filePath(u"Ludomatch.ini"_s), kTable);
-        m_window = std::make_unique<TfrmMain>(m_dir.path() + u'/');
-        m_window->show();
-        QApplication::setActiveWindow(m_window.get());
+        ASSERT_TRUE(ShowWindow(kTable).empty());
         m_topics = Get<QComboBox>(u"cbbGenres"_s);
-    }
-
-    template <typename W>
-    W *Get(const QString &name) const
-    {
-        W *widget = m_window->findChild<W *>(name);
-        EXPECT_NE(widget, nullptr) << name.toStdString();
-        return widget;
     }
 
     // A key as the keyboard sends it: to the widget that has the focus.
@@ -58,8 +45,6 @@ protected:
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     }
 
-    QTemporaryDir m_dir;
-    std::unique_ptr<TfrmMain> m_window;
     QComboBox *m_topics = nullptr;
 };
 
