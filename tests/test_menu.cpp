@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 
 #include <functional>
 
@@ -275,15 +276,34 @@ TEST_F(MenuTest, ExitClosesWithoutSaving)
     EXPECT_EQ(ReadBytes(Ini()), kTable);
 }
 
+// A dialog lies inside its screen's available area and each of its texts has the
+// room it needs: nothing is cut off.
+void ExpectShownWhole(const QWidget *dialog)
+{
+    EXPECT_TRUE(dialog->screen()->availableGeometry().contains(dialog->frameGeometry()));
+    for (const QLabel *label : dialog->findChildren<QLabel *>()) {
+        if (label->text().isEmpty())
+            continue;
+        SCOPED_TRACE(label->text().toStdString());
+        if (label->wordWrap()) {
+            EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+        } else {
+            EXPECT_GE(label->width(), label->sizeHint().width());
+            EXPECT_GE(label->height(), label->sizeHint().height());
+        }
+        EXPECT_TRUE(dialog->rect().contains(QRect(label->mapTo(dialog, QPoint()), label->size())));
+    }
+}
+
 TEST_F(MenuTest, TheAboutBoxShowsTheProgramAndCloses)
 {
     QApplication::setWindowIcon(LudomatchIcon());
     QString title, version, name, gameVersion;
-    QSize size, picture;
+    QSize picture;
     AnsweringModals([&] { Item(u"mniAbout"_s)->trigger(); },
                     [&](QWidget *modal) {
                         title = modal->windowTitle();
-                        size = modal->size();
+                        ExpectShownWhole(modal);
                         version = modal->findChild<QLabel *>(u"lblVersion"_s)->text();
                         name = modal->findChild<QLabel *>(u"lblExeName"_s)->text();
                         gameVersion = modal->findChild<QLabel *>(u"lblGameVersion"_s)->text();
@@ -293,7 +313,6 @@ TEST_F(MenuTest, TheAboutBoxShowsTheProgramAndCloses)
                                           Qt::LeftButton);
                     });
     EXPECT_EQ(title, u"关于"_s);
-    EXPECT_EQ(size, QSize(435, 162));
     EXPECT_EQ(version, u"Ludomatch 1.00"_s);
     EXPECT_EQ(name, u"Ludomatch"_s);
     EXPECT_EQ(gameVersion, u"所有版本"_s);

@@ -148,7 +148,8 @@ TEST_F(WindowUseTest, TheColumnsAndAreasTakeTheRoomOfALargerWindow)
     const auto widthOf = [&](const char16_t *name) {
         return Get<QWidget>(QString::fromUtf16(name))->width();
     };
-    EXPECT_EQ(heightOf(u"grpMatch"), 250) << "the first look is the laid-out one";
+    auto *client = Get<QScrollArea>(u"scrClient"_s);
+    EXPECT_FALSE(client->verticalScrollBar()->isVisible()) << "the first look needs no scrolling";
     const int types = widthOf(u"grpTypes"), design = widthOf(u"grpDesign");
     const int upper = heightOf(u"mmoGenres"), lower = heightOf(u"mmoText");
 
@@ -158,7 +159,7 @@ TEST_F(WindowUseTest, TheColumnsAndAreasTakeTheRoomOfALargerWindow)
     EXPECT_GT(widthOf(u"grpDesign"), design + 100);
     EXPECT_GT(heightOf(u"mmoGenres"), upper + 100);
     EXPECT_GT(heightOf(u"mmoText"), lower + 100);
-    EXPECT_FALSE(Get<QScrollArea>(u"scrClient"_s)->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(client->verticalScrollBar()->isVisible());
 }
 
 TEST_F(WindowUseTest, TheWindowOpensInsideTheScreenAndScrollsWhatDoesNotFit)
