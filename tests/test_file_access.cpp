@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include <csignal>
@@ -73,6 +74,8 @@ TEST_F(FileAccessTest, TellsWhatStandsAtAPath)
 struct SizeMismatch {
     const char *name;
     const char *path;
+
+    friend void PrintTo(const SizeMismatch &m, std::ostream *os) { *os << m.path; }
 };
 
 class FileReadWholeTest : public ::testing::TestWithParam<SizeMismatch> {};
