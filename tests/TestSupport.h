@@ -112,6 +112,15 @@ inline QString MakeGameFolder(const QString &folder, const QByteArray &fitLines,
     return exe;
 }
 
+// The table that loading the settings file at `path` gives.
+inline TGameConfig LoadedTable(const QString &path)
+{
+    TGameConfig config;
+    TGenresList list;
+    LoadGameConfig(path, config, list);
+    return config;
+}
+
 // The table and code list that loading a settings file of this text gives.
 struct TTableFromText {
     TGameConfig config;

@@ -2,6 +2,7 @@
 
 #include "OutputArea.h"
 #include "TestSupport.h"
+#include "uMain.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -9,10 +10,12 @@
 #include <QComboBox>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 // A user's choice in a selector: through its popup, so that the selector raises
@@ -72,7 +75,9 @@ struct SeenBox {
     QString detailed = {};
 };
 
-inline SeenBox AnswerBox(QWidget *modal)
+// Reads a message box and answers it with `answer`, or with OK where the box
+// offers no such button (a box that only tells something).
+inline SeenBox AnswerBox(QWidget *modal, QMessageBox::StandardButton answer = QMessageBox::Ok)
 {
     auto *box = qobject_cast<QMessageBox *>(modal);
     if (!box) {
@@ -82,14 +87,57 @@ inline SeenBox AnswerBox(QWidget *modal)
     }
     SeenBox seen{box->windowTitle(), box->text(), box->icon(), box->informativeText(),
                  box->detailedText()};
-    box->button(QMessageBox::Ok)->click();
+    QAbstractButton *button =
+        box->button(answer) ? box->button(answer) : box->button(QMessageBox::Ok);
+    if (!button) {
+        ADD_FAILURE() << "the box offers neither the answer nor OK: " << seen.text.toStdString();
+        box->close();
+        return seen;
+    }
+    button->click();
     return seen;
 }
 
-// Runs `action`, answering with OK every message box it opens, and returns them.
-inline std::vector<SeenBox> AnsweringBoxes(const std::function<void()> &action)
+// Runs `action`, answering every message box it opens as AnswerBox does, and
+// returns them.
+inline std::vector<SeenBox> AnsweringBoxes(const std::function<void()> &action,
+                                           QMessageBox::StandardButton answer = QMessageBox::Ok)
 {
     std::vector<SeenBox> seen;
-    AnsweringModals(action, [&](QWidget *modal) { seen.push_back(AnswerBox(modal)); });
+    AnsweringModals(action, [&](QWidget *modal) { seen.push_back(AnswerBox(modal, answer)); });
     return seen;
 }
+
+// A main window shown over a temporary folder that holds its settings file.
+class TWindowTest : public ::testing::Test {
+protected:
+    QString Ini() const { return m_dir.filePath(QStringLiteral("Ludomatch.ini")); }
+
+    // Writes `ini` as the settings file (none where it is null) and shows a new
+    // window over the folder; returns the message boxes it opened, answered.
+    std::vector<SeenBox> ShowWindow(const QByteArray &ini)
+    {
+        if (!ini.isNull())
+            WriteBytes(Ini(), ini);
+        return ShowWindowAt(m_dir.path() + u'/');
+    }
+    std::vector<SeenBox> ShowWindowAt(const QString &appPath)
+    {
+        return AnsweringBoxes([&] {
+            m_window = std::make_unique<TfrmMain>(appPath);
+            m_window->show();
+            QApplication::setActiveWindow(m_window.get());
+        });
+    }
+
+    template <typename W = QComboBox>
+    W *Get(const QString &name) const
+    {
+        W *widget = m_window->findChild<W *>(name);
+        EXPECT_NE(widget, nullptr) << name.toStdString();
+        return widget;
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<TfrmMain> m_window;
+};

@@ -5,7 +5,9 @@
 #include "SettingsFile.h"
 #include "TestSupport.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -40,14 +42,6 @@ TGameConfig BigTable(const QString &tag)
     }
     config.GenresName = codes.join(u',');
     config.ThemesName = config.GameGenres[0].Themes;
-    return config;
-}
-
-TGameConfig Loaded(const QString &path)
-{
-    TGameConfig config;
-    TGenresList list;
-    LoadGameConfig(path, config, list);
     return config;
 }
 
@@ -107,17 +101,39 @@ TEST(Faults, AKilledSaveLeavesTheOldOrTheNewTable)
     TGameConfig newTable = BigTable(u"新"_s);
     const QString reference = dir.filePath(u"reference.ini"_s);
     SaveGameConfig(reference, newTable);
-    const TGameConfig newLoaded = Loaded(reference);
+    const TGameConfig newLoaded = LoadedTable(reference);
     TGameConfig imported = newTable;
     ImportFromGame(exe, reference, imported);
-    const TGameConfig importedLoaded = Loaded(reference);
+    const TGameConfig importedLoaded = LoadedTable(reference);
     QFile::remove(reference);
     SaveGameConfig(path, oldTable);
-    const TGameConfig oldLoaded = Loaded(path);
+    const TGameConfig oldLoaded = LoadedTable(path);
+    const QByteArray oldBytes = ReadBytes(path);
+
+    // Each round starts from the old table as an earlier session left it: a file
+    // changed a moment ago is read only once it has stayed quiet for a while, and
+    // the kills would all fall in that wait.
+    const auto startFromTheOldTable = [&] {
+        WriteBytes(path, oldBytes);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                                     QFileDevice::FileModificationTime));
+    };
+    // How long a save of the new table over the old takes here: the kills fall
+    // before and after the child's first save, whatever the machine's speed (a
+    // child starts and saves slower than this).
+    startFromTheOldTable();
+    QElapsedTimer clock;
+    clock.start();
+    TGameConfig overwriting = newTable;
+    SaveGameConfig(path, overwriting);
+    const auto saveMicros = static_cast<quint32>(clock.nsecsElapsed() / 1000);
 
     QRandomGenerator random(2026);
     int oldSeen = 0, newSeen = 0;
-    for (int round = 0; round < 200; ++round) {
+    for (int round = 0; round < 60; ++round) {
+        startFromTheOldTable();
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -130,18 +146,21 @@ TEST(Faults, AKilledSaveLeavesTheOldOrTheNewTable)
             }
             _exit(0);
         }
-        usleep(random.bounded(500, 20000));
+        usleep(random.bounded(0u, 4 * saveMicros));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
 
-        const TGameConfig now = Loaded(path);
+        const TGameConfig now = LoadedTable(path);
         const bool isOld = now == oldLoaded;
         const bool isNew = now == newLoaded || now == importedLoaded;
         ASSERT_TRUE(isOld || isNew) << "round " << round << ": a mix of two tables";
         (isOld ? oldSeen : newSeen)++;
     }
-    EXPECT_GT(oldSeen + newSeen, 0);
+    // Both tables seen: some kills came before a save was in place and some
+    // after, so that the rounds tried both sides of the replacing.
+    EXPECT_GT(oldSeen, 0);
+    EXPECT_GT(newSeen, 0);
 }
 #endif
 
@@ -153,7 +172,7 @@ TEST(Faults, AGamePathWithALineBreakIsRefusedAndNothingIsWritten)
     const QString ini = dir.filePath(u"Ludomatch.ini"_s);
     const QByteArray old = "[Config]\nGenresName=SKI\n";
     WriteBytes(ini, old);
-    TGameConfig config = Loaded(ini);
+    TGameConfig config = LoadedTable(ini);
 
     try {
         ImportFromGame(game + u"/MadGamesTycoon.exe"_s, ini, config);

@@ -9,9 +9,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <iostream>
-
 #include <functional>
+#include <ostream>
+#include <string>
 
 #ifdef LUDOMATCH_POSIX_FILES
 #include <csignal>
@@ -77,32 +77,39 @@ TEST_F(FileAccessTest, TellsWhatStandsAtAPath)
     }
 }
 
-TEST_F(FileAccessTest, AFileWhoseEndIsNotWhereItsSizeSaysIsNeverTakenAsRead)
+// Files of the system whose size does not tell how much they hold stand in for a
+// file that another program changes while it is read.
+struct SizeMismatch {
+    const char *name;
+    const char *path;
+
+    friend void PrintTo(const SizeMismatch &m, std::ostream *os) { *os << m.path; }
+};
+
+class FileReadWholeTest : public ::testing::TestWithParam<SizeMismatch> {};
+
+TEST_P(FileReadWholeTest, AFileWhoseEndIsNotWhereItsSizeSaysIsNeverTakenAsRead)
 {
-    // Files of the system whose size does not tell how much they hold stand in
-    // for a file that another program changes while it is read.
-    const struct {
-        const char *name;
-        QString path;
-    } cases[] = {
-        {"more than its size", u"/proc/self/status"_s},
-        {"less than its size", u"/sys/devices/system/cpu/online"_s},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        if (!QFileInfo(c.path).isFile()) {
-            std::cout << "not on this system, not tried: " << c.path.toStdString() << '\n';
-            continue;
-        }
-        try {
-            const QByteArray bytes = ReadWholeFile(c.path, 1 << 20, u"%1 %2 %3"_s);
-            ADD_FAILURE() << "read as " << bytes.size() << " bytes";
-        } catch (const LudoError &e) {
-            EXPECT_TRUE(e.text().contains(u"could not be read whole"_s)) << e.what();
-        }
+    const QString path = QString::fromLatin1(GetParam().path);
+    if (!QFileInfo(path).isFile())
+        GTEST_SKIP() << "not on this system: " << GetParam().path;
+    try {
+        const QByteArray bytes = ReadWholeFile(path, 1 << 20, u"%1 %2 %3"_s);
+        ADD_FAILURE() << "read as " << bytes.size() << " bytes";
+    } catch (const LudoError &e) {
+        EXPECT_TRUE(e.text().contains(u"could not be read whole"_s)) << e.what();
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(SystemFiles, FileReadWholeTest,
+                         ::testing::Values(SizeMismatch{"MoreThanItsSize", "/proc/self/status"},
+                                           SizeMismatch{"LessThanItsSize",
+                                                        "/sys/devices/system/cpu/online"}),
+                         [](const auto &row) { return std::string(row.param.name); });
+
 #ifdef LUDOMATCH_POSIX_FILES
-    // A FIFO is refused at once rather than waited on.
+TEST_F(FileAccessTest, AFifoIsRefusedAtOnceRatherThanWaitedOn)
+{
     ASSERT_EQ(::mkfifo(Name(Path(u"fifo"_s)).constData(), 0600), 0);
     try {
         ReadWholeFile(Path(u"fifo"_s), 1 << 20, u"%1 %2 %3"_s);
@@ -110,8 +117,8 @@ TEST_F(FileAccessTest, AFileWhoseEndIsNotWhereItsSizeSaysIsNeverTakenAsRead)
     } catch (const LudoError &e) {
         EXPECT_EQ(e.text(), NotARegularFileText(Path(u"fifo"_s)));
     }
-#endif
 }
+#endif
 
 // The POSIX file code's own promises: what no regular file is stays as it is,
 // owner and modes are kept, a folder that cannot take a new file has the file

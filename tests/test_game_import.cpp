@@ -45,9 +45,7 @@ TEST_F(GameImportTest, ImportsRecordsTheGameAndSaves)
                         "Customer=\nMinorGenres=\nScheme=\nThemes=忍者,海盗\n"));
 
     // A second import from the same game gives the same file.
-    TGameConfig again;
-    TGenresList list;
-    LoadGameConfig(m_ini, again, list);
+    TGameConfig again = LoadedTable(m_ini);
     ImportFromGame(m_exe, m_ini, again);
     EXPECT_EQ(ReadBytes(m_ini), saved);
 }

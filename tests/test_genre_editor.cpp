@@ -12,8 +12,6 @@
 #include <QSpinBox>
 #include <QTreeWidget>
 
-#include <memory>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -39,16 +37,9 @@ const QByteArray kTable = "; the player's own notes\r\n"
                           "Scheme=0,0,0,0,0,0,0,0,0\r\n"
                           "Themes=Space\r\n";
 
-class GenreEditorTest : public ::testing::Test {
+class GenreEditorTest : public TWindowTest {
 protected:
-    void SetUp() override
-    {
-        WriteBytes(Ini(), kTable);
-        m_window = std::make_unique<TfrmMain>(m_dir.path() + u'/');
-        m_window->show();
-    }
-
-    QString Ini() const { return m_dir.filePath(u"Ludomatch.ini"_s); }
+    void SetUp() override { ASSERT_TRUE(ShowWindow(kTable).empty()); }
 
     // Opens the editor from the menu and hands it to `work`, which closes it.
     void InEditor(const std::function<void(TfrmGenres *)> &work)
@@ -89,25 +80,13 @@ protected:
     static std::vector<SeenBox> Click(QAbstractButton *button,
                                       QMessageBox::StandardButton answer = QMessageBox::Ok)
     {
-        std::vector<SeenBox> boxes;
-        AnsweringModals([&] { button->click(); },
-                        [&](QWidget *modal) {
-                            auto *box = qobject_cast<QMessageBox *>(modal);
-                            if (!box)
-                                return;
-                            boxes.push_back({box->windowTitle(), box->text(), box->icon()});
-                            box->button(answer)->click();
-                        });
-        return boxes;
+        return AnsweringBoxes([&] { button->click(); }, answer);
     }
 
     static QAbstractButton *Ok(TfrmGenres *editor)
     {
         return Find<QDialogButtonBox>(editor, u"bbxGenres"_s)->button(QDialogButtonBox::Ok);
     }
-
-    QTemporaryDir m_dir;
-    std::unique_ptr<TfrmMain> m_window;
 };
 
 TEST_F(GenreEditorTest, ShowsWhatItCanReadAndSaysWhatItCannot)
@@ -291,20 +270,13 @@ TEST_F(GenreEditorTest, AddsRemovesAndMovesGenres)
 
 TEST_F(GenreEditorTest, TheStarterTableFillsEmptyFieldsAfterAskingAndNeverOverwrites)
 {
-    WriteBytes(Ini(), "[Config]\nGenresName=RPG,Mine\n[RPG]\nDisplayName=我的角色扮演\n");
-    m_window = std::make_unique<TfrmMain>(m_dir.path() + u'/');
-    m_window->show();
+    ASSERT_TRUE(
+        ShowWindow("[Config]\nGenresName=RPG,Mine\n[RPG]\nDisplayName=我的角色扮演\n").empty());
     auto *fill = m_window->findChild<QAction *>(u"mniStandardGenres"_s);
 
     std::vector<SeenBox> boxes;
     const auto answer = [&](QMessageBox::StandardButton button) {
-        boxes.clear();
-        AnsweringModals([&] { fill->trigger(); },
-                        [&](QWidget *modal) {
-                            auto *box = qobject_cast<QMessageBox *>(modal);
-                            boxes.push_back({box->windowTitle(), box->text(), box->icon()});
-                            box->button(box->button(button) ? button : QMessageBox::Ok)->click();
-                        });
+        boxes = AnsweringBoxes([&] { fill->trigger(); }, button);
     };
     answer(QMessageBox::No);
     ASSERT_EQ(boxes.size(), 1u);
@@ -334,9 +306,8 @@ TEST_F(GenreEditorTest, TheCheckListsEachProblemWithTheGenreOrSaysThereIsNone)
         AnsweringModals(
             [&] { m_window->findChild<QAction *>(u"mniCheckTable"_s)->trigger(); },
             [&](QWidget *modal) {
-                if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-                    rows.append(box->text());
-                    box->button(QMessageBox::Ok)->click();
+                if (qobject_cast<QMessageBox *>(modal)) {
+                    rows.append(AnswerBox(modal).text);
                     return;
                 }
                 auto *list = modal->findChild<QTreeWidget *>(u"lstProblems"_s);
@@ -358,9 +329,7 @@ TEST_F(GenreEditorTest, TheCheckListsEachProblemWithTheGenreOrSaysThereIsNone)
     QByteArray sound = kTable;
     sound.replace("MinorGenres=ARC，XYZ", "MinorGenres=ARC");
     sound.replace("Scheme=1，2,3,4,5", "Scheme=1,2,3,4,5,0,0,0,0");
-    WriteBytes(Ini(), sound);
-    m_window = std::make_unique<TfrmMain>(m_dir.path() + u'/');
-    m_window->show();
+    ASSERT_TRUE(ShowWindow(sound).empty());
     check();
     EXPECT_EQ(rows, QStringList{u"没有发现问题"_s});
 }
@@ -375,10 +344,8 @@ void AnswerAnything(QWidget *modal)
     if (auto *ask = qobject_cast<QInputDialog *>(modal)) {
         ask->setTextValue(u"NEW"_s);
         ask->accept();
-    } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-        (box->button(QMessageBox::Yes) ? box->button(QMessageBox::Yes)
-                                       : box->button(QMessageBox::Ok))
-            ->click();
+    } else if (qobject_cast<QMessageBox *>(modal)) {
+        AnswerBox(modal, QMessageBox::Yes);
     }
 }
 

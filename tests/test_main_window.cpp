@@ -9,9 +9,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
-#include <QTemporaryDir>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -44,28 +41,9 @@ const QByteArray kTable = "[Config]\n"
                           "[NONAME]\n"
                           "Scheme=0,0,0,0,0,0,0,0,0\n";
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public TWindowTest {
 protected:
-    void Open(const QByteArray &ini = kTable)
-    {
-        if (!ini.isNull())
-            WriteBytes(m_dir.filePath(u"Ludomatch.ini"_s), ini);
-        m_boxes = AnsweringBoxes([&] { OpenAt(m_dir.path() + u'/'); });
-    }
-    void OpenAt(const QString &appPath)
-    {
-        m_window = std::make_unique<TfrmMain>(appPath);
-        m_window->show();
-        QApplication::setActiveWindow(m_window.get());
-    }
-
-    template <typename W = QComboBox>
-    W *Get(const QString &name) const
-    {
-        W *widget = m_window->findChild<W *>(name);
-        EXPECT_NE(widget, nullptr) << name.toStdString();
-        return widget;
-    }
+    void Open(const QByteArray &ini = kTable) { m_boxes = ShowWindow(ini); }
 
     QStringList Items(const QString &selector) const
     {
@@ -101,8 +79,6 @@ protected:
         return AnsweringBoxes([&] { Choose(Get(selector), row); });
     }
 
-    QTemporaryDir m_dir;
-    std::unique_ptr<TfrmMain> m_window;
     std::vector<SeenBox> m_boxes;
 };
 
@@ -143,7 +119,7 @@ TEST_F(MainWindowTest, FirstRunCreatesTheSettingsFile)
 {
     Open(QByteArray());
     EXPECT_TRUE(m_boxes.empty());
-    EXPECT_TRUE(QFileInfo::exists(m_dir.filePath(u"Ludomatch.ini"_s)));
+    EXPECT_TRUE(QFileInfo::exists(Ini()));
     EXPECT_EQ(Codes(u"cbbType"_s).join(u','),
               u"SKI,ARC,BRA,JUM,RPG,ADV,STR,SPO,KAM,SIM,WIS,BUI,RTS,EGO,TPS,MOV"_s);
 }
@@ -151,7 +127,7 @@ TEST_F(MainWindowTest, FirstRunCreatesTheSettingsFile)
 TEST_F(MainWindowTest, AFirstRunThatCannotWriteShowsTheErrorAndAnEmptyWindow)
 {
     const QString appPath = m_dir.filePath(u"missing"_s) + u'/';
-    m_boxes = AnsweringBoxes([&] { OpenAt(appPath); });
+    m_boxes = ShowWindowAt(appPath);
     ASSERT_EQ(m_boxes.size(), 1u);
     EXPECT_EQ(m_boxes[0].title, ApplicationTitle(QCoreApplication::applicationFilePath()));
     EXPECT_EQ(m_boxes[0].text, u"Unable to write to "_s + appPath + u"Ludomatch.ini."_s);

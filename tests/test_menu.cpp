@@ -12,10 +12,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTemporaryDir>
+#include <QScreen>
 
 #include <functional>
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -28,19 +27,16 @@ const QByteArray kTable = "[Config]\n"
                           "DisplayName=技能\n"
                           "Themes=Old\n";
 
-class MenuTest : public ::testing::Test {
+class MenuTest : public TWindowTest {
 protected:
     void SetUp() override
     {
-        WriteBytes(Ini(), kTable);
-        m_window = std::make_unique<TfrmMain>(m_dir.path() + u'/');
-        m_window->show();
+        ASSERT_TRUE(ShowWindow(kTable).empty());
         m_exe = m_dir.filePath(u"game/MadGamesTycoon.exe"_s);
         QDir().mkpath(m_dir.filePath(u"game"_s));
         WriteBytes(m_exe, "MZ");
     }
 
-    QString Ini() const { return m_dir.filePath(u"Ludomatch.ini"_s); }
     TGameTopicFiles GameFiles() const { return GameTopicFiles(m_exe); }
 
     QAction *Item(const QString &name) const
@@ -75,8 +71,6 @@ protected:
         return boxes;
     }
 
-    QTemporaryDir m_dir;
-    std::unique_ptr<TfrmMain> m_window;
     QString m_exe;
     QString m_dialogTitle;
     QString m_offered;
@@ -205,7 +199,7 @@ TEST_F(MenuTest, AFieldChangedOnBothSidesIsToldAfterTheSave)
                             EditElsewhere(Ini(), [](TGameConfig &t) {
                                 t.GameGenres[1].FullName = u"Theirs"_s;
                             });
-                            box->button(QMessageBox::Yes)->click();
+                            AnswerBox(modal, QMessageBox::Yes);
                         } else {
                             boxes.push_back(AnswerBox(modal));
                         }
@@ -282,15 +276,34 @@ TEST_F(MenuTest, ExitClosesWithoutSaving)
     EXPECT_EQ(ReadBytes(Ini()), kTable);
 }
 
+// A dialog lies inside its screen's available area and each of its texts has the
+// room it needs: nothing is cut off.
+void ExpectShownWhole(const QWidget *dialog)
+{
+    EXPECT_TRUE(dialog->screen()->availableGeometry().contains(dialog->frameGeometry()));
+    for (const QLabel *label : dialog->findChildren<QLabel *>()) {
+        if (label->text().isEmpty())
+            continue;
+        SCOPED_TRACE(label->text().toStdString());
+        if (label->wordWrap()) {
+            EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+        } else {
+            EXPECT_GE(label->width(), label->sizeHint().width());
+            EXPECT_GE(label->height(), label->sizeHint().height());
+        }
+        EXPECT_TRUE(dialog->rect().contains(QRect(label->mapTo(dialog, QPoint()), label->size())));
+    }
+}
+
 TEST_F(MenuTest, TheAboutBoxShowsTheProgramAndCloses)
 {
     QApplication::setWindowIcon(LudomatchIcon());
     QString title, version, name, gameVersion;
-    QSize size, picture;
+    QSize picture;
     AnsweringModals([&] { Item(u"mniAbout"_s)->trigger(); },
                     [&](QWidget *modal) {
                         title = modal->windowTitle();
-                        size = modal->size();
+                        ExpectShownWhole(modal);
                         version = modal->findChild<QLabel *>(u"lblVersion"_s)->text();
                         name = modal->findChild<QLabel *>(u"lblExeName"_s)->text();
                         gameVersion = modal->findChild<QLabel *>(u"lblGameVersion"_s)->text();
@@ -300,7 +313,6 @@ TEST_F(MenuTest, TheAboutBoxShowsTheProgramAndCloses)
                                           Qt::LeftButton);
                     });
     EXPECT_EQ(title, u"关于"_s);
-    EXPECT_EQ(size, QSize(435, 162));
     EXPECT_EQ(version, u"Ludomatch 1.00"_s);
     EXPECT_EQ(name, u"Ludomatch"_s);
     EXPECT_EQ(gameVersion, u"所有版本"_s);

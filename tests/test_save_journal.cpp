@@ -400,9 +400,7 @@ TEST_F(SaveJournalTest, TwoProgramsSavingInPlaceAtOnceKeepBothEdits)
         const pid_t first = edit(0), second = edit(1);
         EXPECT_EQ(ExitStatus(first), 0);
         EXPECT_EQ(ExitStatus(second), 0);
-        TGameConfig saved;
-        TGenresList list;
-        LoadGameConfig(m_path, saved, list);
+        const TGameConfig saved = LoadedTable(m_path);
         ASSERT_EQ(saved.GameGenres.size(), 2);
         for (const TGameGenresData &genre : saved.GameGenres) {
             EXPECT_EQ(genre.FullName, u"edited"_s) << genre.GenresName.toStdString();

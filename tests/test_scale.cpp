@@ -75,9 +75,7 @@ TEST_F(ScaleTest, AnImportWhoseTableTheSettingsFileCouldNotHoldChangesNothing)
     const QString ini = Path(u"Ludomatch.ini"_s);
     const QByteArray original = "[Config]\nGenresName=SKI,ARC\n";
     WriteBytes(ini, original);
-    TGameConfig config;
-    TGenresList list;
-    LoadGameConfig(ini, config, list);
+    TGameConfig config = LoadedTable(ini);
     const TGameConfig before = config;
     try {
         ImportFromGame(game, ini, config);
@@ -113,15 +111,10 @@ TEST_F(ScaleTest, ASingleLineOfTenMegabytes)
     const QString themes = QString(10 * 1024 * 1024, u'题');
     WriteBytes(Path(u"Ludomatch.ini"_s),
                "[Config]\nGenresName=SKI\nThemesName=" + themes.toUtf8() + '\n');
-    TGameConfig loaded;
-    TGenresList list;
-    LoadGameConfig(Path(u"Ludomatch.ini"_s), loaded, list);
+    TGameConfig loaded = LoadedTable(Path(u"Ludomatch.ini"_s));
     EXPECT_EQ(loaded.ThemesName.size(), themes.size());
     SaveGameConfig(Path(u"Ludomatch.ini"_s), loaded);
-    TGameConfig reloaded;
-    TGenresList reloadedList;
-    LoadGameConfig(Path(u"Ludomatch.ini"_s), reloaded, reloadedList);
-    EXPECT_EQ(reloaded, loaded);
+    EXPECT_EQ(LoadedTable(Path(u"Ludomatch.ini"_s)), loaded);
 }
 
 TEST_F(ScaleTest, ASettingsFileOf50MegabytesLoadsAndSaves)

@@ -146,11 +146,8 @@ TEST_F(SettingsFileTest, AnEmptyCodeListIsNotTheDefault)
     EXPECT_TRUE(config.GameGenres.isEmpty());
     EXPECT_EQ(list.Count(), 0);
 
-    TGameConfig other;
-    TGenresList otherList;
     WriteBytes(Path(), "[Config]\nThemesName=a\n");
-    LoadGameConfig(Path(), other, otherList);
-    EXPECT_EQ(other.GameGenres.size(), 16);
+    EXPECT_EQ(LoadedTable(Path()).GameGenres.size(), 16);
 }
 
 TEST_F(SettingsFileTest, EmptyItemsOfTheCodeListStayInStep)
@@ -201,10 +198,7 @@ TEST_F(SettingsFileTest, ReadsEveryEncodingAndLineEnd)
         SaveGameConfig(Path(), loaded);
         const QByteArray saved = ReadBytes(Path());
         EXPECT_TRUE(saved.startsWith(c.bytes)) << saved.toHex().toStdString();
-        TGameConfig reloaded;
-        TGenresList reloadedList;
-        LoadGameConfig(Path(), reloaded, reloadedList);
-        EXPECT_EQ(reloaded, loaded);
+        EXPECT_EQ(LoadedTable(Path()), loaded);
     }
 }
 
@@ -261,9 +255,7 @@ TEST_F(SettingsFileTest, SaveWritesAllSixKeysAndKeepsForeignLines)
                                             "Themes=\r\n"));
 
     // Saving what was loaded gives the same file again.
-    TGameConfig reloaded;
-    TGenresList reloadedList;
-    LoadGameConfig(Path(), reloaded, reloadedList);
+    TGameConfig reloaded = LoadedTable(Path());
     EXPECT_EQ(reloaded, config);
     const QByteArray once = ReadBytes(Path());
     SaveGameConfig(Path(), reloaded);
@@ -290,9 +282,7 @@ TEST_F(SettingsFileTest, DuplicateCodesLeaveTheLaterValuesInTheFile)
     config.GameGenres[0].DisplayName = u"first"_s;
     config.GameGenres[1].DisplayName = u"second"_s;
     SaveGameConfig(Path(), config);
-    TGameConfig reloaded;
-    TGenresList reloadedList;
-    LoadGameConfig(Path(), reloaded, reloadedList);
+    const TGameConfig reloaded = LoadedTable(Path());
     EXPECT_EQ(reloaded.GameGenres[0].DisplayName, u"second"_s);
     EXPECT_EQ(reloaded.GameGenres[1].DisplayName, u"second"_s);
 }
@@ -368,10 +358,7 @@ TEST_F(SettingsFileTest, AGb18030FileIsNeverSavedIntoBytesThatReadAsUtf8)
 
     config.GameGenres[0].DisplayName = u"技能"_s; // still GB18030 when read back
     file.Save(config);
-    TGameConfig reread;
-    TGenresList rereadList;
-    LoadGameConfig(Path(), reread, rereadList);
-    EXPECT_EQ(reread.GameGenres[0].DisplayName, u"技能"_s);
+    EXPECT_EQ(LoadedTable(Path()).GameGenres[0].DisplayName, u"技能"_s);
 }
 
 TEST_F(SettingsFileTest, GarbageLoadsAndItsBytesSurviveASave)
@@ -393,10 +380,7 @@ TEST_F(SettingsFileTest, GarbageLoadsAndItsBytesSurviveASave)
     const QByteArray saved = ReadBytes(Path());
     EXPECT_TRUE(saved.startsWith(garbage));
 
-    TGameConfig reloaded;
-    TGenresList reloadedList;
-    LoadGameConfig(Path(), reloaded, reloadedList);
-    EXPECT_EQ(reloaded, config);
+    EXPECT_EQ(LoadedTable(Path()), config);
 }
 
 TEST(IniDocument, ReplacesValuesInPlaceAndAppendsWhatIsMissing)

@@ -7,9 +7,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using FileTest = TFolderTest;
+using TextFileReadingTest = TFolderTest;
 
-TEST_F(FileTest, ReadsLinesInEveryEncoding)
+TEST_F(TextFileReadingTest, ReadsLinesInEveryEncoding)
 {
     const QString chinese = u"忍者"_s;
     const struct {
@@ -41,7 +41,7 @@ TEST_F(FileTest, ReadsLinesInEveryEncoding)
     }
 }
 
-TEST_F(FileTest, ReadingFailsOnAMissingFileAndOnFalseUtf8)
+TEST_F(TextFileReadingTest, ReadingFailsOnAMissingFileAndOnFalseUtf8)
 {
     const QString missing = m_dir.filePath(u"none.txt"_s);
     try {

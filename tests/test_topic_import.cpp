@@ -6,7 +6,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using FileTest = TFolderTest;
+using TopicImportFromFilesTest = TFolderTest;
 
 struct Genre {
     QString code;
@@ -37,7 +37,7 @@ QStringList ThemesOf(const TGameConfig &config)
     return themes;
 }
 
-TEST_F(FileTest, ImportCollectsTopicsByTheFitFile)
+TEST_F(TopicImportFromFilesTest, ImportCollectsTopicsByTheFitFile)
 {
     const struct {
         const char *name;
@@ -99,14 +99,14 @@ TEST_F(FileTest, ImportCollectsTopicsByTheFitFile)
     }
 }
 
-TEST_F(FileTest, DuplicateCodesShareTheListOfTheLaterOne)
+TEST_F(TopicImportFromFilesTest, DuplicateCodesShareTheListOfTheLaterOne)
 {
     TGameConfig config = TableOf({{u"SKI"_s, {}}, {u"ARC"_s, {}}, {u"ski"_s, {}}});
     ImportGameThemes(Write(u"fit.txt"_s, "<Ski>\n<ARC>"), Write(u"names.txt"_s, "a\nb"), config);
     EXPECT_EQ(ThemesOf(config), (QStringList{u"a"_s, u"b"_s, u"a"_s}));
 }
 
-TEST_F(FileTest, AFailedImportChangesNothing)
+TEST_F(TopicImportFromFilesTest, AFailedImportChangesNothing)
 {
     const TGameConfig before = TableOf({{u"SKI"_s, u"kept"_s}});
     const QString fit = Write(u"fit.txt"_s, "<SKI>");

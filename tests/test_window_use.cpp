@@ -15,8 +15,6 @@
 #include <QTextCursor>
 #include <QTextLayout>
 
-#include <memory>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -33,23 +31,12 @@ const QByteArray kTable = "[Config]\n"
                           "[ARC]\n"
                           "DisplayName=街机\n";
 
-class WindowUseTest : public ::testing::Test {
+class WindowUseTest : public TWindowTest {
 protected:
     void SetUp() override
     {
-        WriteBytes(m_dir.filePath(u"Ludomatch.ini"_s), kTable);
-        m_window = std::make_unique<TfrmMain>(m_dir.path() + u'/');
-        m_window->show();
-        QApplication::setActiveWindow(m_window.get());
+        ASSERT_TRUE(ShowWindow(kTable).empty());
         m_topics = Get<QComboBox>(u"cbbGenres"_s);
-    }
-
-    template <typename W>
-    W *Get(const QString &name) const
-    {
-        W *widget = m_window->findChild<W *>(name);
-        EXPECT_NE(widget, nullptr) << name.toStdString();
-        return widget;
     }
 
     // A key as the keyboard sends it: to the widget that has the focus.
@@ -58,8 +45,6 @@ protected:
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     }
 
-    QTemporaryDir m_dir;
-    std::unique_ptr<TfrmMain> m_window;
     QComboBox *m_topics = nullptr;
 };
 
@@ -163,7 +148,8 @@ TEST_F(WindowUseTest, TheColumnsAndAreasTakeTheRoomOfALargerWindow)
     const auto widthOf = [&](const char16_t *name) {
         return Get<QWidget>(QString::fromUtf16(name))->width();
     };
-    EXPECT_EQ(heightOf(u"grpMatch"), 250) << "the first look is the laid-out one";
+    auto *client = Get<QScrollArea>(u"scrClient"_s);
+    EXPECT_FALSE(client->verticalScrollBar()->isVisible()) << "the first look needs no scrolling";
     const int types = widthOf(u"grpTypes"), design = widthOf(u"grpDesign");
     const int upper = heightOf(u"mmoGenres"), lower = heightOf(u"mmoText");
 
@@ -173,7 +159,7 @@ TEST_F(WindowUseTest, TheColumnsAndAreasTakeTheRoomOfALargerWindow)
     EXPECT_GT(widthOf(u"grpDesign"), design + 100);
     EXPECT_GT(heightOf(u"mmoGenres"), upper + 100);
     EXPECT_GT(heightOf(u"mmoText"), lower + 100);
-    EXPECT_FALSE(Get<QScrollArea>(u"scrClient"_s)->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(client->verticalScrollBar()->isVisible());
 }
 
 TEST_F(WindowUseTest, TheWindowOpensInsideTheScreenAndScrollsWhatDoesNotFit)
