@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <ostream>
 
 // GoogleTest prints Qt strings readably in failure messages.
@@ -84,6 +85,18 @@ inline void WriteFileAt(const QString &path, const QByteArray &bytes)
 {
     ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath())) << path.toStdString();
     WriteBytes(path, bytes);
+}
+
+// Another program's edit of a settings file that a test's program has open (the
+// command line, say): read, changed by `edit` and saved.
+inline void EditElsewhere(const QString &ini, const std::function<void(TGameConfig &)> &edit)
+{
+    TSettingsFile other(ini);
+    TGameConfig table;
+    TGenresList list;
+    other.Load(table, list);
+    edit(table);
+    other.Save(table);
 }
 
 // A test with a temporary folder to write files into.

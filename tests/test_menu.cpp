@@ -133,17 +133,6 @@ TEST_F(MenuTest, ImportRebuildsTopicsSavesAndReports)
     EXPECT_EQ(m_offered, QFileInfo(m_exe).fileName());
 }
 
-// Another program's edit of the file the window has open: the command line, say.
-void EditElsewhere(const QString &ini, const std::function<void(TGameConfig &)> &edit)
-{
-    TSettingsFile other(ini);
-    TGameConfig table;
-    TGenresList list;
-    other.Load(table, list);
-    edit(table);
-    other.Save(table);
-}
-
 TEST_F(MenuTest, SaveAndImportKeepAnOutsideEditAndTheChoices)
 {
     auto *mainGenre = m_window->findChild<QComboBox *>(u"cbbType"_s);

@@ -25,17 +25,6 @@ protected:
 
     // The table as the file holds it now.
     TGameConfig OnDisk() const { return TTableFromText(ReadBytes(Ini())).config; }
-
-    // Another program's edit: read, changed and saved while this one's table waits.
-    void OtherProgram(const std::function<void(TGameConfig &)> &edit) const
-    {
-        TSettingsFile other(Ini());
-        TGameConfig table;
-        TGenresList list;
-        other.Load(table, list);
-        edit(table);
-        other.Save(table);
-    }
 };
 
 QString FieldIn(const TGameConfig &config, const QString &code, QString TGameGenresData::*field)
@@ -149,7 +138,7 @@ TEST_F(TwoProgramsTest, ASaveKeepsWhatAnotherProgramChangedMeanwhile)
         TGameConfig config;
         TGenresList list;
         settings.Load(config, list);
-        OtherProgram(c.theirs);
+        EditElsewhere(Ini(), c.theirs);
         const TGameConfig theirs = OnDisk();
         c.ours(config);
 
