@@ -308,11 +308,7 @@ QString ChosenCode(const QComboBox *selector)
 // Chooses the genre of `code` again, where the selector still offers it.
 int ChooseAgain(QComboBox *selector, const QString &code)
 {
-    int index = -1;
-    for (int i = 0; !code.isNull() && i < selector->count() && index < 0; ++i) {
-        if (CodeAt(selector, i) == code)
-            index = i;
-    }
+    const int index = code.isNull() ? -1 : selector->findData(code);
     selector->setCurrentIndex(index);
     return index;
 }
