@@ -70,14 +70,61 @@ QStringView ValueOf(QStringView line, const KeyLine &parsed)
     return TrimBlanks(value);
 }
 
+// Whether ValueOf(line, parsed) == value, without looking for a NUL through the
+// whole value first: the value read is a prefix of the text after "=" (which
+// starts with no blank), so the line holds `value` when that text starts with
+// it, `value` has no NUL and no blank at its end, and only blanks follow it up
+// to a NUL or the line's end.
+bool HoldsValue(QStringView line, const KeyLine &parsed, QStringView value)
+{
+    const QStringView text = line.sliced(parsed.valueStart);
+    // What follows a value the line holds is a blank or a NUL: looked at first,
+    // it tells most changed values apart without comparing them.
+    if (text.size() > value.size() && !IsBlank(text[value.size()]))
+        return false;
+    if (!text.startsWith(value) || (!value.isEmpty() && IsBlank(value.back())))
+        return false;
+    for (const QChar c : text.sliced(value.size())) {
+        if (c.isNull())
+            break;
+        if (!IsBlank(c))
+            return false;
+    }
+    return !value.contains(QChar(0));
+}
+
+// `head` followed by `value`, copied in one pass that also looks for what would
+// break the line: an empty result for a value that does.
+std::optional<QString> JoinOnOneLine(QStringView head, QStringView value)
+{
+    QString line(head.size() + value.size(), Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(line.data());
+    std::copy_n(head.utf16(), head.size(), out);
+    out += head.size();
+    const char16_t *in = value.utf16();
+    const bool fits = EveryBlock(value.size(), [in, out](qsizetype from, qsizetype count) {
+        char16_t found = 0;
+        for (qsizetype i = from; i < from + count; ++i) {
+            out[i] = in[i];
+            found |= LineBreakMask(in[i]);
+        }
+        return !found;
+    });
+    return fits ? std::optional<QString>(std::move(line)) : std::nullopt;
+}
+
 // A value is stored on one line: it may hold no line break, nor a NUL, which
 // would end it for any reader of the file.
+[[noreturn]] void RefuseLineBreak(const QString &section, const QString &key)
+{
+    throw LudoError(u"The value of \"%1\" in section [%2] holds a line break or a NUL "
+                    "character and cannot be stored in the settings file"_s.arg(key, section));
+}
+
 void RefuseLineBreaks(const QString &section, const QString &key, QStringView value)
 {
-    if (!FitsOnOneLine(value)) {
-        throw LudoError(u"The value of \"%1\" in section [%2] holds a line break or a NUL "
-                        "character and cannot be stored in the settings file"_s.arg(key, section));
-    }
+    if (!FitsOnOneLine(value))
+        RefuseLineBreak(section, key);
 }
 
 // Cuts a sequence of code units into lines at CR, LF or CR LF, calling
@@ -357,6 +404,31 @@ TIniDocument::OwnedLine &TIniDocument::Own(Line &line)
     return m_owned[line.start];
 }
 
+// Encoded at once, while the text is still in the processor's cache: a changed
+// topic list of a large game is hundreds of kilobytes.
+void TIniDocument::Replace(Line &line, QString text)
+{
+    QStringEncoder encoder = PieceEncoder(m_encoding);
+    QByteArray raw = encoder.encode(text);
+    if (line.owned) {
+        OwnedLine &owned = m_owned[line.start];
+        owned.text = std::move(text);
+        owned.raw = std::move(raw);
+        owned.encoded = true;
+        return;
+    }
+    // The line's old text and bytes are not copied: they are replaced whole.
+    OwnedLine owned;
+    owned.text = std::move(text);
+    owned.raw = std::move(raw);
+    owned.encoded = true;
+    const QByteArrayView body = QByteArrayView(m_bytes).sliced(m_bomLength);
+    owned.eol = body.sliced(line.start + line.length, line.eolUnits * UnitBytes()).toByteArray();
+    line.owned = 1;
+    line.start = static_cast<quint32>(m_owned.size());
+    m_owned.append(std::move(owned));
+}
+
 QByteArray TIniDocument::ToBytes() const
 {
     const QByteArrayView body = QByteArrayView(m_bytes).sliced(m_bomLength);
@@ -428,13 +500,12 @@ void TIniDocument::SetValue(const QString &section, const QString &key, const QS
             const QStringView text = Text(line);
             const KeyLine parsed = *ParseKeyLine(text);
             // A line that already holds the value stays as it is, spacing and all.
-            if (ValueOf(text, parsed) == value)
+            if (HoldsValue(text, parsed, value))
                 return;
-            RefuseLineBreaks(section, key, value);
-            const QString changed = text.first(parsed.valueStart).toString() + value;
-            OwnedLine &owned = Own(line);
-            owned.text = changed;
-            owned.encoded = false;
+            std::optional<QString> changed = JoinOnOneLine(text.first(parsed.valueStart), value);
+            if (!changed)
+                RefuseLineBreak(section, key);
+            Replace(line, std::move(*changed));
             return;
         }
     }

@@ -12,11 +12,40 @@
 // A settings file larger than this is refused, not read into memory.
 inline constexpr qint64 kMaxSettingsFileBytes = 256 * 1024 * 1024;
 
-// Whether a value can be stored on one line: no line break, and no NUL, which
-// would end it for any reader of the file.
+// All bits set for a unit that would break a line: a line end or a NUL, which
+// ends a value for any reader of the file. A mask of the unit's own width keeps
+// the loops below to vector compares of eight units at a time.
+inline char16_t LineBreakMask(char16_t c)
+{
+    return char16_t(char16_t(-(c == u'\r')) | char16_t(-(c == u'\n')) | char16_t(-(c == 0)));
+}
+
+// Calls `block(from, count)` for consecutive pieces of `n` units, each of the
+// same fixed length but the last, so that a loop inside has no exit of its own.
+template <typename Block>
+bool EveryBlock(qsizetype n, Block block)
+{
+    constexpr qsizetype kBlock = 128;
+    qsizetype from = 0;
+    for (; n - from >= kBlock; from += kBlock) {
+        if (!block(from, kBlock))
+            return false;
+    }
+    return block(from, n - from);
+}
+
+// Whether a value can be stored on one line: no line break, and no NUL. One pass,
+// block by block: a topic list after an import of a large modded game runs to
+// megabytes, and a save checks every changed one.
 inline bool FitsOnOneLine(QStringView value)
 {
-    return !value.contains(u'\r') && !value.contains(u'\n') && !value.contains(QChar(0));
+    const char16_t *units = value.utf16();
+    return EveryBlock(value.size(), [units](qsizetype from, qsizetype count) {
+        char16_t found = 0;
+        for (qsizetype i = from; i < from + count; ++i)
+            found |= LineBreakMask(units[i]);
+        return !found;
+    });
 }
 
 // An INI file that keeps every line it does not change exactly as it was, byte
@@ -37,8 +66,8 @@ public:
     // Raises an error for more than kMaxSettingsFileBytes.
     static TIniDocument FromBytes(const QByteArray &bytes);
     QByteArray ToBytes() const;
-    // Encodes the lines changed since the file was read, once: from then on they
-    // count as read, and ToBytes() only copies them.
+    // Encodes the lines added since the file was read, once (a changed line is
+    // encoded as it changes): from then on ToBytes() only copies them.
     void Settle();
 
     // The encoding the file is read and written in.
@@ -101,6 +130,8 @@ private:
     Line &LineOf(qsizetype section, LineAt at);
     Line &LastLine(qsizetype section);
     OwnedLine &Own(Line &line);
+    // Gives a line the text `text` of its own, keeping its line end.
+    void Replace(Line &line, QString text);
     void Terminate(Line &line);
     void TerminateLastLine();
     Line NewLine(const QString &text);

@@ -450,7 +450,12 @@ TEST(IniDocument, AValueThatWouldBreakItsLineIsRefusedAndChangesNothing)
                   {"a missing key", u"A", u"new"},
                   {"a missing section", u"B", u"k"}};
     for (const auto &place : places) {
-        for (const QString &value : {u"a\rb"_s, u"a\nb"_s, QString(u"a\0b"_s)}) {
+        // Long values too: the break in the middle of the first block, at its
+        // last unit, at the first unit of the next, and in the tail after whole blocks.
+        const QString run(300, u'x');
+        for (const QString &value :
+             {u"a\rb"_s, u"a\nb"_s, QString(u"a\0b"_s), run.first(127) + u'\n',
+              run.first(128) + u'\r', run + QChar(0), run.first(64) + u'\n' + run}) {
             SCOPED_TRACE(place.where);
             TIniDocument doc = TIniDocument::FromBytes(original);
             EXPECT_THROW(doc.SetValue(QString::fromUtf16(place.section),
@@ -481,6 +486,37 @@ TEST(IniDocument, AValueEndsAtANul)
 {
     const TIniDocument doc = TIniDocument::FromBytes(QByteArray("[A]\nk=ab\0cd\n", 12));
     EXPECT_EQ(doc.Value(u"A", u"k"), u"ab"_s);
+}
+
+// A value the line already holds, as it reads back, leaves the line untouched;
+// any other value is written.
+TEST(IniDocument, ALineIsRewrittenOnlyForAValueItDoesNotHold)
+{
+    const struct {
+        QByteArray line;
+        QString value;
+        bool kept;
+    } cases[] = {
+        {"k=ab", u"ab"_s, true},
+        {"k =  ab \t", u"ab"_s, true},
+        {QByteArray("k=ab\0cd", 7), u"ab"_s, true},
+        {QByteArray("k=ab \0cd", 8), u"ab"_s, true},
+        {"k=", QString(), true},
+        {"k=ab", u"a"_s, false},
+        {"k=ab", u"abc"_s, false},
+        {"k=ab c", u"ab"_s, false},
+        {"k=ab", QString(), false},
+        {"k=", u"ab"_s, false},
+        {"k=ab", u"ab "_s, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.line.toStdString() + " <- " + c.value.toStdString());
+        const QByteArray original = "[A]\n" + c.line + "\n";
+        TIniDocument doc = TIniDocument::FromBytes(original);
+        doc.SetValue(u"A"_s, u"k"_s, c.value);
+        EXPECT_EQ(doc.ToBytes() == original, c.kept);
+        EXPECT_EQ(TIniDocument::FromBytes(doc.ToBytes()).Value(u"A", u"k"), c.value.trimmed());
+    }
 }
 
 } // namespace
