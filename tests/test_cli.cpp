@@ -134,6 +134,48 @@ TEST_F(CliTest, ImportsFromAGameFolder)
     EXPECT_TRUE(ReadBytes(Ini()).contains("GameFile=" + exe.toUtf8() + '\n'));
 }
 
+TEST_F(CliTest, ATopicNameWithABlankStaysWholeFromTheImportToEveryAnswer)
+{
+    const QString exe = MakeGameFolder(m_dir.filePath(u"game"_s), "<SKI><ARC>\n<SKI><ARC>\n<ARC>\n",
+                                       "Space Opera\nNinja\nWild West\n");
+    const TCliResult imported = Run({u"import"_s, exe});
+    EXPECT_EQ(imported.out, QByteArray("导入游戏设置完成！！！\n"
+                                       "topics\t3\n"
+                                       "added\tSpace Opera\nadded\tWild West\n"
+                                       "removed\tPirates\nremoved\tSpace\n"
+                                       "changed\tSKI\t+1\t-2\n"
+                                       "changed\tARC\t+2\t-2\n"));
+    const QByteArray saved = ReadBytes(Ini());
+    EXPECT_TRUE(saved.contains("\nThemesName=\"Space Opera\",Ninja,\"Wild West\"\n"));
+    EXPECT_TRUE(saved.contains("\nThemes=\"Space Opera\",Ninja\n"));
+
+    const struct {
+        const char *name;
+        QStringList args;
+        QByteArray out;
+    } cases[] = {
+        {"common", {u"common"_s, u"SKI"_s, u"ARC"_s}, "Space Opera Ninja \n"},
+        {"find the whole name",
+         {u"find"_s, u"space opera"_s},
+         "主题：space opera\n合适的类型：\n滑雪\n街机\n"},
+        {"find a part of it", {u"find"_s, u"Space"_s}, "主题：Space\n合适的类型：\n"},
+        {"match with the name as the sub-topic",
+         {u"match"_s, u"SKI"_s, u"Ninja"_s},
+         "子类型：街机\n副主题：\nSpace Opera \n\n"},
+        {"matrix", {u"matrix"_s}, "topic,SKI,ARC\nSpace Opera,1,1\nNinja,1,1\nWild West,0,1\n"},
+        {"importing again changes nothing",
+         {u"import"_s, exe},
+         "导入游戏设置完成！！！\ntopics\t3\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const TCliResult r = Run(c.args);
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        EXPECT_EQ(r.out, c.out);
+    }
+    EXPECT_EQ(ReadBytes(Ini()), saved);
+}
+
 TEST_F(CliTest, PrintsTheFitMatrixAsCsv)
 {
     WriteBytes(Ini(), "[Config]\nGenresName=SKI,ARC\nThemesName=Ninja,\"a,\"\"b\"\"\",space\n"
