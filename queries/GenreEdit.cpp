@@ -194,6 +194,17 @@ QStringList ListValueItems(QString value)
     return SplitCommaList(value);
 }
 
+const QStringList &GameMarkets()
+{
+    static const QStringList markets{u"儿童"_s, u"青少年"_s, u"成人"_s, u"老年"_s, u"全年龄"_s};
+    return markets;
+}
+
+bool IsGameMarket(QStringView market)
+{
+    return GameMarkets().contains(market);
+}
+
 bool IsValidCode(QStringView code)
 {
     if (code.isEmpty() || code.size() > kMaxCodeLength)

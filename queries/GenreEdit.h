@@ -85,6 +85,11 @@ TCheckedValue CheckValue(const TGameConfig &config, qsizetype genre, TGenreField
 // counts as a comma.
 QStringList ListValueItems(QString value);
 
+// The game's five target markets, in the game's order: 儿童, 青少年, 成人, 老年,
+// 全年龄. A market is one of them exactly as written.
+const QStringList &GameMarkets();
+bool IsGameMarket(QStringView market);
+
 // A code is 1 to 32 ASCII letters, digits, "_" and "-".
 bool IsValidCode(QStringView code);
 // Why `code` cannot be added to the table, if it cannot.
