@@ -50,13 +50,22 @@ struct Session {
             Print(line);
     }
 
-    // A code given as an argument must name a genre of the table.
-    qsizetype GenreIndex(const QString &code) const
+    // A genre given as an argument, by its code or its one name, must be in the table.
+    qsizetype GenreIndex(const QString &name) const
     {
-        const qsizetype index = genresList.IndexOfName(code);
-        if (index < 0)
-            throw LudoError(u"Unknown genre code: "_s + code);
+        const qsizetype index = GenreNamed(config, name);
+        if (index < 0) {
+            const QStringList codes = TableCodes(config);
+            throw LudoError(u"Unknown genre code: %1 (%2)"_s.arg(
+                name, codes.isEmpty() ? u"the table has no genres"_s
+                                      : u"the table has "_s + codes.join(u", ")));
+        }
         return index;
+    }
+    // Its code, as the queries take it.
+    QString GenreCode(const QString &name) const
+    {
+        return config.GameGenres[GenreIndex(name)].GenresName;
     }
 };
 
@@ -216,8 +225,7 @@ const std::vector<Command> &Commands()
         {u"common"_s, u"MAIN SUB"_s, u"topics that fit both genres"_s,
          [](Session &s, const QStringList &a) {
              const qsizetype main = s.GenreIndex(a[0]);
-             s.GenreIndex(a[1]);
-             s.Print(GetCommonThemes(main, a[1], s.config, s.genresList));
+             s.Print(GetCommonThemes(main, s.GenreCode(a[1]), s.config, s.genresList));
          }},
         {u"find"_s, u"TOPIC"_s, u"genres that fit a topic"_s,
          [](Session &s, const QStringList &a) {
@@ -227,17 +235,16 @@ const std::vector<Command> &Commands()
          }},
         {u"match"_s, u"MAIN TOPIC"_s, u"sub-genres and sub-topics for a main genre and a topic"_s,
          [](Session &s, const QStringList &a) {
-             s.GenreIndex(a[0]);
              QStringList lines;
-             GetGenresMateG(a[1], a[0], s.config, s.genresList, lines);
+             GetGenresMateG(a[1], s.GenreCode(a[0]), s.config, s.genresList, lines);
              s.PrintLines(lines);
          }},
         {u"scheme"_s, u"CODE"_s, u"the recommended design settings of a genre"_s,
          [](Session &s, const QStringList &a) {
-             s.GenreIndex(a[0]);
+             const QString code = s.GenreCode(a[0]);
              TMemoryPanel panel;
              try {
-                 GetScheme(a[0], s.config, s.genresList, panel);
+                 GetScheme(code, s.config, s.genresList, panel);
              } catch (const LudoError &) {
                  PrintPanel(s, panel); // as it stands where applying the scheme stopped
                  throw;
@@ -282,8 +289,8 @@ const std::vector<Command> &Commands()
          [](Session &s, const QStringList &a) { AddCode(s, a[0]); }},
         {u"remove"_s, u"CODE"_s, u"remove a genre from the table (its section stays)"_s,
          [](Session &s, const QStringList &a) {
-             s.GenreIndex(a[0]);
-             RemoveCode(s.config, a[0]); // every entry: a code named twice is one genre
+             // Every entry: a code named twice is one genre.
+             RemoveCode(s.config, s.GenreCode(a[0]));
              s.Save();
          }},
         {u"standard"_s,

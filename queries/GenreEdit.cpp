@@ -237,6 +237,37 @@ qsizetype GenreIndexOf(const TGameConfig &config, QStringView code)
     return -1;
 }
 
+qsizetype GenreNamed(const TGameConfig &config, QStringView name)
+{
+    if (const qsizetype byCode = GenreIndexOf(config, name); byCode >= 0 || name.isEmpty())
+        return byCode;
+    qsizetype found = -1;
+    for (const TGameGenresData &genre : config.GameGenres) {
+        if (!SameCode(genre.DisplayName, name) && !SameCode(genre.FullName, name))
+            continue;
+        // The entries of a code named twice are one genre, which the later stands for.
+        const qsizetype index = GenreIndexOf(config, genre.GenresName);
+        if (found >= 0 && found != index)
+            return -1;
+        found = index;
+    }
+    return found;
+}
+
+QStringList TableCodes(const TGameConfig &config)
+{
+    QStringList codes;
+    QSet<QString> seen;
+    for (const TGameGenresData &genre : config.GameGenres) {
+        const QString key = CodeKey(genre.GenresName);
+        if (!seen.contains(key)) {
+            seen.insert(key);
+            codes.append(genre.GenresName);
+        }
+    }
+    return codes;
+}
+
 void SetGenreField(TGameConfig &config, qsizetype genre, TGenreField field, const QString &value)
 {
     const QString code = config.GameGenres[genre].GenresName;

@@ -98,6 +98,14 @@ std::optional<TRefusal> CheckNewCode(const TGameConfig &config, const QString &c
 // The position of the genre with `code` as the program looks codes up
 // (SameCode), the later of two entries; -1 when there is none.
 qsizetype GenreIndexOf(const TGameConfig &config, QStringView code);
+// The genre a player names by its code, its display name or its full name: a
+// code first (GenreIndexOf); where no code is `name`, the one genre whose display
+// name or full name is `name`, letter case ignored as for codes (SameCode). -1
+// when no genre, or more than one, has the name; an empty text names no genre by
+// name.
+qsizetype GenreNamed(const TGameConfig &config, QStringView name);
+// The table's codes in table order, a code named twice once (its first entry).
+QStringList TableCodes(const TGameConfig &config);
 
 // Sets a field of the genre, and of every other entry whose code names the same
 // section of the settings file (SameSection): they are one genre.

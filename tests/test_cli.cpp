@@ -87,7 +87,54 @@ TEST_F(CliTest, UsageErrorsAndUnknownCodes)
 
     const TCliResult unknown = Run({u"match"_s, u"XYZ"_s, u"Space"_s});
     EXPECT_EQ(unknown.exitCode, 1);
-    EXPECT_EQ(unknown.err, QByteArray("Unknown genre code: XYZ.\n"));
+    EXPECT_EQ(unknown.err, QByteArray("Unknown genre code: XYZ (the table has SKI, ARC)\n"));
+}
+
+TEST_F(CliTest, AGenreMayBeNamedByItsCodeOrItsOneName)
+{
+    // MOV's display name is SKI's code in another letter case.
+    QByteArray ini = kDemo;
+    ini.replace("SKI,ARC", "SKI,ARC,MOV")
+        .replace("DisplayName=滑雪", "DisplayName=滑雪\nFullName=Ski Game")
+        .replace("DisplayName=街机", "DisplayName=街机\nFullName=Arcade");
+    WriteBytes(Ini(), ini + "[MOV]\nDisplayName=ski\n");
+    const struct {
+        const char *name;
+        QStringList args;
+        int exitCode;
+        QByteArray out;
+        QByteArray err;
+    } cases[] = {
+        {"common by display names",
+         {u"common"_s, u"滑雪"_s, u"街机"_s},
+         0,
+         "Ninja Pirates Space \n",
+         ""},
+        {"match by a full name, letter case ignored",
+         {u"match"_s, u"ski game"_s, u"Space"_s},
+         0,
+         "子类型：街机\n副主题：\nNinja Pirates \n\n",
+         ""},
+        {"scheme: a code before a name", {u"scheme"_s, u"ski"_s}, 0, "sliders\t3\t-2", ""},
+        {"a name no genre has",
+         {u"scheme"_s, u"Racing"_s},
+         1,
+         "",
+         "Unknown genre code: Racing (the table has SKI, ARC, MOV)\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const TCliResult r = Run(c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode);
+        EXPECT_TRUE(r.out.startsWith(c.out)) << r.out.toStdString();
+        EXPECT_EQ(r.err, c.err);
+    }
+
+    // The commands that change the table take names as well.
+    ASSERT_EQ(Run({u"set"_s, u"arcade"_s, u"Customer"_s, u"成人"_s}).exitCode, 0);
+    EXPECT_EQ(LoadedTable(Ini()).GameGenres[1].Customer, u"成人"_s);
+    ASSERT_EQ(Run({u"remove"_s, u"滑雪"_s}).exitCode, 0);
+    EXPECT_EQ(Run({u"genres"_s}).out, "ARC=街机\nMOV=ski\n");
 }
 
 TEST_F(CliTest, AShortSchemePrintsThePanelAsItStandsThenFails)
@@ -344,7 +391,7 @@ TEST_F(CliTest, ARefusedEditWritesNothingAndNamesTheField)
          "Unknown field: Themes (one of FullName, DisplayName, Customer, MinorGenres, Scheme)\n"},
         {"an unknown genre",
          {u"set"_s, u"RTS"_s, u"FullName"_s, u"x"_s},
-         "Unknown genre code: RTS.\n"},
+         "Unknown genre code: RTS (the table has SKI, ARC)\n"},
         {"a code already there",
          {u"add"_s, u"arc"_s},
          "GenresName: \"arc\" is already in the table.\n"},
@@ -355,7 +402,9 @@ TEST_F(CliTest, ARefusedEditWritesNothingAndNamesTheField)
          {u"add"_s, u"A B"_s},
          "GenresName: \"A B\" is no valid genre code: 1 to 32 ASCII letters, digits, \"_\" or "
          "\"-\"\n"},
-        {"removing an unknown genre", {u"remove"_s, u"RTS"_s}, "Unknown genre code: RTS.\n"},
+        {"removing an unknown genre",
+         {u"remove"_s, u"RTS"_s},
+         "Unknown genre code: RTS (the table has SKI, ARC)\n"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
