@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <new>
@@ -67,6 +68,9 @@ struct Session {
     {
         return config.GameGenres[GenreIndex(name)].GenresName;
     }
+    bool Flag(const QString &flag) const { return flags.contains(flag); }
+
+    QStringList flags; // the command's options that were given
 };
 
 // The panel as four tab-separated lines: sliders, value labels, boxes, market.
@@ -147,6 +151,24 @@ QString GameToImport(Session &s)
     return games.front();
 }
 
+void Import(Session &s, const QStringList &a)
+{
+    const QString gameExe = a.isEmpty() ? GameToImport(s) : GameOfArgument(a[0]);
+    const bool dryRun = s.Flag(u"--dry-run"_s);
+    const TImportResult result =
+        dryRun ? PreviewImport(gameExe, s.config) : ImportFromGame(gameExe, s.settings, s.config);
+    if (result.outcome != TImportOutcome::Imported) {
+        // The window shows this text in its own message box, not as an error.
+        s.result.exitCode = kFailed;
+        s.result.err += result.message.toUtf8() + '\n';
+        return;
+    }
+    if (!dryRun)
+        s.Print(result.message);
+    s.PrintLines(ImportSummaryLines(result.summary));
+    s.TellConflicts(result.conflicts);
+}
+
 void SetField(Session &s, const QStringList &a)
 {
     const qsizetype genre = s.GenreIndex(a[0]);
@@ -203,6 +225,7 @@ struct Command {
     QString args;    // the arguments' names, as the usage shows them
     QString summary; // what it does, for the usage
     std::function<void(Session &, const QStringList &)> run;
+    QStringList flags = {}; // options it takes, anywhere among its arguments
 
     // How many arguments it takes: every name in `args`, but those in brackets
     // may be left out.
@@ -251,21 +274,12 @@ const std::vector<Command> &Commands()
              }
              PrintPanel(s, panel);
          }},
-        {u"import"_s, u"[GAME]"_s,
-         u"rebuild the topics from a game's executable or folder; without one, find it"_s,
-         [](Session &s, const QStringList &a) {
-             const QString gameExe = a.isEmpty() ? GameToImport(s) : GameOfArgument(a[0]);
-             const TImportResult result = ImportFromGame(gameExe, s.settings, s.config);
-             if (result.outcome != TImportOutcome::Imported) {
-                 // The window shows this text in its own message box, not as an error.
-                 s.result.exitCode = kFailed;
-                 s.result.err += result.message.toUtf8() + '\n';
-                 return;
-             }
-             s.Print(result.message);
-             s.PrintLines(ImportSummaryLines(result.summary));
-             s.TellConflicts(result.conflicts);
-         }},
+        {u"import"_s,
+         u"[GAME]"_s,
+         u"rebuild the topics from a game's executable or folder; without one, find it; "
+         "--dry-run: only tell what would change"_s,
+         &Import,
+         {u"--dry-run"_s}},
         {u"locate"_s,
          {},
          u"the games in the Steam libraries"_s,
@@ -320,8 +334,12 @@ QByteArray UsageText()
                    "       ludomatch-cli --help | --version\n"
                    "commands:\n"_s;
     for (const Command &command : Commands()) {
-        const QString call = (command.name + u' ' + command.args).trimmed();
-        text += u"  "_s + call.leftJustified(21) + command.summary + u'\n';
+        QString call = command.name;
+        for (const QString &flag : command.flags)
+            call += u" ["_s + flag + u']';
+        call = (call + u' ' + command.args).trimmed();
+        text += u"  "_s + call.leftJustified(std::max<qsizetype>(21, call.size() + 1))
+                + command.summary + u'\n';
     }
     text += u"--ini FILE may also follow the command and its arguments.\n"_s;
     return text.toUtf8();
@@ -405,6 +423,12 @@ TCliResult Run(const QStringList &args, const QList<bool> &isText,
         if (std::optional<TCliResult> failed = takeIni(rest.size() - 2))
             return *failed;
     }
+    // Options are taken after "--ini", whose place among the arguments counts.
+    QStringList flags;
+    for (const QString &flag : command->flags) {
+        if (rest.removeOne(flag))
+            flags.append(flag);
+    }
     if (!command->Takes(rest.size()) && !rest.isEmpty() && rest.last() == u"--ini")
         return Usage(u"--ini needs a file"_s);
     if (!command->Takes(rest.size()))
@@ -416,6 +440,7 @@ TCliResult Run(const QStringList &args, const QList<bool> &isText,
         return Usage(u"import needs the game's executable or folder"_s);
 
     Session session;
+    session.flags = flags;
     const auto fail = [&](const QString &text) {
         session.result.exitCode = kFailed;
         session.result.err += ErrorDisplayText(text).toUtf8() + '\n';

@@ -181,6 +181,43 @@ TEST_F(CliTest, ImportsFromAGameFolder)
     EXPECT_TRUE(ReadBytes(Ini()).contains("GameFile=" + exe.toUtf8() + '\n'));
 }
 
+TEST_F(CliTest, ADryRunImportPrintsTheSummaryAndChangesNothing)
+{
+    const QString game = m_dir.filePath(u"game"_s);
+    const QString exe = MakeGameFolder(game, "<ARC>\n<SKI><ARC>\n", "Zoo\nSpace\n");
+    const QString unused = m_dir.filePath(u"unused.ini"_s);
+    const QByteArray summary = "topics\t2\n"
+                               "added\tZoo\n"
+                               "removed\tNinja\nremoved\tPirates\n"
+                               "changed\tSKI\t+0\t-2\n"
+                               "changed\tARC\t+1\t-2\n";
+    for (const QStringList &args :
+         {QStringList{u"--ini"_s, Ini(), u"import"_s, u"--dry-run"_s, exe},
+          QStringList{u"--ini"_s, Ini(), u"import"_s, game, u"--dry-run"_s},
+          QStringList{u"import"_s, u"--dry-run"_s, exe, u"--ini"_s, Ini()}}) {
+        SCOPED_TRACE(args.join(u' ').toStdString());
+        const TCliResult r = RunCli(args, unused);
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        EXPECT_EQ(r.out, summary);
+        EXPECT_EQ(r.err, QByteArray());
+        EXPECT_EQ(ReadBytes(Ini()), kDemo);
+    }
+
+    // A missing topic file is told as the import tells it.
+    const QString elsewhere = m_dir.filePath(u"none/MadGamesTycoon.exe"_s);
+    TCliResult r = Run({u"import"_s, u"--dry-run"_s, elsewhere});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, Run({u"import"_s, elsewhere}).err);
+    EXPECT_EQ(ReadBytes(Ini()), kDemo);
+
+    // After the import itself, nothing would change.
+    ASSERT_EQ(Run({u"import"_s, exe}).exitCode, 0);
+    const QByteArray imported = ReadBytes(Ini());
+    r = Run({u"import"_s, u"--dry-run"_s});
+    EXPECT_EQ(r.out, QByteArray("topics\t2\n")) << "the table's own game";
+    EXPECT_EQ(ReadBytes(Ini()), imported);
+}
+
 TEST_F(CliTest, ATopicNameWithABlankStaysWholeFromTheImportToEveryAnswer)
 {
     const QString exe = MakeGameFolder(m_dir.filePath(u"game"_s), "<SKI><ARC>\n<SKI><ARC>\n<ARC>\n",
@@ -304,8 +341,8 @@ TEST_F(CliTest, HelpVersionAndWhereTheSettingsFileIsNamed)
     const QByteArray usage = RunCli({u"--help"_s}, Ini()).out;
     for (const char *command :
          {"genres", "common MAIN SUB", "find TOPIC", "match MAIN TOPIC", "scheme CODE",
-          "import [GAME]", "locate", "save", "matrix", "set CODE FIELD VALUE", "add CODE",
-          "remove CODE", "standard", "check"})
+          "import [--dry-run] [GAME]", "locate", "save", "matrix", "set CODE FIELD VALUE",
+          "add CODE", "remove CODE", "standard", "check"})
         EXPECT_TRUE(usage.contains(QByteArray("\n  ") + command)) << command;
     EXPECT_TRUE(RunCli({}, Ini()).err.endsWith(usage));
 }
