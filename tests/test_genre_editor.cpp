@@ -297,16 +297,38 @@ TEST_F(GenreEditorTest, TickingASubGenreKeepsTheUnknownCodeAndMendsTheCommas)
         << ReadBytes(Ini()).toStdString();
 }
 
-TEST_F(GenreEditorTest, CancelChangesNothingInMemoryOrOnDisk)
+TEST_F(GenreEditorTest, CancelAsksBeforeItDropsChangesAndThenChangesNothing)
 {
     const TGameConfig before = m_window->GameConfig();
     InEditor([&](TfrmGenres *editor) {
+        QAbstractButton *cancel =
+            Find<QDialogButtonBox>(editor, u"bbxGenres"_s)->button(QDialogButtonBox::Cancel);
         Retype(Find<QLineEdit>(editor, u"edtFullName"_s), u"Other"_s);
         Click(Find<QPushButton>(editor, u"btnMoveDown"_s));
-        Find<QDialogButtonBox>(editor, u"bbxGenres"_s)->button(QDialogButtonBox::Cancel)->click();
+
+        // No: the dialog stays, with the changes in it.
+        std::vector<SeenBox> asked = Click(cancel, QMessageBox::No);
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].icon, QMessageBox::Question);
+        EXPECT_EQ(asked[0].text, u"对类型资料的修改还没有保存。要放弃这些修改吗？"_s);
+        EXPECT_TRUE(editor->isVisible());
+        EXPECT_EQ(Find<QListWidget>(editor, u"lstGenres"_s)->item(1)->text(), u"SKI  技巧"_s);
+
+        asked = Click(cancel, QMessageBox::Yes);
+        EXPECT_EQ(asked.size(), 1u);
+        EXPECT_FALSE(editor->isVisible());
     });
     EXPECT_EQ(ReadBytes(Ini()), kTable);
     EXPECT_EQ(m_window->GameConfig(), before);
+
+    // Without changes, or with a change undone, it closes without asking.
+    InEditor([&](TfrmGenres *editor) {
+        auto *fullName = Find<QLineEdit>(editor, u"edtFullName"_s);
+        Retype(fullName, u"Other"_s);
+        Retype(fullName, u"Skill Game"_s);
+        EXPECT_TRUE(AnsweringBoxes([&] { editor->reject(); }).empty());
+        EXPECT_FALSE(editor->isVisible());
+    });
 }
 
 TEST_F(GenreEditorTest, AFailedSaveKeepsTheDialogAndItsEdits)
@@ -335,7 +357,7 @@ TEST_F(GenreEditorTest, ARefusedValueNamesTheGenreAndFieldAndWritesNothing)
         const std::vector<SeenBox> boxes = Click(Ok(editor));
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].text, u"ARC  街机：英文名称：不能包含换行符或空字符"_s);
-        editor->reject();
+        EXPECT_EQ(AnsweringBoxes([&] { editor->reject(); }, QMessageBox::Yes).size(), 1u);
     });
     EXPECT_EQ(ReadBytes(Ini()), kTable);
 }
@@ -381,6 +403,10 @@ TEST_F(GenreEditorTest, AddsRemovesAndMovesGenres)
             Click(Find<QPushButton>(editor, u"btnRemoveGenre"_s), QMessageBox::Yes);
         ASSERT_EQ(asked.size(), 1u);
         EXPECT_TRUE(asked[0].text.contains(u"SKI"_s));
+        // ARC lists SKI as a sub-genre; RTS, the one just added, does not.
+        EXPECT_TRUE(asked[0].text.contains(u"“ARC  街机”仍把它列为子类型"_s))
+            << asked[0].text.toStdString();
+        EXPECT_FALSE(asked[0].text.contains(u"RTS"_s));
         Click(Ok(editor));
     });
     const QByteArray saved = ReadBytes(Ini());
@@ -501,7 +527,7 @@ TEST_F(GenreEditorTest, EveryButtonWorksAfterTheFileIsGone)
             std::vector<SeenBox> boxes = AnsweringBoxes([&] { Ok(editor)->click(); });
             ASSERT_EQ(boxes.size(), 1u);
             EXPECT_EQ(boxes[0].text, u"Unable to write to "_s + Ini() + u'.');
-            editor->reject();
+            AnsweringModals([&] { editor->reject(); }, AnswerAnything);
         });
     EXPECT_TRUE(opened);
     EXPECT_TRUE(QFileInfo(Ini()).isDir());

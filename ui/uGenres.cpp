@@ -72,6 +72,7 @@ bool IsEmptyField(const TTableProblem &problem)
 TfrmGenres::TfrmGenres(TSettingsFile &settings, const TGameConfig &config, QWidget *parent)
     : QDialog(parent)
     , m_settings(settings)
+    , m_loaded(config)
     , m_table(config)
 {
     setObjectName(u"frmGenres"_s);
@@ -96,7 +97,7 @@ TfrmGenres::TfrmGenres(TSettingsFile &settings, const TGameConfig &config, QWidg
                       u"bbxGenres"_s);
     layout->addWidget(m_buttons);
     ConnectGuarded(m_buttons, &QDialogButtonBox::accepted, this, &TfrmGenres::accept);
-    connect(m_buttons, &QDialogButtonBox::rejected, this, &TfrmGenres::reject);
+    ConnectGuarded(m_buttons, &QDialogButtonBox::rejected, this, &TfrmGenres::reject);
 
     // Roomy, but never beyond a small or scaled screen.
     QSize size(820, 640);
@@ -256,6 +257,11 @@ TGameConfig TfrmGenres::ShownTable() const
         }
     }
     return shown;
+}
+
+bool TfrmGenres::HasChanges() const
+{
+    return ShownTable() != m_loaded;
 }
 
 void TfrmGenres::FillList(int row)
@@ -497,14 +503,19 @@ void TfrmGenres::RemoveClick()
     QString question =
         u"从类型表中移除“%1”吗？\n它在配置文件中的资料会保留，以后再添加代码 %2 即可恢复。"_s.arg(
             m_genres->item(row)->text(), code);
-    const qsizetype naming = std::count_if(
-        m_table.GameGenres.cbegin(), m_table.GameGenres.cend(), [&](const TGameGenresData &g) {
-            return ListValueItems(g.MinorGenres).contains(code, Qt::CaseInsensitive);
-        });
-    if (naming > 0)
-        question +=
-            u"\n另有 %1 个类型把它列为子类型，这些子类型会保留，可在各类型中取消勾选。"_s.arg(
-                naming);
+    // The genres that list it as a sub-genre, as the form shows them.
+    QStringList naming;
+    for (qsizetype i = 0; i < m_table.GameGenres.size(); ++i) {
+        const TGameGenresData &other = m_table.GameGenres[i];
+        if (SameCode(other.GenresName, code) || GenreIndexOf(m_table, other.GenresName) != i)
+            continue; // itself, or the earlier entry of a code named twice
+        if (HoldsItem(ListValueItems(ShownField(other, TGenreField::MinorGenres)), code))
+            naming.append(u"“%1”"_s.arg(
+                GenreLabel(other.GenresName, ShownField(other, TGenreField::DisplayName))));
+    }
+    if (!naming.isEmpty())
+        question += u"\n%1仍把它列为子类型；移除后它们的子类型中会留下代码 %2，"
+                    "可在各类型中取消勾选。"_s.arg(naming.join(u"、"), code);
     if (QMessageBox::question(this, windowTitle(), question) != QMessageBox::Yes)
         return;
     RemoveGenre(m_table, row);
@@ -555,6 +566,20 @@ bool TfrmGenres::ApplyEdits(TGameConfig &table)
     for (const Checked &c : std::as_const(checked))
         SetGenreField(table, c.genre, c.field, c.value);
     return true;
+}
+
+void TfrmGenres::reject()
+{
+    bool drop = false;
+    RunGuarded(this, [&] {
+        drop = !HasChanges()
+               || QMessageBox::question(this, windowTitle(),
+                                        u"对类型资料的修改还没有保存。要放弃这些修改吗？"_s,
+                                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+                      == QMessageBox::Yes;
+    });
+    if (drop)
+        QDialog::reject();
 }
 
 void TfrmGenres::accept()

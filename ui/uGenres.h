@@ -33,6 +33,8 @@ public:
     TfrmGenres(TSettingsFile &settings, const TGameConfig &config, QWidget *parent = nullptr);
 
     void accept() override;
+    // Cancel, Escape and the close button: after changes, asks before it drops them.
+    void reject() override;
 
     // After OK: the table that the file now holds, and the keys another program
     // changed too, which the dialog's values were written over.
@@ -54,6 +56,7 @@ private:
     void Edited(TGenreField field);
     void SchemeEdited(int changed);
     TGameConfig ShownTable() const;
+    bool HasChanges() const;
     QString MinorGenresOfList() const;
     QStringList KeptCodes(const TGameGenresData &genre) const;
 
@@ -68,7 +71,8 @@ private:
     static QString Key(const QString &code) { return CodeKey(code); }
 
     TSettingsFile &m_settings;
-    TGameConfig m_table; // the copy being edited: its order, added and removed genres
+    const TGameConfig m_loaded; // the table the dialog opened with
+    TGameConfig m_table;        // the copy being edited: its order, added and removed genres
     // The fields the player changed, by the CodeKey of their code, as typed.
     QHash<QString, std::array<std::optional<QString>, kGenreFields.size()>> m_edits;
     QList<TSaveConflict> m_conflicts;
