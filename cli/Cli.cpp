@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <new>
@@ -50,14 +51,26 @@ struct Session {
             Print(line);
     }
 
-    // A code given as an argument must name a genre of the table.
-    qsizetype GenreIndex(const QString &code) const
+    // A genre given as an argument, by its code or its one name, must be in the table.
+    qsizetype GenreIndex(const QString &name) const
     {
-        const qsizetype index = genresList.IndexOfName(code);
-        if (index < 0)
-            throw LudoError(u"Unknown genre code: "_s + code);
+        const qsizetype index = GenreNamed(config, name);
+        if (index < 0) {
+            const QStringList codes = TableCodes(config);
+            throw LudoError(u"Unknown genre code: %1 (%2)"_s.arg(
+                name, codes.isEmpty() ? u"the table has no genres"_s
+                                      : u"the table has "_s + codes.join(u", ")));
+        }
         return index;
     }
+    // Its code, as the queries take it.
+    QString GenreCode(const QString &name) const
+    {
+        return config.GameGenres[GenreIndex(name)].GenresName;
+    }
+    bool Flag(const QString &flag) const { return flags.contains(flag); }
+
+    QStringList flags; // the command's options that were given
 };
 
 // The panel as four tab-separated lines: sliders, value labels, boxes, market.
@@ -138,6 +151,24 @@ QString GameToImport(Session &s)
     return games.front();
 }
 
+void Import(Session &s, const QStringList &a)
+{
+    const QString gameExe = a.isEmpty() ? GameToImport(s) : GameOfArgument(a[0]);
+    const bool dryRun = s.Flag(u"--dry-run"_s);
+    const TImportResult result =
+        dryRun ? PreviewImport(gameExe, s.config) : ImportFromGame(gameExe, s.settings, s.config);
+    if (result.outcome != TImportOutcome::Imported) {
+        // The window shows this text in its own message box, not as an error.
+        s.result.exitCode = kFailed;
+        s.result.err += result.message.toUtf8() + '\n';
+        return;
+    }
+    if (!dryRun)
+        s.Print(result.message);
+    s.PrintLines(ImportSummaryLines(result.summary));
+    s.TellConflicts(result.conflicts);
+}
+
 void SetField(Session &s, const QStringList &a)
 {
     const qsizetype genre = s.GenreIndex(a[0]);
@@ -194,6 +225,7 @@ struct Command {
     QString args;    // the arguments' names, as the usage shows them
     QString summary; // what it does, for the usage
     std::function<void(Session &, const QStringList &)> run;
+    QStringList flags = {}; // options it takes, anywhere among its arguments
 
     // How many arguments it takes: every name in `args`, but those in brackets
     // may be left out.
@@ -216,8 +248,7 @@ const std::vector<Command> &Commands()
         {u"common"_s, u"MAIN SUB"_s, u"topics that fit both genres"_s,
          [](Session &s, const QStringList &a) {
              const qsizetype main = s.GenreIndex(a[0]);
-             s.GenreIndex(a[1]);
-             s.Print(GetCommonThemes(main, a[1], s.config, s.genresList));
+             s.Print(GetCommonThemes(main, s.GenreCode(a[1]), s.config, s.genresList));
          }},
         {u"find"_s, u"TOPIC"_s, u"genres that fit a topic"_s,
          [](Session &s, const QStringList &a) {
@@ -227,38 +258,28 @@ const std::vector<Command> &Commands()
          }},
         {u"match"_s, u"MAIN TOPIC"_s, u"sub-genres and sub-topics for a main genre and a topic"_s,
          [](Session &s, const QStringList &a) {
-             s.GenreIndex(a[0]);
              QStringList lines;
-             GetGenresMateG(a[1], a[0], s.config, s.genresList, lines);
+             GetGenresMateG(a[1], s.GenreCode(a[0]), s.config, s.genresList, lines);
              s.PrintLines(lines);
          }},
         {u"scheme"_s, u"CODE"_s, u"the recommended design settings of a genre"_s,
          [](Session &s, const QStringList &a) {
-             s.GenreIndex(a[0]);
+             const QString code = s.GenreCode(a[0]);
              TMemoryPanel panel;
              try {
-                 GetScheme(a[0], s.config, s.genresList, panel);
+                 GetScheme(code, s.config, s.genresList, panel);
              } catch (const LudoError &) {
                  PrintPanel(s, panel); // as it stands where applying the scheme stopped
                  throw;
              }
              PrintPanel(s, panel);
          }},
-        {u"import"_s, u"[GAME]"_s,
-         u"rebuild the topics from a game's executable or folder; without one, find it"_s,
-         [](Session &s, const QStringList &a) {
-             const QString gameExe = a.isEmpty() ? GameToImport(s) : GameOfArgument(a[0]);
-             const TImportResult result = ImportFromGame(gameExe, s.settings, s.config);
-             if (result.outcome != TImportOutcome::Imported) {
-                 // The window shows this text in its own message box, not as an error.
-                 s.result.exitCode = kFailed;
-                 s.result.err += result.message.toUtf8() + '\n';
-                 return;
-             }
-             s.Print(result.message);
-             s.PrintLines(ImportSummaryLines(result.summary));
-             s.TellConflicts(result.conflicts);
-         }},
+        {u"import"_s,
+         u"[GAME]"_s,
+         u"rebuild the topics from a game's executable or folder; without one, find it; "
+         "--dry-run: only tell what would change"_s,
+         &Import,
+         {u"--dry-run"_s}},
         {u"locate"_s,
          {},
          u"the games in the Steam libraries"_s,
@@ -282,8 +303,8 @@ const std::vector<Command> &Commands()
          [](Session &s, const QStringList &a) { AddCode(s, a[0]); }},
         {u"remove"_s, u"CODE"_s, u"remove a genre from the table (its section stays)"_s,
          [](Session &s, const QStringList &a) {
-             s.GenreIndex(a[0]);
-             RemoveCode(s.config, a[0]); // every entry: a code named twice is one genre
+             // Every entry: a code named twice is one genre.
+             RemoveCode(s.config, s.GenreCode(a[0]));
              s.Save();
          }},
         {u"standard"_s,
@@ -313,8 +334,12 @@ QByteArray UsageText()
                    "       ludomatch-cli --help | --version\n"
                    "commands:\n"_s;
     for (const Command &command : Commands()) {
-        const QString call = (command.name + u' ' + command.args).trimmed();
-        text += u"  "_s + call.leftJustified(21) + command.summary + u'\n';
+        QString call = command.name;
+        for (const QString &flag : command.flags)
+            call += u" ["_s + flag + u']';
+        call = (call + u' ' + command.args).trimmed();
+        text += u"  "_s + call.leftJustified(std::max<qsizetype>(21, call.size() + 1))
+                + command.summary + u'\n';
     }
     text += u"--ini FILE may also follow the command and its arguments.\n"_s;
     return text.toUtf8();
@@ -398,6 +423,12 @@ TCliResult Run(const QStringList &args, const QList<bool> &isText,
         if (std::optional<TCliResult> failed = takeIni(rest.size() - 2))
             return *failed;
     }
+    // Options are taken after "--ini", whose place among the arguments counts.
+    QStringList flags;
+    for (const QString &flag : command->flags) {
+        if (rest.removeOne(flag))
+            flags.append(flag);
+    }
     if (!command->Takes(rest.size()) && !rest.isEmpty() && rest.last() == u"--ini")
         return Usage(u"--ini needs a file"_s);
     if (!command->Takes(rest.size()))
@@ -409,6 +440,7 @@ TCliResult Run(const QStringList &args, const QList<bool> &isText,
         return Usage(u"import needs the game's executable or folder"_s);
 
     Session session;
+    session.flags = flags;
     const auto fail = [&](const QString &text) {
         session.result.exitCode = kFailed;
         session.result.err += ErrorDisplayText(text).toUtf8() + '\n';

@@ -99,22 +99,26 @@ QString JoinCommaList(const QStringList &items)
     return items.join(kDelimiter);
 }
 
+bool NeedsQuotes(QStringView item)
+{
+    return item.startsWith(kQuote) || std::any_of(item.cbegin(), item.cend(), [](QChar c) {
+               return IsBlank(c) || c == kDelimiter;
+           });
+}
+
+QString QuotedItem(QStringView item)
+{
+    QString quoted = item.toString();
+    quoted.replace(kQuote, QStringLiteral("\"\""));
+    return kQuote + quoted + kQuote;
+}
+
 QString JoinQuotedCommaList(const QStringList &items)
 {
     QStringList written;
     written.reserve(items.size());
-    for (const QString &item : items) {
-        const bool plain = !item.isEmpty() && !item.startsWith(kQuote)
-                           && std::none_of(item.cbegin(), item.cend(),
-                                           [](QChar c) { return IsBlank(c) || c == kDelimiter; });
-        if (plain) {
-            written.append(item);
-            continue;
-        }
-        QString quoted = item;
-        quoted.replace(kQuote, QStringLiteral("\"\""));
-        written.append(kQuote + quoted + kQuote);
-    }
+    for (const QString &item : items)
+        written.append(item.isEmpty() || NeedsQuotes(item) ? QuotedItem(item) : item);
     return written.join(kDelimiter);
 }
 

@@ -41,6 +41,17 @@ bool ListHolds(QStringView list, QStringView item);
 
 // Writes items one after another, separated by single commas.
 QString JoinCommaList(const QStringList &items);
+// Whether an item that is not empty must be quoted to read back as itself: it
+// holds a blank or a comma, or begins with a quote. (An empty item reads back
+// from an empty place between commas, except as the only item of a list.)
+bool NeedsQuotes(QStringView item);
+// The item in double quotes, each quote in it doubled.
+QString QuotedItem(QStringView item);
+// The item as a list writes it: quoted where it needs quotes, else as it is.
+inline QString WrittenItem(const QString &item)
+{
+    return NeedsQuotes(item) ? QuotedItem(item) : item;
+}
 // The same, with every item that would not read back as itself quoted (an empty
 // item, or one that holds a blank or a comma or begins with a quote), so that
 // splitting the text gives the items back. Items must not hold a NUL.

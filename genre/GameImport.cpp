@@ -22,26 +22,59 @@ TImportResult ImportFromGame(const QString &gameExe, const QString &iniPath, TGa
     return ImportFromGame(gameExe, settings, config);
 }
 
-TImportResult ImportFromGame(const QString &gameExe, TSettingsFile &settings, TGameConfig &config)
+namespace {
+
+// The import into a copy of `config`, with the game executable recorded, and its
+// result without the success text; only the result where a topic file is missing.
+struct TImported {
+    TImportResult result;
+    TGameConfig table;
+};
+
+TImported ImportIntoCopy(const QString &gameExe, const TGameConfig &config)
 {
     const TGameTopicFiles files = GameTopicFiles(gameExe);
     if (!QFileInfo(files.fit).isFile())
-        return {TImportOutcome::FitFileMissing,
-                u"加载题材设置文件错误，\"%1\"文件不存在！"_s.arg(files.fit)};
+        return {{TImportOutcome::FitFileMissing,
+                 u"加载题材设置文件错误，\"%1\"文件不存在！"_s.arg(files.fit)},
+                {}};
     if (!QFileInfo(files.names).isFile())
-        return {TImportOutcome::NamesFileMissing,
-                u"加载题材名称文件错误，\"%1\"文件不存在！"_s.arg(files.names)};
+        return {{TImportOutcome::NamesFileMissing,
+                 u"加载题材名称文件错误，\"%1\"文件不存在！"_s.arg(files.names)},
+                {}};
 
+    TImported imported{{TImportOutcome::Imported, {}}, config};
+    TGameConfig &table = imported.table;
+    QList<TUnknownToken> unknown;
+    ImportGameThemes(files.fit, files.names, table, &unknown);
+    table.GameFile = QDir::toNativeSeparators(QFileInfo(gameExe).absoluteFilePath());
+    imported.result.summary = SummariseImport(config, table, std::move(unknown));
+    imported.result.changesTopics = table.ThemesName != config.ThemesName;
+    for (qsizetype g = 0; g < table.GameGenres.size(); ++g) {
+        if (table.GameGenres[g].Themes != config.GameGenres[g].Themes)
+            imported.result.changesTopics = true;
+    }
+    return imported;
+}
+
+} // namespace
+
+TImportResult ImportFromGame(const QString &gameExe, TSettingsFile &settings, TGameConfig &config)
+{
     // Imported into a copy, so that an import whose table the settings file could
     // not hold changes nothing; a save that fails after that keeps the new data.
-    TGameConfig imported = config;
-    QList<TUnknownToken> unknown;
-    ImportGameThemes(files.fit, files.names, imported, &unknown);
-    imported.GameFile = QDir::toNativeSeparators(QFileInfo(gameExe).absoluteFilePath());
-    TPendingSave save = settings.PrepareSave(imported);
-    TImportSummary summary = SummariseImport(config, imported, std::move(unknown));
-    config = std::move(imported);
+    TImported imported = ImportIntoCopy(gameExe, config);
+    if (imported.result.outcome != TImportOutcome::Imported)
+        return std::move(imported.result);
+    TPendingSave save = settings.PrepareSave(imported.table);
+    config = std::move(imported.table);
     settings.CommitSave(save);
-    return {TImportOutcome::Imported, u"导入游戏设置完成！！！"_s, std::move(summary),
-            std::move(save.conflicts)};
+    imported.result.message = u"导入游戏设置完成！！！"_s;
+    imported.result.conflicts = std::move(save.conflicts);
+    return std::move(imported.result);
+}
+
+TImportResult PreviewImport(const QString &gameExe, const TGameConfig &config)
+{
+    return ImportIntoCopy(gameExe, config).result;
 }

@@ -25,6 +25,8 @@ struct TImportResult {
     QString message;                     // the success text, or the text naming the missing file
     TImportSummary summary = {};         // what a successful import changed
     QList<TSaveConflict> conflicts = {}; // keys another program changed too, written over
+    // Whether the topic lists it wrote differ from the table's, even in letter case only.
+    bool changesTopics = false;
 };
 
 // Checks that both topic files exist (a folder of that name counts as missing),
@@ -35,3 +37,7 @@ struct TImportResult {
 // the new data in memory.
 TImportResult ImportFromGame(const QString &gameExe, TSettingsFile &settings, TGameConfig &config);
 TImportResult ImportFromGame(const QString &gameExe, const QString &iniPath, TGameConfig &config);
+
+// The same import in memory only, for a look at what it would change: the same
+// checks and summary, with no success text; neither `config` nor any file changes.
+TImportResult PreviewImport(const QString &gameExe, const TGameConfig &config);

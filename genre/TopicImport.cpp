@@ -75,7 +75,7 @@ private:
     bool m_allPacked = true;
 };
 
-// The names of the given topics, separated by commas.
+// The names of the given topics, separated by commas; `names` as the lists write them.
 QString JoinTopics(const QStringList &names, const std::vector<qsizetype> &topics)
 {
     if (topics.empty())
@@ -144,14 +144,21 @@ void ImportGameThemes(const QStringList &fitLines, const QStringList &nameLines,
     // at the end, each in one piece.
     std::vector<std::vector<qsizetype>> topicsOf(static_cast<std::size_t>(codes.Count()));
     const TCodeLookup lookup(codes);
-    qsizetype collectedChars = 0;
+    // A name is taken as its line holds it: one with a blank or a comma is
+    // written quoted, so that every reader of the lists gets it back whole.
     const qsizetype named = std::min(fitLines.size(), nameLines.size());
+    QStringList names = nameLines.first(named);
+    for (QString &name : names) {
+        if (NeedsQuotes(name))
+            name = QuotedItem(name);
+    }
+    qsizetype collectedChars = 0;
     for (qsizetype i = 0; i < named; ++i) {
         ForEachEnclosed(TrimBlanks(fitLines[i]), u'<', u'>', [&](QStringView token) {
             const qsizetype genre = lookup.Find(token);
             if (genre < 0)
                 return;
-            collectedChars += nameLines[i].size() + 1;
+            collectedChars += names[i].size() + 1;
             if (collectedChars > kMaxCollectedChars)
                 throw LudoError(u"The topic files make topic lists longer than %1 characters "
                                 "in all; they are not the game's"_s.arg(kMaxCollectedChars));
@@ -161,10 +168,10 @@ void ImportGameThemes(const QStringList &fitLines, const QStringList &nameLines,
 
     for (TGameGenresData &genre : config.GameGenres) {
         const qsizetype index = codes.IndexOfName(genre.GenresName);
-        genre.Themes = index < 0 ? QString()
-                                 : JoinTopics(nameLines, topicsOf[static_cast<std::size_t>(index)]);
+        genre.Themes =
+            index < 0 ? QString() : JoinTopics(names, topicsOf[static_cast<std::size_t>(index)]);
     }
-    config.ThemesName = nameLines.first(named).join(u',');
+    config.ThemesName = names.join(u',');
     if (unknown)
         *unknown = UnknownTokens(fitLines, lookup);
 }

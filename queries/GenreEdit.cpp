@@ -194,6 +194,17 @@ QStringList ListValueItems(QString value)
     return SplitCommaList(value);
 }
 
+const QStringList &GameMarkets()
+{
+    static const QStringList markets{u"儿童"_s, u"青少年"_s, u"成人"_s, u"老年"_s, u"全年龄"_s};
+    return markets;
+}
+
+bool IsGameMarket(QStringView market)
+{
+    return GameMarkets().contains(market);
+}
+
 bool IsValidCode(QStringView code)
 {
     if (code.isEmpty() || code.size() > kMaxCodeLength)
@@ -224,6 +235,37 @@ qsizetype GenreIndexOf(const TGameConfig &config, QStringView code)
             return i;
     }
     return -1;
+}
+
+qsizetype GenreNamed(const TGameConfig &config, QStringView name)
+{
+    if (const qsizetype byCode = GenreIndexOf(config, name); byCode >= 0 || name.isEmpty())
+        return byCode;
+    qsizetype found = -1;
+    for (const TGameGenresData &genre : config.GameGenres) {
+        if (!SameCode(genre.DisplayName, name) && !SameCode(genre.FullName, name))
+            continue;
+        // The entries of a code named twice are one genre, which the later stands for.
+        const qsizetype index = GenreIndexOf(config, genre.GenresName);
+        if (found >= 0 && found != index)
+            return -1;
+        found = index;
+    }
+    return found;
+}
+
+QStringList TableCodes(const TGameConfig &config)
+{
+    QStringList codes;
+    QSet<QString> seen;
+    for (const TGameGenresData &genre : config.GameGenres) {
+        const QString key = CodeKey(genre.GenresName);
+        if (!seen.contains(key)) {
+            seen.insert(key);
+            codes.append(genre.GenresName);
+        }
+    }
+    return codes;
 }
 
 void SetGenreField(TGameConfig &config, qsizetype genre, TGenreField field, const QString &value)

@@ -85,6 +85,11 @@ TCheckedValue CheckValue(const TGameConfig &config, qsizetype genre, TGenreField
 // counts as a comma.
 QStringList ListValueItems(QString value);
 
+// The game's five target markets, in the game's order: 儿童, 青少年, 成人, 老年,
+// 全年龄. A market is one of them exactly as written.
+const QStringList &GameMarkets();
+bool IsGameMarket(QStringView market);
+
 // A code is 1 to 32 ASCII letters, digits, "_" and "-".
 bool IsValidCode(QStringView code);
 // Why `code` cannot be added to the table, if it cannot.
@@ -93,6 +98,14 @@ std::optional<TRefusal> CheckNewCode(const TGameConfig &config, const QString &c
 // The position of the genre with `code` as the program looks codes up
 // (SameCode), the later of two entries; -1 when there is none.
 qsizetype GenreIndexOf(const TGameConfig &config, QStringView code);
+// The genre a player names by its code, its display name or its full name: a
+// code first (GenreIndexOf); where no code is `name`, the one genre whose display
+// name or full name is `name`, letter case ignored as for codes (SameCode). -1
+// when no genre, or more than one, has the name; an empty text names no genre by
+// name.
+qsizetype GenreNamed(const TGameConfig &config, QStringView name);
+// The table's codes in table order, a code named twice once (its first entry).
+QStringList TableCodes(const TGameConfig &config);
 
 // Sets a field of the genre, and of every other entry whose code names the same
 // section of the settings file (SameSection): they are one genre.

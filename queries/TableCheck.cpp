@@ -65,6 +65,8 @@ private:
             Report(code, TProblemKind::NoSection, code);
         if (genre.DisplayName.isEmpty())
             Report(code, TProblemKind::EmptyName, {});
+        if (!genre.Customer.isEmpty() && !IsGameMarket(genre.Customer))
+            Report(code, TProblemKind::UnknownMarket, genre.Customer);
         CheckScheme(genre);
         for (const TGenreKey &key : GenreKeys()) {
             const bool list = key.field == &TGameGenresData::MinorGenres
@@ -122,7 +124,7 @@ QString ProblemKindName(TProblemKind kind)
     static const TWordingFor<TProblemKind> names = WordingFor<TProblemKind>(
         u"duplicate-code"_s, u"no-section"_s, u"empty-name"_s, u"scheme-items"_s,
         u"scheme-number"_s, u"scheme-range"_s, u"fullwidth-comma"_s, u"unknown-minor"_s,
-        u"self-minor"_s, u"unknown-topic"_s, u"odd-code"_s);
+        u"self-minor"_s, u"unknown-topic"_s, u"unknown-market"_s, u"odd-code"_s);
     return names[static_cast<std::size_t>(kind)];
 }
 
@@ -142,6 +144,7 @@ const TProblemWording &EnglishProblemWording()
         u"%1 holds a full-width comma \"，\", which does not separate items"_s,
         u"sub-genre %1 is not in the table"_s, u"the genre names itself as a sub-genre"_s,
         u"topic \"%1\" is not in the table-wide topic list"_s,
+        u"the target market \"%1\" is none of the game's five: 儿童, 青少年, 成人, 老年, 全年龄"_s,
         u"\"%1\" is not a valid code (1 to 32 ASCII letters, digits, \"_\" or \"-\")"_s);
     return wording;
 }

@@ -22,6 +22,7 @@ enum class TProblemKind {
     UnknownMinor,   // a sub-genre that is not in the table
     SelfMinor,      // the genre named as its own sub-genre
     UnknownTopic,   // a topic that the table-wide topic list lacks
+    UnknownMarket,  // a target market that is none of the game's five (IsGameMarket)
     OddCode,        // a listed code that is not of the valid form (IsValidCode)
     Count
 };

@@ -87,7 +87,54 @@ TEST_F(CliTest, UsageErrorsAndUnknownCodes)
 
     const TCliResult unknown = Run({u"match"_s, u"XYZ"_s, u"Space"_s});
     EXPECT_EQ(unknown.exitCode, 1);
-    EXPECT_EQ(unknown.err, QByteArray("Unknown genre code: XYZ.\n"));
+    EXPECT_EQ(unknown.err, QByteArray("Unknown genre code: XYZ (the table has SKI, ARC)\n"));
+}
+
+TEST_F(CliTest, AGenreMayBeNamedByItsCodeOrItsOneName)
+{
+    // MOV's display name is SKI's code in another letter case.
+    QByteArray ini = kDemo;
+    ini.replace("SKI,ARC", "SKI,ARC,MOV")
+        .replace("DisplayName=滑雪", "DisplayName=滑雪\nFullName=Ski Game")
+        .replace("DisplayName=街机", "DisplayName=街机\nFullName=Arcade");
+    WriteBytes(Ini(), ini + "[MOV]\nDisplayName=ski\n");
+    const struct {
+        const char *name;
+        QStringList args;
+        int exitCode;
+        QByteArray out;
+        QByteArray err;
+    } cases[] = {
+        {"common by display names",
+         {u"common"_s, u"滑雪"_s, u"街机"_s},
+         0,
+         "Ninja Pirates Space \n",
+         ""},
+        {"match by a full name, letter case ignored",
+         {u"match"_s, u"ski game"_s, u"Space"_s},
+         0,
+         "子类型：街机\n副主题：\nNinja Pirates \n\n",
+         ""},
+        {"scheme: a code before a name", {u"scheme"_s, u"ski"_s}, 0, "sliders\t3\t-2", ""},
+        {"a name no genre has",
+         {u"scheme"_s, u"Racing"_s},
+         1,
+         "",
+         "Unknown genre code: Racing (the table has SKI, ARC, MOV)\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const TCliResult r = Run(c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode);
+        EXPECT_TRUE(r.out.startsWith(c.out)) << r.out.toStdString();
+        EXPECT_EQ(r.err, c.err);
+    }
+
+    // The commands that change the table take names as well.
+    ASSERT_EQ(Run({u"set"_s, u"arcade"_s, u"Customer"_s, u"成人"_s}).exitCode, 0);
+    EXPECT_EQ(LoadedTable(Ini()).GameGenres[1].Customer, u"成人"_s);
+    ASSERT_EQ(Run({u"remove"_s, u"滑雪"_s}).exitCode, 0);
+    EXPECT_EQ(Run({u"genres"_s}).out, "ARC=街机\nMOV=ski\n");
 }
 
 TEST_F(CliTest, AShortSchemePrintsThePanelAsItStandsThenFails)
@@ -132,6 +179,85 @@ TEST_F(CliTest, ImportsFromAGameFolder)
     EXPECT_EQ(Run({u"common"_s, u"SKI"_s, u"ARC"_s}).out, QByteArray("Space \n"));
     EXPECT_EQ(Run({u"common"_s, u"ARC"_s, u"ARC"_s}).out, QByteArray("Space \n"));
     EXPECT_TRUE(ReadBytes(Ini()).contains("GameFile=" + exe.toUtf8() + '\n'));
+}
+
+TEST_F(CliTest, ADryRunImportPrintsTheSummaryAndChangesNothing)
+{
+    const QString game = m_dir.filePath(u"game"_s);
+    const QString exe = MakeGameFolder(game, "<ARC>\n<SKI><ARC>\n", "Zoo\nSpace\n");
+    const QString unused = m_dir.filePath(u"unused.ini"_s);
+    const QByteArray summary = "topics\t2\n"
+                               "added\tZoo\n"
+                               "removed\tNinja\nremoved\tPirates\n"
+                               "changed\tSKI\t+0\t-2\n"
+                               "changed\tARC\t+1\t-2\n";
+    for (const QStringList &args :
+         {QStringList{u"--ini"_s, Ini(), u"import"_s, u"--dry-run"_s, exe},
+          QStringList{u"--ini"_s, Ini(), u"import"_s, game, u"--dry-run"_s},
+          QStringList{u"import"_s, u"--dry-run"_s, exe, u"--ini"_s, Ini()}}) {
+        SCOPED_TRACE(args.join(u' ').toStdString());
+        const TCliResult r = RunCli(args, unused);
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        EXPECT_EQ(r.out, summary);
+        EXPECT_EQ(r.err, QByteArray());
+        EXPECT_EQ(ReadBytes(Ini()), kDemo);
+    }
+
+    // A missing topic file is told as the import tells it.
+    const QString elsewhere = m_dir.filePath(u"none/MadGamesTycoon.exe"_s);
+    TCliResult r = Run({u"import"_s, u"--dry-run"_s, elsewhere});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, Run({u"import"_s, elsewhere}).err);
+    EXPECT_EQ(ReadBytes(Ini()), kDemo);
+
+    // After the import itself, nothing would change.
+    ASSERT_EQ(Run({u"import"_s, exe}).exitCode, 0);
+    const QByteArray imported = ReadBytes(Ini());
+    r = Run({u"import"_s, u"--dry-run"_s});
+    EXPECT_EQ(r.out, QByteArray("topics\t2\n")) << "the table's own game";
+    EXPECT_EQ(ReadBytes(Ini()), imported);
+}
+
+TEST_F(CliTest, ATopicNameWithABlankStaysWholeFromTheImportToEveryAnswer)
+{
+    const QString exe = MakeGameFolder(m_dir.filePath(u"game"_s), "<SKI><ARC>\n<SKI><ARC>\n<ARC>\n",
+                                       "Space Opera\nNinja\nWild West\n");
+    const TCliResult imported = Run({u"import"_s, exe});
+    EXPECT_EQ(imported.out, QByteArray("导入游戏设置完成！！！\n"
+                                       "topics\t3\n"
+                                       "added\tSpace Opera\nadded\tWild West\n"
+                                       "removed\tPirates\nremoved\tSpace\n"
+                                       "changed\tSKI\t+1\t-2\n"
+                                       "changed\tARC\t+2\t-2\n"));
+    const QByteArray saved = ReadBytes(Ini());
+    EXPECT_TRUE(saved.contains("\nThemesName=\"Space Opera\",Ninja,\"Wild West\"\n"));
+    EXPECT_TRUE(saved.contains("\nThemes=\"Space Opera\",Ninja\n"));
+
+    const struct {
+        const char *name;
+        QStringList args;
+        QByteArray out;
+    } cases[] = {
+        {"common", {u"common"_s, u"SKI"_s, u"ARC"_s}, "Space Opera Ninja \n"},
+        {"find the whole name",
+         {u"find"_s, u"space opera"_s},
+         "主题：space opera\n合适的类型：\n滑雪\n街机\n"},
+        {"find a part of it", {u"find"_s, u"Space"_s}, "主题：Space\n合适的类型：\n"},
+        {"match with the name as the sub-topic",
+         {u"match"_s, u"SKI"_s, u"Ninja"_s},
+         "子类型：街机\n副主题：\nSpace Opera \n\n"},
+        {"matrix", {u"matrix"_s}, "topic,SKI,ARC\nSpace Opera,1,1\nNinja,1,1\nWild West,0,1\n"},
+        {"importing again changes nothing",
+         {u"import"_s, exe},
+         "导入游戏设置完成！！！\ntopics\t3\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const TCliResult r = Run(c.args);
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        EXPECT_EQ(r.out, c.out);
+    }
+    EXPECT_EQ(ReadBytes(Ini()), saved);
 }
 
 TEST_F(CliTest, PrintsTheFitMatrixAsCsv)
@@ -215,8 +341,8 @@ TEST_F(CliTest, HelpVersionAndWhereTheSettingsFileIsNamed)
     const QByteArray usage = RunCli({u"--help"_s}, Ini()).out;
     for (const char *command :
          {"genres", "common MAIN SUB", "find TOPIC", "match MAIN TOPIC", "scheme CODE",
-          "import [GAME]", "locate", "save", "matrix", "set CODE FIELD VALUE", "add CODE",
-          "remove CODE", "standard", "check"})
+          "import [--dry-run] [GAME]", "locate", "save", "matrix", "set CODE FIELD VALUE",
+          "add CODE", "remove CODE", "standard", "check"})
         EXPECT_TRUE(usage.contains(QByteArray("\n  ") + command)) << command;
     EXPECT_TRUE(RunCli({}, Ini()).err.endsWith(usage));
 }
@@ -302,7 +428,7 @@ TEST_F(CliTest, ARefusedEditWritesNothingAndNamesTheField)
          "Unknown field: Themes (one of FullName, DisplayName, Customer, MinorGenres, Scheme)\n"},
         {"an unknown genre",
          {u"set"_s, u"RTS"_s, u"FullName"_s, u"x"_s},
-         "Unknown genre code: RTS.\n"},
+         "Unknown genre code: RTS (the table has SKI, ARC)\n"},
         {"a code already there",
          {u"add"_s, u"arc"_s},
          "GenresName: \"arc\" is already in the table.\n"},
@@ -313,7 +439,9 @@ TEST_F(CliTest, ARefusedEditWritesNothingAndNamesTheField)
          {u"add"_s, u"A B"_s},
          "GenresName: \"A B\" is no valid genre code: 1 to 32 ASCII letters, digits, \"_\" or "
          "\"-\"\n"},
-        {"removing an unknown genre", {u"remove"_s, u"RTS"_s}, "Unknown genre code: RTS.\n"},
+        {"removing an unknown genre",
+         {u"remove"_s, u"RTS"_s},
+         "Unknown genre code: RTS (the table has SKI, ARC)\n"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -71,6 +71,38 @@ TEST_F(GameImportTest, AMissingTopicFileIsNamedAndNothingChanges)
     EXPECT_EQ(ReadBytes(m_ini), before);
 }
 
+TEST_F(GameImportTest, APreviewTellsWhatTheImportWouldChangeAndChangesNothing)
+{
+    const QByteArray before = ReadBytes(m_ini);
+    const TGameConfig config = m_config;
+    TImportResult preview = PreviewImport(m_exe, m_config);
+    EXPECT_EQ(preview.outcome, TImportOutcome::FitFileMissing);
+    EXPECT_EQ(preview.message, ImportFromGame(m_exe, m_ini, m_config).message);
+
+    WriteGameFiles();
+    preview = PreviewImport(m_exe, m_config);
+    EXPECT_EQ(preview.outcome, TImportOutcome::Imported);
+    EXPECT_EQ(preview.message, QString());
+    EXPECT_TRUE(preview.changesTopics);
+    EXPECT_EQ(m_config, config);
+    EXPECT_EQ(ReadBytes(m_ini), before);
+
+    // What the import then does, the preview said.
+    const TImportResult imported = ImportFromGame(m_exe, m_ini, m_config);
+    EXPECT_EQ(preview.summary, imported.summary);
+    EXPECT_EQ(ImportSummaryLines(preview.summary).front(), u"topics\t2"_s);
+    EXPECT_FALSE(PreviewImport(m_exe, m_config).changesTopics);
+
+    // A topic that only changed its letter case is a change of the lists, though
+    // the summary, which compares as the lists do, names no topic.
+    WriteBytes(GameTopicFiles(m_exe).names, "忍者\nPirates\n");
+    ImportFromGame(m_exe, m_ini, m_config);
+    WriteBytes(GameTopicFiles(m_exe).names, "忍者\npirates\n");
+    preview = PreviewImport(m_exe, m_config);
+    EXPECT_TRUE(preview.changesTopics);
+    EXPECT_EQ(ImportSummaryLines(preview.summary), QStringList{u"topics\t2"_s});
+}
+
 TEST_F(GameImportTest, AFailedSaveKeepsTheNewDataInMemory)
 {
     WriteGameFiles();

@@ -214,6 +214,39 @@ TEST(GenreEdit, AFieldIsSetOnEveryEntryOfItsCode)
     EXPECT_EQ(table.config.GameGenres[1].Customer, QString());
 }
 
+TEST(GenreEdit, AGenreIsNamedByCodeFirstThenByItsOneNameElseNone)
+{
+    // ARC's full name is SKI's display name; BRA's full name is MOV's display
+    // name; "ski" is SKI named a second time; ß and SS are two codes.
+    const TTableFromText table("[Config]\nGenresName=SKI,ARC,BRA,MOV,ski,ß\n"
+                               "[SKI]\nDisplayName=技巧\nFullName=Skill Game\n"
+                               "[ARC]\nDisplayName=街机\nFullName=技巧\n"
+                               "[BRA]\nDisplayName=Brain\nFullName=Puzzle\n"
+                               "[MOV]\nDisplayName=Puzzle\nFullName=SKI\n"
+                               "[ß]\nDisplayName=Straße\n");
+    const struct {
+        const char *name;
+        QString given;
+        qsizetype index;
+    } cases[] = {
+        {"a code, letter case ignored, its later entry", u"Ski"_s, 4},
+        {"a code before a full name that is the same text", u"SKI"_s, 4},
+        {"a display name, letter case ignored", u"brain"_s, 2},
+        {"a full name, of a genre named twice", u"skill game"_s, 4},
+        {"a name that two genres have", u"技巧"_s, -1},
+        {"a display name and a full name of two genres", u"puzzle"_s, -1},
+        {"a name no genre has", u"Racing"_s, -1},
+        {"an empty text", QString(), -1},
+        {"folding, not upper-casing: ß is not SS", u"STRASSE"_s, -1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(GenreNamed(table.config, c.given), c.index);
+    }
+    EXPECT_EQ(TableCodes(table.config),
+              (QStringList{u"SKI"_s, u"ARC"_s, u"BRA"_s, u"MOV"_s, u"ß"_s}));
+}
+
 TEST(GenreEdit, AddingAndRemovingKeepTheCodeListAndTheTableInStep)
 {
     TTableFromText table(kTable);

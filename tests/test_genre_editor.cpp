@@ -127,6 +127,127 @@ TEST_F(GenreEditorTest, ShowsWhatItCanReadAndSaysWhatItCannot)
     });
 }
 
+TEST_F(GenreEditorTest, NotesAreForWhatTheFormCannotShowAndFollowTheEdits)
+{
+    // MOV has a section with an empty display name and no scheme.
+    QByteArray table = kTable;
+    table.replace("GenresName=SKI,ARC", "GenresName=SKI,ARC,MOV");
+    ASSERT_TRUE(ShowWindow(table + "[MOV]\r\nDisplayName=\r\nCustomer=儿童\r\n").empty());
+    InEditor([&](TfrmGenres *editor) {
+        auto *note = Find<QLabel>(editor, u"lblGenreProblems"_s);
+        const auto noted = [&] { return note->isVisibleTo(editor) ? note->text() : QString(); };
+        auto *customer = Find<QComboBox>(editor, u"cbbCustomer"_s);
+        const auto schemeTexts = [&] {
+            QStringList texts;
+            for (int k = 1; k <= 9; ++k)
+                texts.append(Find<QSpinBox>(editor, u"spnScheme%1"_s.arg(k))->text().trimmed());
+            return texts.join(u',');
+        };
+
+        // SKI: its scheme of four items is noted until the boxes are changed.
+        EXPECT_TRUE(noted().contains(u"设计配方有 4 项，应为 9 项"_s)) << noted().toStdString();
+        EXPECT_FALSE(noted().contains(u"["_s)) << "no section syntax";
+        Find<QSpinBox>(editor, u"spnScheme5"_s)->setValue(1);
+        EXPECT_FALSE(noted().contains(u"设计配方"_s)) << noted().toStdString();
+        EXPECT_TRUE(noted().contains(u"子类型 ARC，XYZ 不在类型表中"_s));
+
+        // An empty display name and an empty scheme are shown as they are: empty.
+        for (const int row : {2, 3}) {
+            if (row == 2)
+                Select(editor, 2);
+            if (row == 3) { // a genre just added
+                AnsweringModals([&] { Find<QPushButton>(editor, u"btnAddGenre"_s)->click(); },
+                                [&](QWidget *modal) {
+                                    auto *ask = qobject_cast<QInputDialog *>(modal);
+                                    ASSERT_NE(ask, nullptr);
+                                    ask->setTextValue(u"RTS"_s);
+                                    ask->accept();
+                                });
+            }
+            SCOPED_TRACE(row);
+            ASSERT_EQ(Find<QListWidget>(editor, u"lstGenres"_s)->currentRow(), row);
+            EXPECT_EQ(noted(), QString());
+            EXPECT_EQ(schemeTexts(), u",,,,,,,,"_s);
+        }
+        Retype(Find<QLineEdit>(editor, u"edtDisplayName"_s), u"即时战略"_s);
+        EXPECT_EQ(noted(), QString());
+
+        // The game's five markets are offered; another text is kept and marked.
+        QStringList offered;
+        for (int i = 0; i < customer->count(); ++i)
+            offered.append(customer->itemText(i));
+        EXPECT_EQ(offered,
+                  (QStringList{u"儿童"_s, u"青少年"_s, u"成人"_s, u"老年"_s, u"全年龄"_s}));
+        customer->lineEdit()->setFocus();
+        Type(customer->lineEdit(), u"大学生"_s);
+        EXPECT_EQ(customer->currentText(), u"大学生"_s);
+        EXPECT_TRUE(noted().contains(u"目标市场“大学生”不是游戏中的五种之一"_s))
+            << noted().toStdString();
+        EXPECT_TRUE(customer->toolTip().contains(u"大学生"_s));
+        Choose(customer, 2);
+        EXPECT_EQ(customer->currentText(), u"成人"_s);
+        EXPECT_EQ(noted(), QString());
+        EXPECT_EQ(customer->toolTip(), QString());
+
+        // The first number in an empty scheme: the other boxes start at 0.
+        Find<QSpinBox>(editor, u"spnScheme6"_s)->setValue(40);
+        EXPECT_EQ(schemeTexts(), u"0,0,0,0,0,40,0,0,0"_s);
+        Click(Ok(editor));
+    });
+    const QByteArray saved = ReadBytes(Ini());
+    EXPECT_TRUE(saved.contains("[RTS]\r\nFullName=\r\nDisplayName=即时战略\r\nCustomer=成人\r\n"
+                               "MinorGenres=\r\nScheme=0,0,0,0,0,40,0,0,0\r\n"))
+        << saved.toStdString();
+    EXPECT_TRUE(saved.contains("Scheme=0,3,4,5,1,0,0,0,0\r\n"));
+    EXPECT_TRUE(saved.contains("[MOV]\r\nDisplayName=\r\nCustomer=儿童\r\n"));
+}
+
+TEST_F(GenreEditorTest, TheNotesNeverPushTheListsButtonsOutOfView)
+{
+    // Many notes for SKI: twenty sub-genres and topics that the table lacks.
+    QByteArray table = kTable;
+    QByteArray codes, topics;
+    for (int i = 0; i < 20; ++i) {
+        codes += ",X" + QByteArray::number(i);
+        topics += ",Lost" + QByteArray::number(i);
+    }
+    table.replace("MinorGenres=ARC，XYZ", "MinorGenres=ARC" + codes);
+    table.replace("Themes=Ninja,Space\r\n[ARC]", "Themes=Ninja,Space" + topics + "\r\n[ARC]");
+    ASSERT_TRUE(ShowWindow(table).empty());
+    InEditor([&](TfrmGenres *editor) {
+        auto *note = Find<QLabel>(editor, u"lblGenreProblems"_s);
+        EXPECT_GT(note->text().count(u'\n'), 40);
+        for (const QSize size : {QSize(820, 640), QSize(640, 420)}) {
+            SCOPED_TRACE(size.height());
+            editor->resize(size);
+            QApplication::processEvents();
+            for (const char *name :
+                 {"btnAddGenre", "btnRemoveGenre", "btnMoveUp", "btnMoveDown", "lstGenres"}) {
+                SCOPED_TRACE(name);
+                auto *widget = Find<QWidget>(editor, QString::fromLatin1(name));
+                const QRect shown(widget->mapTo(editor, QPoint(0, 0)), widget->size());
+                EXPECT_TRUE(widget->isVisible());
+                EXPECT_TRUE(editor->rect().contains(shown));
+                EXPECT_FALSE(widget->visibleRegion().isEmpty());
+            }
+        }
+        editor->reject();
+    });
+}
+
+TEST_F(GenreEditorTest, ATopicNameWithABlankIsListedWhole)
+{
+    ASSERT_TRUE(ShowWindow("[Config]\nGenresName=SKI\nThemesName=\"Space Opera\",Ninja\n"
+                           "[SKI]\nDisplayName=技巧\nThemes=\"Space Opera\",Ninja\n")
+                    .empty());
+    InEditor([&](TfrmGenres *editor) {
+        EXPECT_EQ(Find<QLabel>(editor, u"lblThemes"_s)->text(), u"主题（2）"_s);
+        EXPECT_EQ(Find<QPlainTextEdit>(editor, u"mmoThemes"_s)->toPlainText(),
+                  u"Space Opera，Ninja"_s);
+        editor->reject();
+    });
+}
+
 TEST_F(GenreEditorTest, OkWritesOnlyTheFieldsThePlayerChanged)
 {
     InEditor([&](TfrmGenres *editor) {
@@ -176,16 +297,38 @@ TEST_F(GenreEditorTest, TickingASubGenreKeepsTheUnknownCodeAndMendsTheCommas)
         << ReadBytes(Ini()).toStdString();
 }
 
-TEST_F(GenreEditorTest, CancelChangesNothingInMemoryOrOnDisk)
+TEST_F(GenreEditorTest, CancelAsksBeforeItDropsChangesAndThenChangesNothing)
 {
     const TGameConfig before = m_window->GameConfig();
     InEditor([&](TfrmGenres *editor) {
+        QAbstractButton *cancel =
+            Find<QDialogButtonBox>(editor, u"bbxGenres"_s)->button(QDialogButtonBox::Cancel);
         Retype(Find<QLineEdit>(editor, u"edtFullName"_s), u"Other"_s);
         Click(Find<QPushButton>(editor, u"btnMoveDown"_s));
-        Find<QDialogButtonBox>(editor, u"bbxGenres"_s)->button(QDialogButtonBox::Cancel)->click();
+
+        // No: the dialog stays, with the changes in it.
+        std::vector<SeenBox> asked = Click(cancel, QMessageBox::No);
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].icon, QMessageBox::Question);
+        EXPECT_EQ(asked[0].text, u"对类型资料的修改还没有保存。要放弃这些修改吗？"_s);
+        EXPECT_TRUE(editor->isVisible());
+        EXPECT_EQ(Find<QListWidget>(editor, u"lstGenres"_s)->item(1)->text(), u"SKI  技巧"_s);
+
+        asked = Click(cancel, QMessageBox::Yes);
+        EXPECT_EQ(asked.size(), 1u);
+        EXPECT_FALSE(editor->isVisible());
     });
     EXPECT_EQ(ReadBytes(Ini()), kTable);
     EXPECT_EQ(m_window->GameConfig(), before);
+
+    // Without changes, or with a change undone, it closes without asking.
+    InEditor([&](TfrmGenres *editor) {
+        auto *fullName = Find<QLineEdit>(editor, u"edtFullName"_s);
+        Retype(fullName, u"Other"_s);
+        Retype(fullName, u"Skill Game"_s);
+        EXPECT_TRUE(AnsweringBoxes([&] { editor->reject(); }).empty());
+        EXPECT_FALSE(editor->isVisible());
+    });
 }
 
 TEST_F(GenreEditorTest, AFailedSaveKeepsTheDialogAndItsEdits)
@@ -214,7 +357,7 @@ TEST_F(GenreEditorTest, ARefusedValueNamesTheGenreAndFieldAndWritesNothing)
         const std::vector<SeenBox> boxes = Click(Ok(editor));
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].text, u"ARC  街机：英文名称：不能包含换行符或空字符"_s);
-        editor->reject();
+        EXPECT_EQ(AnsweringBoxes([&] { editor->reject(); }, QMessageBox::Yes).size(), 1u);
     });
     EXPECT_EQ(ReadBytes(Ini()), kTable);
 }
@@ -260,6 +403,10 @@ TEST_F(GenreEditorTest, AddsRemovesAndMovesGenres)
             Click(Find<QPushButton>(editor, u"btnRemoveGenre"_s), QMessageBox::Yes);
         ASSERT_EQ(asked.size(), 1u);
         EXPECT_TRUE(asked[0].text.contains(u"SKI"_s));
+        // ARC lists SKI as a sub-genre; RTS, the one just added, does not.
+        EXPECT_TRUE(asked[0].text.contains(u"“ARC  街机”仍把它列为子类型"_s))
+            << asked[0].text.toStdString();
+        EXPECT_FALSE(asked[0].text.contains(u"RTS"_s));
         Click(Ok(editor));
     });
     const QByteArray saved = ReadBytes(Ini());
@@ -380,7 +527,7 @@ TEST_F(GenreEditorTest, EveryButtonWorksAfterTheFileIsGone)
             std::vector<SeenBox> boxes = AnsweringBoxes([&] { Ok(editor)->click(); });
             ASSERT_EQ(boxes.size(), 1u);
             EXPECT_EQ(boxes[0].text, u"Unable to write to "_s + Ini() + u'.');
-            editor->reject();
+            AnsweringModals([&] { editor->reject(); }, AnswerAnything);
         });
     EXPECT_TRUE(opened);
     EXPECT_TRUE(QFileInfo(Ini()).isDir());

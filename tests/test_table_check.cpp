@@ -9,7 +9,7 @@ namespace {
 const QByteArray kSound = "[Config]\n"
                           "GenresName=SKI,ARC\n"
                           "ThemesName=Ninja,Pirates\n"
-                          "[SKI]\nDisplayName=技巧\nMinorGenres=ARC\n"
+                          "[SKI]\nDisplayName=技巧\nCustomer=全年龄\nMinorGenres=ARC\n"
                           "Scheme=-5,5,0,0,0,0,50,25,$19\nThemes=ninja\n"
                           "[ARC]\nDisplayName=街机\nScheme=0,0,0,0,0,0,0,0,0\n";
 
@@ -93,6 +93,13 @@ TEST(TableCheck, FindsEachKindOfProblem)
         {"unknown-topic",
          Replaced(kSound, "Themes=ninja", "Themes=ninja,Zoo"),
          {{u"SKI"_s, u"unknown-topic"_s, u"Zoo"_s, 0}}},
+        {"unknown-market, the text as it stands",
+         Replaced(kSound, "Customer=全年龄", "Customer=全年龄，尤其是成年玩家"),
+         {{u"SKI"_s, u"unknown-market"_s, u"全年龄，尤其是成年玩家"_s, 0}}},
+        {"unknown-market in another script",
+         Replaced(kSound, "Customer=全年龄", "Customer=Adults"),
+         {{u"SKI"_s, u"unknown-market"_s, u"Adults"_s, 0}}},
+        {"no market is no problem", Replaced(kSound, "Customer=全年龄", "Customer="), {}},
         {"no topic is unknown while the table lists none",
          Replaced(kSound, "Ninja,Pirates", ""),
          {}},
@@ -100,6 +107,14 @@ TEST(TableCheck, FindsEachKindOfProblem)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Check(c.ini), c.found);
+    }
+}
+
+TEST(TableCheck, EachOfTheGamesMarketsIsSound)
+{
+    for (const char *market : {"儿童", "青少年", "成人", "老年", "全年龄"}) {
+        SCOPED_TRACE(market);
+        EXPECT_EQ(Check(Replaced(kSound, "全年龄", market)), std::vector<Found>{});
     }
 }
 

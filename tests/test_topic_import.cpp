@@ -1,3 +1,4 @@
+#include "CommaList.h"
 #include "LudoError.h"
 #include "TestSupport.h"
 #include "TopicImport.h"
@@ -76,11 +77,21 @@ TEST_F(TopicImportFromFilesTest, ImportCollectsTopicsByTheFitFile)
          "a",
          {QString(), u"a,a"_s, QString()},
          u"a"_s},
-        {"names are taken as they stand",
-         "<SKI>",
-         " Space Pirates,x ",
-         {u" Space Pirates,x "_s, QString(), QString()},
-         u" Space Pirates,x "_s},
+        {"a name with blanks or a comma is taken as it stands and written quoted",
+         "<SKI>\n<SKI><ARC>",
+         " Space Pirates,x \nSpace Opera",
+         {u"\" Space Pirates,x \",\"Space Opera\""_s, u"\"Space Opera\""_s, QString()},
+         u"\" Space Pirates,x \",\"Space Opera\""_s},
+        {"a leading quote is quoted and doubled, a quote inside a word is not",
+         "<SKI>\n<SKI>",
+         "\"Big\"\nRock\"n\"Roll",
+         {u"\"\"\"Big\"\"\",Rock\"n\"Roll"_s, QString(), QString()},
+         u"\"\"\"Big\"\"\",Rock\"n\"Roll"_s},
+        {"an empty name stays an empty place between commas",
+         "<SKI>\n<SKI>\n<SKI>",
+         "a\n\nb",
+         {u"a,,b"_s, QString(), QString()},
+         u"a,,b"_s},
         {"empty files", "", "", {QString(), QString(), QString()}, QString()},
     };
     for (const auto &c : cases) {
@@ -97,6 +108,25 @@ TEST_F(TopicImportFromFilesTest, ImportCollectsTopicsByTheFitFile)
         expected.ThemesName = c.themesName;
         EXPECT_EQ(config, expected);
     }
+}
+
+// Whatever a name holds, the lists give it back whole, in any reader.
+TEST(TopicImport, EveryNameReadsBackWhole)
+{
+    const QStringList names{u"Space Opera"_s, u"Ninja"_s,    u" padded "_s,  u"a,b"_s,
+                            u"\"quoted\""_s,  u"x\"y"_s,     u"tab\there"_s, u"Wild West"_s,
+                            u"\""_s,          u"\"\"\"\""_s, u"忍者 2"_s};
+    QStringList fit;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        fit.append(i % 2 ? u"<SKI><ARC>"_s : u"<SKI>"_s);
+    TGameConfig config = TableOf({{u"SKI"_s, {}}, {u"ARC"_s, {}}});
+    ImportGameThemes(fit, names, config);
+    EXPECT_EQ(SplitCommaList(config.ThemesName), names);
+    EXPECT_EQ(SplitCommaList(config.GameGenres[0].Themes), names);
+    QStringList odd;
+    for (qsizetype i = 1; i < names.size(); i += 2)
+        odd.append(names[i]);
+    EXPECT_EQ(SplitCommaList(config.GameGenres[1].Themes), odd);
 }
 
 TEST_F(TopicImportFromFilesTest, DuplicateCodesShareTheListOfTheLaterOne)

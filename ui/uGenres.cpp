@@ -32,7 +32,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QStringList kMarkets{u"儿童"_s, u"青少年"_s, u"成人"_s, u"老年"_s, u"全年龄"_s};
+const QColor kWarningColor(0xb0, 0x30, 0x00);
 
 QString GenreLabel(const QString &code, const QString &displayName)
 {
@@ -53,34 +53,51 @@ std::size_t FieldIndex(TGenreField field)
     return static_cast<std::size_t>(field);
 }
 
+// A scheme box one below its range shows nothing: the scheme holds no number.
+bool IsBlankBox(const QSpinBox *box)
+{
+    return box->value() == box->minimum();
+}
+
+// Problems that a field which is simply empty would note: the form shows such a
+// field as it is, empty, so they are no problem there.
+bool IsEmptyField(const TTableProblem &problem)
+{
+    return problem.kind == TProblemKind::NoSection || problem.kind == TProblemKind::EmptyName
+           || (problem.kind == TProblemKind::SchemeItems && problem.subject == u"0");
+}
+
 } // namespace
 
 TfrmGenres::TfrmGenres(TSettingsFile &settings, const TGameConfig &config, QWidget *parent)
     : QDialog(parent)
     , m_settings(settings)
+    , m_loaded(config)
     , m_table(config)
 {
     setObjectName(u"frmGenres"_s);
     setWindowTitle(u"类型资料"_s);
-    auto *layout = new QVBoxLayout(this);
-    // On a small or scaled screen the fields scroll; OK and Cancel stay in view.
+    // On a small or scaled screen the fields scroll, and the notes in a place of
+    // their own below them; the list with its buttons, OK and Cancel stay in view.
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setFocusPolicy(Qt::NoFocus); // the fields inside take the focus
-    auto *content = new QWidget(scroll);
-    auto *columns = new QHBoxLayout(content);
-    columns->setContentsMargins(0, 0, 0, 0);
-    columns->addWidget(BuildListColumn(content));
-    columns->addWidget(BuildFieldsColumn(content), 1);
-    scroll->setWidget(content);
-    layout->addWidget(scroll, 1);
+    scroll->setWidget(BuildFieldsColumn(scroll));
+    auto *right = new QVBoxLayout;
+    right->addWidget(scroll, 1);
+    right->addWidget(BuildProblemsArea(this));
+    auto *columns = new QHBoxLayout;
+    columns->addWidget(BuildListColumn(this));
+    columns->addLayout(right, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(columns, 1);
 
     m_buttons = Named(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this),
                       u"bbxGenres"_s);
     layout->addWidget(m_buttons);
     ConnectGuarded(m_buttons, &QDialogButtonBox::accepted, this, &TfrmGenres::accept);
-    connect(m_buttons, &QDialogButtonBox::rejected, this, &TfrmGenres::reject);
+    ConnectGuarded(m_buttons, &QDialogButtonBox::rejected, this, &TfrmGenres::reject);
 
     // Roomy, but never beyond a small or scaled screen.
     QSize size(820, 640);
@@ -136,7 +153,7 @@ QWidget *TfrmGenres::BuildFieldsColumn(QWidget *parent)
     m_displayName = Named(new QLineEdit(column), u"edtDisplayName"_s);
     m_customer = Named(new QComboBox(column), u"cbbCustomer"_s);
     m_customer->setEditable(true);
-    m_customer->addItems(kMarkets);
+    m_customer->addItems(GameMarkets()); // offered, not imposed: another text is marked
     m_minorGenres = Named(new QListWidget(column), u"lstMinorGenres"_s);
     m_minorGenres->setMinimumHeight(150);
     m_themesCaption = Named(new QLabel(column), u"lblThemes"_s);
@@ -144,11 +161,6 @@ QWidget *TfrmGenres::BuildFieldsColumn(QWidget *parent)
     m_themes->setReadOnly(true);
     m_themes->setTabChangesFocus(true);
     m_themes->setMaximumHeight(90);
-    m_problemsNote = Named(new QLabel(column), u"lblGenreProblems"_s);
-    m_problemsNote->setWordWrap(true);
-    QPalette warning = m_problemsNote->palette();
-    warning.setColor(QPalette::WindowText, QColor(0xb0, 0x30, 0x00));
-    m_problemsNote->setPalette(warning);
 
     form->addRow(u"代码"_s, m_code);
     form->addRow(FieldCaption(TGenreField::FullName), m_fullName);
@@ -157,17 +169,40 @@ QWidget *TfrmGenres::BuildFieldsColumn(QWidget *parent)
     form->addRow(FieldCaption(TGenreField::MinorGenres), m_minorGenres);
     form->addRow(FieldCaption(TGenreField::Scheme), BuildSchemeBoxes(column));
     form->addRow(m_themesCaption, m_themes);
-    form->addRow(m_problemsNote);
 
     ConnectGuarded(m_fullName, &QLineEdit::textChanged, this,
                    [this] { Edited(TGenreField::FullName); });
     ConnectGuarded(m_displayName, &QLineEdit::textChanged, this,
                    [this] { Edited(TGenreField::DisplayName); });
-    ConnectGuarded(m_customer, &QComboBox::currentTextChanged, this,
-                   [this] { Edited(TGenreField::Customer); });
+    ConnectGuarded(m_customer, &QComboBox::currentTextChanged, this, [this] {
+        MarkMarket();
+        Edited(TGenreField::Customer);
+    });
     ConnectGuarded(m_minorGenres, &QListWidget::itemChanged, this,
                    [this] { Edited(TGenreField::MinorGenres); });
     return column;
+}
+
+QWidget *TfrmGenres::BuildProblemsArea(QWidget *parent)
+{
+    auto *area = Named(new QScrollArea(parent), u"scrGenreProblems"_s);
+    m_problemsArea = area;
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // the lines wrap
+    m_problemsNote = Named(new QLabel(area), u"lblGenreProblems"_s);
+    m_problemsNote->setWordWrap(true);
+    m_problemsNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette warning = m_problemsNote->palette();
+    warning.setColor(QPalette::WindowText, kWarningColor);
+    m_problemsNote->setPalette(warning);
+    area->setWidget(m_problemsNote);
+    // A few lines at most; more scroll in their own place.
+    area->setMaximumHeight(fontMetrics().lineSpacing() * 5 + 4);
+    area->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    area->hide();
+    return area;
 }
 
 QWidget *TfrmGenres::BuildSchemeBoxes(QWidget *parent)
@@ -178,7 +213,9 @@ QWidget *TfrmGenres::BuildSchemeBoxes(QWidget *parent)
     for (int k = 1; k <= IDesignPanel::kSliders; ++k) {
         const TSliderRange range = SliderRange(k);
         auto *spin = Named(new QSpinBox(boxes), u"spnScheme%1"_s.arg(k));
-        spin->setRange(range.min, range.max);
+        // One below the range is no number: a box of a scheme that holds none.
+        spin->setRange(range.min - 1, range.max);
+        spin->setSpecialValueText(u" "_s);
         m_scheme[k - 1] = spin;
         // Balances in the left column, focus amounts in the right.
         const bool balance = k <= IDesignPanel::kBalanceSliders;
@@ -186,8 +223,7 @@ QWidget *TfrmGenres::BuildSchemeBoxes(QWidget *parent)
         const int column = balance ? 0 : 2;
         grid->addWidget(new QLabel(SchemeCaption(k), boxes), row, column, Qt::AlignRight);
         grid->addWidget(spin, row, column + 1);
-        ConnectGuarded(spin, &QSpinBox::valueChanged, this,
-                       [this] { Edited(TGenreField::Scheme); });
+        ConnectGuarded(spin, &QSpinBox::valueChanged, this, [this, k] { SchemeEdited(k); });
     }
     grid->setColumnMinimumWidth(2, 60);
     return boxes;
@@ -210,10 +246,26 @@ int TfrmGenres::CurrentRow() const
     return m_genres->currentRow();
 }
 
+// The table as the form shows it: every edit laid over it, as typed.
+TGameConfig TfrmGenres::ShownTable() const
+{
+    TGameConfig shown = m_table;
+    for (TGameGenresData &genre : shown.GameGenres) {
+        for (const TGenreField field : kGenreFields) {
+            if (const std::optional<QString> edit = EditOf(genre.GenresName, field))
+                FieldOf(genre, field) = *edit;
+        }
+    }
+    return shown;
+}
+
+bool TfrmGenres::HasChanges() const
+{
+    return ShownTable() != m_loaded;
+}
+
 void TfrmGenres::FillList(int row)
 {
-    m_problems = CheckTable(
-        m_table, [this](const QString &code) { return m_settings.SectionHasKeys(code); });
     m_showing = true;
     m_genres->clear();
     for (const TGameGenresData &genre : std::as_const(m_table.GameGenres)) {
@@ -244,6 +296,7 @@ void TfrmGenres::ShowGenre(int row)
     m_displayName->setText(shown(TGenreField::DisplayName));
     m_customer->setCurrentText(shown(TGenreField::Customer));
     m_customer->lineEdit()->setCursorPosition(0);
+    MarkMarket();
     TGameGenresData showing = genre;
     showing.MinorGenres = shown(TGenreField::MinorGenres);
     ShowMinorGenres(showing);
@@ -285,23 +338,66 @@ void TfrmGenres::ShowMinorGenres(const TGameGenresData &genre)
 void TfrmGenres::ShowScheme(const QString &scheme)
 {
     // As the design panel reads it: a missing or unreadable item is 0, and a
-    // number beyond its slider's range stops at the end of the range.
+    // number beyond its slider's range stops at the end of the range. A scheme
+    // that holds nothing shows no number at all.
     const TSchemeReading reading = ReadScheme(scheme);
-    for (int k = 1; k <= IDesignPanel::kSliders; ++k)
-        m_scheme[k - 1]->setValue(reading.Position(k));
+    for (int k = 1; k <= IDesignPanel::kSliders; ++k) {
+        QSpinBox *box = m_scheme[k - 1];
+        box->setValue(reading.items.isEmpty() ? box->minimum() : reading.Position(k));
+    }
 }
 
+// Notes on what the genre holds, as the form now shows it, that the form cannot
+// show as it stands.
 void TfrmGenres::ShowProblems(const QString &code)
 {
     QStringList lines;
-    for (const TTableProblem &problem : std::as_const(m_problems)) {
-        if (SameItem(problem.code, code))
+    // Whether the file has a section is no concern here: an empty field shows so.
+    const QList<TTableProblem> problems =
+        CheckTable(ShownTable(), [](const QString &) { return true; });
+    for (const TTableProblem &problem : problems) {
+        if (SameCode(problem.code, code) && !IsEmptyField(problem))
             lines.append(u"· "_s + ProblemMessage(problem));
     }
-    m_problemsNote->setVisible(!lines.isEmpty());
-    if (!lines.isEmpty())
-        m_problemsNote->setText(u"配置文件中这个类型的资料有问题；没有改动的字段会原样保留：\n"_s
-                                + lines.join(u'\n'));
+    m_problemsArea->setVisible(!lines.isEmpty());
+    m_problemsNote->setText(
+        lines.isEmpty() ? QString()
+                        : u"这个类型的资料有下面的问题；没有改动的字段保存时会原样保留：\n"_s
+                              + lines.join(u'\n'));
+}
+
+// A target market other than the game's five is kept, and marked.
+void TfrmGenres::MarkMarket()
+{
+    const QString market = m_customer->currentText();
+    const bool other = !market.isEmpty() && !IsGameMarket(market);
+    m_customer->setToolTip(other ? u"“%1”不是游戏中的五种目标市场之一（%2），会照样保存"_s.arg(
+                               market, GameMarkets().join(u"、"))
+                                 : QString());
+    QPalette palette = m_customer->palette();
+    if (other)
+        palette.setColor(QPalette::Text, kWarningColor);
+    m_customer->lineEdit()->setPalette(palette);
+}
+
+void TfrmGenres::SchemeEdited(int changed)
+{
+    if (m_showing)
+        return;
+    // The first number put into a scheme that held none: the other boxes start
+    // at 0, the middle of a balance and the least of a focus amount.
+    const bool othersBlank = std::all_of(m_scheme.cbegin(), m_scheme.cend(), [&](QSpinBox *box) {
+        return box == m_scheme[changed - 1] || IsBlankBox(box);
+    });
+    if (othersBlank && !IsBlankBox(m_scheme[changed - 1])) {
+        m_showing = true;
+        for (QSpinBox *box : m_scheme) {
+            if (box != m_scheme[changed - 1])
+                box->setValue(0);
+        }
+        m_showing = false;
+    }
+    Edited(TGenreField::Scheme);
 }
 
 void TfrmGenres::Edited(TGenreField field)
@@ -326,14 +422,17 @@ void TfrmGenres::Edited(TGenreField field)
         value = MinorGenresOfList();
         break;
     case TGenreField::Scheme: {
+        // Nine blank boxes clear the scheme; a blank among numbers is no number.
         QStringList numbers;
         for (const QSpinBox *spin : m_scheme)
-            numbers.append(QString::number(spin->value()));
-        value = JoinCommaList(numbers);
+            numbers.append(IsBlankBox(spin) ? QString() : QString::number(spin->value()));
+        const bool blank = std::all_of(m_scheme.cbegin(), m_scheme.cend(), IsBlankBox);
+        value = blank ? QString() : JoinCommaList(numbers);
         break;
     }
     }
     m_edits[Key(genre.GenresName)][FieldIndex(field)] = value;
+    ShowProblems(genre.GenresName); // the notes follow the edits
 }
 
 // The ticked codes: those the stored value names, in its order, then the others,
@@ -404,14 +503,19 @@ void TfrmGenres::RemoveClick()
     QString question =
         u"从类型表中移除“%1”吗？\n它在配置文件中的资料会保留，以后再添加代码 %2 即可恢复。"_s.arg(
             m_genres->item(row)->text(), code);
-    const qsizetype naming = std::count_if(
-        m_table.GameGenres.cbegin(), m_table.GameGenres.cend(), [&](const TGameGenresData &g) {
-            return ListValueItems(g.MinorGenres).contains(code, Qt::CaseInsensitive);
-        });
-    if (naming > 0)
-        question +=
-            u"\n另有 %1 个类型把它列为子类型，这些子类型会保留，可在各类型中取消勾选。"_s.arg(
-                naming);
+    // The genres that list it as a sub-genre, as the form shows them.
+    QStringList naming;
+    for (qsizetype i = 0; i < m_table.GameGenres.size(); ++i) {
+        const TGameGenresData &other = m_table.GameGenres[i];
+        if (SameCode(other.GenresName, code) || GenreIndexOf(m_table, other.GenresName) != i)
+            continue; // itself, or the earlier entry of a code named twice
+        if (HoldsItem(ListValueItems(ShownField(other, TGenreField::MinorGenres)), code))
+            naming.append(u"“%1”"_s.arg(
+                GenreLabel(other.GenresName, ShownField(other, TGenreField::DisplayName))));
+    }
+    if (!naming.isEmpty())
+        question += u"\n%1仍把它列为子类型；移除后它们的子类型中会留下代码 %2，"
+                    "可在各类型中取消勾选。"_s.arg(naming.join(u"、"), code);
     if (QMessageBox::question(this, windowTitle(), question) != QMessageBox::Yes)
         return;
     RemoveGenre(m_table, row);
@@ -462,6 +566,20 @@ bool TfrmGenres::ApplyEdits(TGameConfig &table)
     for (const Checked &c : std::as_const(checked))
         SetGenreField(table, c.genre, c.field, c.value);
     return true;
+}
+
+void TfrmGenres::reject()
+{
+    bool drop = false;
+    RunGuarded(this, [&] {
+        drop = !HasChanges()
+               || QMessageBox::question(this, windowTitle(),
+                                        u"对类型资料的修改还没有保存。要放弃这些修改吗？"_s,
+                                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+                      == QMessageBox::Yes;
+    });
+    if (drop)
+        QDialog::reject();
 }
 
 void TfrmGenres::accept()

@@ -33,6 +33,8 @@ public:
     TfrmGenres(TSettingsFile &settings, const TGameConfig &config, QWidget *parent = nullptr);
 
     void accept() override;
+    // Cancel, Escape and the close button: after changes, asks before it drops them.
+    void reject() override;
 
     // After OK: the table that the file now holds, and the keys another program
     // changed too, which the dialog's values were written over.
@@ -43,13 +45,18 @@ private:
     QWidget *BuildListColumn(QWidget *parent);
     QWidget *BuildFieldsColumn(QWidget *parent);
     QWidget *BuildSchemeBoxes(QWidget *parent);
+    QWidget *BuildProblemsArea(QWidget *parent);
 
     void FillList(int row);
     void ShowGenre(int row);
     void ShowMinorGenres(const TGameGenresData &genre);
     void ShowScheme(const QString &scheme);
     void ShowProblems(const QString &code);
+    void MarkMarket();
     void Edited(TGenreField field);
+    void SchemeEdited(int changed);
+    TGameConfig ShownTable() const;
+    bool HasChanges() const;
     QString MinorGenresOfList() const;
     QStringList KeptCodes(const TGameGenresData &genre) const;
 
@@ -64,10 +71,10 @@ private:
     static QString Key(const QString &code) { return CodeKey(code); }
 
     TSettingsFile &m_settings;
-    TGameConfig m_table; // the copy being edited: its order, added and removed genres
+    const TGameConfig m_loaded; // the table the dialog opened with
+    TGameConfig m_table;        // the copy being edited: its order, added and removed genres
     // The fields the player changed, by the CodeKey of their code, as typed.
     QHash<QString, std::array<std::optional<QString>, kGenreFields.size()>> m_edits;
-    QList<TTableProblem> m_problems; // of the table as the file holds it
     QList<TSaveConflict> m_conflicts;
     bool m_showing = false; // set while the form shows a genre: no edit then
 
@@ -85,5 +92,6 @@ private:
     QLabel *m_themesCaption = nullptr;                         // lblThemes
     QPlainTextEdit *m_themes = nullptr;                        // mmoThemes
     QLabel *m_problemsNote = nullptr;                          // lblGenreProblems
+    QWidget *m_problemsArea = nullptr;                         // scrGenreProblems
     QDialogButtonBox *m_buttons = nullptr;                     // bbxGenres
 };
