@@ -1,6 +1,7 @@
 // Benchmarks of the core and of the window's handlers at every scale, beside the
 // baselines they are measured against. scripts/bench.sh turns the results into
 // ratios.
+#include "AppSetup.h"
 #include "CollidingNames.h"
 #include "DesignPanel.h"
 #include "Matching.h"
@@ -478,6 +479,7 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "%s\n", qPrintable(message));
     });
     QApplication app(argc, argv);
+    QApplication::setFont(LudomatchFont()); // as the program sets it
     RegisterAll();
     RegisterCollisions();
     benchmark::Initialize(&argc, argv);

@@ -1,7 +1,9 @@
 // Starts a window and quits right after its first show, so that a whole process
-// can be timed: "ludomatch FOLDER" starts the real main window on the settings
-// file in FOLDER, "bare" an empty Qt Widgets window, and "label" a bare window
-// that shows one line of Chinese text: what any window pays to draw Chinese at all.
+// can be timed: "ludomatch FOLDER" starts the program as its main() does, on the
+// settings file in FOLDER; "bare" an empty Qt Widgets window; and "label" a bare
+// window that shows one line of Chinese text: what any window pays to draw
+// Chinese at all.
+#include "Startup.h"
 #include "uMain.h"
 
 #include <QApplication>
@@ -17,7 +19,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     std::unique_ptr<QMainWindow> window;
     if (argc >= 3 && std::strcmp(argv[1], "ludomatch") == 0) {
-        window = std::make_unique<TfrmMain>(QString::fromLocal8Bit(argv[2]) + u'/');
+        window = StartLudomatch(QString::fromLocal8Bit(argv[2]));
+        if (!window)
+            return 1;
     } else {
         window = std::make_unique<QMainWindow>();
         if (argc >= 2 && std::strcmp(argv[1], "label") == 0) {
@@ -27,8 +31,8 @@ int main(int argc, char *argv[])
             label->setFont(font);
             window->setCentralWidget(label);
         }
+        window->show();
     }
-    window->show();
     QTimer::singleShot(0, &app, &QCoreApplication::quit);
     return app.exec();
 }

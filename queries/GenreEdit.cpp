@@ -194,6 +194,16 @@ QStringList ListValueItems(QString value)
     return SplitCommaList(value);
 }
 
+bool HoldsGenreData(const TGameConfig &config)
+{
+    return std::any_of(config.GameGenres.cbegin(), config.GameGenres.cend(),
+                       [](const TGameGenresData &genre) {
+                           return !genre.FullName.isEmpty() || !genre.DisplayName.isEmpty()
+                                  || !genre.Customer.isEmpty() || !genre.MinorGenres.isEmpty()
+                                  || !genre.Scheme.isEmpty() || !genre.Themes.isEmpty();
+                       });
+}
+
 const QStringList &GameMarkets()
 {
     static const QStringList markets{u"儿童"_s, u"青少年"_s, u"成人"_s, u"老年"_s, u"全年龄"_s};

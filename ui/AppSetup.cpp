@@ -1,5 +1,7 @@
 #include "AppSetup.h"
 
+#include "ScreenFit.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QLibraryInfo>
@@ -27,12 +29,8 @@ QFont LudomatchFont()
     return font;
 }
 
-bool SetUpApplication()
+bool InstallQtTranslations()
 {
-    // Set for the application rather than the window: menus, pop-up lists and
-    // dialogs are windows of their own and would take the system's font.
-    QApplication::setFont(LudomatchFont());
-
     auto *translator = new QTranslator(qApp);
     const bool found = translator->load(QLocale(QLocale::Chinese, QLocale::China), u"qtbase"_s,
                                         u"_"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
@@ -41,4 +39,18 @@ bool SetUpApplication()
     else
         delete translator; // the English words stay; the program works the same
     return found;
+}
+
+void SetUpAppearance()
+{
+    // Set for the application rather than the window: menus, pop-up lists and
+    // dialogs are windows of their own and would take the system's font.
+    QApplication::setFont(LudomatchFont());
+    KeepDialogsOnScreen();
+}
+
+bool SetUpApplication()
+{
+    SetUpAppearance();
+    return InstallQtTranslations();
 }

@@ -1,5 +1,7 @@
 #include "ErrorDisplay.h"
 
+#include "ErrorAdvice.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -19,5 +21,6 @@ void ShowErrorDisplay(QWidget *parent, const QString &text)
     QMessageBox box(QMessageBox::Critical,
                     ApplicationTitle(QCoreApplication::applicationFilePath()),
                     ErrorDisplayText(text), QMessageBox::Ok, parent);
+    box.setInformativeText(AdviceFor(text));
     box.exec();
 }

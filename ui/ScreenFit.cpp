@@ -1,28 +1,75 @@
 #include "ScreenFit.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QStyle>
 
 #include <algorithm>
 
-void FitIntoScreen(QMainWindow &window, const QRect &available)
+namespace {
+
+// The window manager's frame, once it is known; before, a title bar's height.
+QMargins FrameOf(const QWidget &window)
 {
-    // The window manager's frame, once it is known; before, a title bar's height.
     QMargins frame(window.geometry().left() - window.frameGeometry().left(),
                    window.geometry().top() - window.frameGeometry().top(),
                    window.frameGeometry().right() - window.geometry().right(),
                    window.frameGeometry().bottom() - window.geometry().bottom());
     if (frame.isNull())
         frame.setTop(window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window) + 8);
+    return frame;
+}
+
+// Moves a window to `frame` (its frame's rectangle), kept inside the available
+// area, its top left corner first.
+void PlaceInside(QWidget &window, QRect frame, const QRect &available)
+{
+    frame.moveRight(std::min(frame.right(), available.right()));
+    frame.moveBottom(std::min(frame.bottom(), available.bottom()));
+    frame.moveTopLeft(
+        QPoint(std::max(frame.left(), available.left()), std::max(frame.top(), available.top())));
+    window.move(frame.topLeft());
+}
+
+class TDialogFit final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto *widget = static_cast<QWidget *>(watched);
+            const Qt::WindowType type = widget->windowType();
+            if (widget->isWindow() && (type == Qt::Dialog || type == Qt::Sheet)) {
+                if (const QScreen *screen = widget->screen())
+                    FitDialogIntoScreen(*widget, screen->availableGeometry());
+            }
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void FitIntoScreen(QMainWindow &window, const QRect &available)
+{
+    const QMargins frame = FrameOf(window);
     const QSize room = available.size().shrunkBy(frame);
     // Below what the layout needs, the content scrolls; it never needs more than
     // the screen has.
+    const auto *status = window.findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly);
+    const int bars = window.menuBar()->sizeHint().height()
+                     + (status && !status->isHidden() ? status->sizeHint().height() : 0);
     const QSize needed =
         window.centralWidget()->minimumSizeHint().isValid()
             ? static_cast<QScrollArea *>(window.centralWidget())->widget()->minimumSizeHint()
-                  + QSize(0, window.menuBar()->sizeHint().height())
+                  + QSize(0, bars)
             : QSize();
     window.setMinimumSize(needed.boundedTo(room));
     QSize wanted = window.size();
@@ -36,4 +83,21 @@ void FitIntoScreen(QMainWindow &window, const QRect &available)
     placed.moveTopLeft(
         QPoint(std::max(placed.left(), available.left()), std::max(placed.top(), available.top())));
     window.move(placed.topLeft());
+}
+
+void FitDialogIntoScreen(QWidget &dialog, const QRect &available)
+{
+    const QMargins frame = FrameOf(dialog);
+    const QSize room = available.size().shrunkBy(frame);
+    // The layout's least size gives way too: a minimum set here stands for it.
+    const QSize least = dialog.minimumSize().expandedTo(dialog.minimumSizeHint());
+    if (least.boundedTo(room) != least)
+        dialog.setMinimumSize(least.boundedTo(room));
+    dialog.resize(dialog.size().boundedTo(room));
+    PlaceInside(dialog, QRect(dialog.pos(), dialog.size().grownBy(frame)), available);
+}
+
+void KeepDialogsOnScreen()
+{
+    qApp->installEventFilter(new TDialogFit(qApp));
 }

@@ -3,8 +3,18 @@
 #include <QRect>
 
 class QMainWindow;
+class QWidget;
 
 // Fits a main window whose content scrolls (a QScrollArea as its central
 // widget) into a screen's available area, frame included, and centres it there;
 // where the content cannot fit, it scrolls, with room for the scroll bar.
 void FitIntoScreen(QMainWindow &window, const QRect &available);
+
+// Fits a dialog into a screen's available area, frame included: a dialog larger
+// than the area (Qt's file dialog at a large scale, say) is made as large as the
+// area, its content squeezed, and one that stands partly outside is moved in.
+void FitDialogIntoScreen(QWidget &dialog, const QRect &available);
+
+// From now on every dialog of the application is fitted into its screen as it
+// is shown.
+void KeepDialogsOnScreen();

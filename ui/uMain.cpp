@@ -1,20 +1,23 @@
 #include "uMain.h"
 
-#include "AppIcon.h"
-#include "AppSetup.h"
 #include "CommaList.h"
 #include "Controls.h"
 #include "DesignPanelBox.h"
+#include "ErrorAdvice.h"
 #include "ErrorDisplay.h"
+#include "FirstRunGuide.h"
 #include "GameImport.h"
 #include "GenreEdit.h"
 #include "ImportWording.h"
+#include "KeyboardWays.h"
 #include "Matching.h"
 #include "OutputArea.h"
 #include "Scheme.h"
 #include "ScreenFit.h"
 #include "SettingsFile.h"
 #include "SettingsWatcher.h"
+#include "StatusLine.h"
+#include "SteamLibraries.h"
 #include "TableCheck.h"
 #include "TableWording.h"
 #include "TopicSelector.h"
@@ -25,8 +28,10 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -39,6 +44,8 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextCursor>
+#include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -46,6 +53,14 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr QSize kClientSize{731, 541};
+
+// The output areas' words while they are empty: before an answer, and for an
+// answer that holds nothing.
+constexpr QStringView kCommonTopicsPlaceholder = u"选择主类型和子类型后，这里列出它们共同的主题";
+constexpr QStringView kNoCommonTopics = u"这两个类型没有共同的主题";
+constexpr QStringView kResultsPlaceholder =
+    u"输入主题后按“查找”，这里列出合适的类型；选择主类型和主题后按“匹配”，这里列出子类型与副主题";
+constexpr QStringView kNoMatch = u"没有可以与这个主题搭配的子类型";
 constexpr int kTypesColumnWidth = 405;
 constexpr int kLowerGroupHeight = 250;
 
@@ -125,8 +140,6 @@ TfrmMain::TfrmMain(const QString &appPath, QWidget *parent)
     setWindowTitle(u"Ludomatch"_s);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(LudomatchFont());
-    setWindowIcon(LudomatchIcon());
     BuildMenu();
 
     // Each control is made inside the window, so that it takes the window's font
@@ -148,6 +161,10 @@ TfrmMain::TfrmMain(const QString &appPath, QWidget *parent)
     // A selection event is the user's: activated, never a change made from code.
     ConnectGuarded(m_design->GenreSelector(), &QComboBox::activated, this, &TfrmMain::cbb1Change);
     SetTabOrder();
+    m_status = new TStatusLine(this);
+    setStatusBar(m_status);
+    ConnectGuarded(m_status, &TStatusLine::ImportAgain, this, &TfrmMain::mniLoadGFileClick);
+    new TMenuKeys(this);
     // The client area is the part below the menu bar.
     resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
 }
@@ -179,6 +196,7 @@ void TfrmMain::BuildMenu()
     item(mniEdit, u"mniStandardGenres"_s, u"填入标准类型资料"_s, &TfrmMain::mniStandardGenresClick);
     separator(mniEdit, u"mniN3"_s);
     item(mniEdit, u"mniCheckTable"_s, u"检查资料"_s, &TfrmMain::mniCheckTableClick);
+    item(mniEdit, u"mniOpenFolder"_s, u"打开配置文件所在文件夹"_s, &TfrmMain::mniOpenFolderClick);
 
     QMenu *mniHelp = menuBar()->addMenu(u"帮助"_s);
     mniHelp->setObjectName(u"mniHelp"_s);
@@ -237,6 +255,11 @@ QWidget *TfrmMain::BuildTypesColumn(QWidget *parent)
     lowerLayout->addLayout(buttons);
     m_results = OutputArea(u"mmoText"_s, lower);
     lowerLayout->addWidget(m_results, 1);
+    for (QPushButton *button : {m_findButton, m_matchButton})
+        PressOnEnter(button);
+    // What each area will show, until it shows an answer.
+    m_commonTopics->setPlaceholderText(kCommonTopicsPlaceholder.toString());
+    m_results->setPlaceholderText(kResultsPlaceholder.toString());
     layout->addWidget(lower, 1);
 
     // A selection event is the user's: activated, never a change made from code.
@@ -275,8 +298,17 @@ void TfrmMain::SetTabOrder()
 void TfrmMain::FormShow()
 {
     RunGuarded(this, [&] { LoadTable(); });
+    // Once the window is on screen: nothing that it does is needed for the first frame.
+    QTimer::singleShot(0, this, [this] { RunGuarded(this, [&] { AfterFirstShow(); }); });
+}
+
+void TfrmMain::AfterFirstShow()
+{
     m_watcher = new TSettingsWatcher(m_settings.Path(), this);
     ConnectGuarded(m_watcher, &TSettingsWatcher::Changed, this, &TfrmMain::SettingsFileChanged);
+    // A change made between the load and now is looked for as any other.
+    if (!m_settings.IsUpToDate())
+        m_watcher->Later();
 }
 
 void TfrmMain::LoadTable()
@@ -357,6 +389,7 @@ void TfrmMain::Saved(const QList<TSaveConflict> &conflicts)
     m_genresList.Clear();
     ListGenres(m_gameConfig, m_genresList);
     ShowTable();
+    m_status->Saved(m_settings.Path());
     TellRollBack();
     if (!conflicts.isEmpty())
         ShowErrorDisplay(this, ConflictMessage(conflicts));
@@ -382,6 +415,7 @@ void TfrmMain::ReloadIfChanged()
     m_gameConfig = std::move(table);
     m_genresList = std::move(list);
     ShowTable();
+    m_status->Reloaded(m_settings.Path());
     TellRollBack();
 }
 
@@ -418,9 +452,10 @@ void TfrmMain::FillSubGenres(int mainIndex)
 
 void TfrmMain::cbbSubTypeChange(int index)
 {
-    m_commonTopics->ShowText(GetCommonThemes(m_mainGenre->currentIndex(), CodeAt(m_subGenre, index),
-                                             m_gameConfig, m_genresList),
-                             m_spacedTopics);
+    const QString common = GetCommonThemes(m_mainGenre->currentIndex(), CodeAt(m_subGenre, index),
+                                           m_gameConfig, m_genresList);
+    m_commonTopics->setPlaceholderText(kNoCommonTopics.toString());
+    m_commonTopics->ShowText(common, m_spacedTopics);
     ShowFromTop(m_commonTopics);
 }
 
@@ -449,8 +484,11 @@ void TfrmMain::btn1Click()
     // The text as the box shows it, typed or chosen, not trimmed.
     const QString topic = m_topics->currentText();
     QStringList lines = FindHeadingLines(topic);
+    const qsizetype headings = lines.size();
     GetGenresMateT(topic, m_gameConfig, lines);
     m_results->ShowText(lines.join(u'\n'), m_spacedTopics);
+    if (lines.size() == headings)
+        m_status->NothingFound(topic);
 }
 
 void TfrmMain::btnMateClick()
@@ -461,11 +499,17 @@ void TfrmMain::btnMateClick()
     QStringList lines;
     GetGenresMateG(m_topics->currentText(), CodeAt(m_matchGenre, m_matchGenre->currentIndex()),
                    m_gameConfig, m_genresList, lines);
+    m_results->setPlaceholderText(kNoMatch.toString());
     m_results->ShowText(lines.join(u'\n'), m_spacedTopics);
     ShowFromTop(m_results);
 }
 
 void TfrmMain::mniLoadGFileClick()
+{
+    ChooseGameAndImport();
+}
+
+bool TfrmMain::ChooseGameAndImport()
 {
     QFileDialog *dialog = OpenFileDialog();
     dialog->setWindowTitle(u"指定游戏文件"_s);
@@ -473,20 +517,29 @@ void TfrmMain::mniLoadGFileClick()
     if (!m_lastChosenGame.isEmpty())
         dialog->selectFile(m_lastChosenGame);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
-        return;
+        return false;
     m_lastChosenGame = dialog->selectedFiles().constFirst();
+    return ImportGame(m_lastChosenGame);
+}
 
-    const TImportResult result = ImportFromGame(m_lastChosenGame, m_settings, m_gameConfig);
+bool TfrmMain::ImportGame(const QString &game)
+{
+    const TImportResult result = ImportFromGame(game, m_settings, m_gameConfig);
     const bool imported = result.outcome == TImportOutcome::Imported;
-    if (imported)
+    if (imported) {
         Saved(result.conflicts);
+        m_status->Imported(result.summary);
+    }
     QMessageBox box(imported ? QMessageBox::Information : QMessageBox::Critical,
                     imported ? u"提示"_s : u"错误"_s, result.message, QMessageBox::Ok, this);
     if (imported) {
         box.setInformativeText(SummaryText(result.summary));
         box.setDetailedText(SummaryDetails(result.summary));
+    } else {
+        box.setInformativeText(MissingGameFileAdvice());
     }
     box.exec();
+    return imported;
 }
 
 void TfrmMain::mniSaveConfigClick()
@@ -512,19 +565,24 @@ void TfrmMain::mniEditGenresClick()
 
 void TfrmMain::mniStandardGenresClick()
 {
+    FillStandardGenres();
+}
+
+bool TfrmMain::FillStandardGenres()
+{
     ReloadIfChanged(); // a field filled elsewhere is not empty
     const QList<TFilledField> fill = StandardFill(m_gameConfig);
     if (fill.isEmpty()) {
         QMessageBox::information(this, u"填入标准类型资料"_s,
                                  u"类型表中的标准类型没有空白的字段，没有可填入的资料。"_s);
-        return;
+        return false;
     }
     const QString question =
         u"将为类型表中的标准类型填入 %1 个空白字段（英文名称、显示名称、目标市场、子类型和"
         "设计配方），已有内容的字段不会改动。\n\n设计配方中画面、音质、技术、游戏性四项各为 "
         "25，只是平均分配的中性起点，并不是推荐值。\n\n填入并保存吗？"_s.arg(fill.size());
     if (QMessageBox::question(this, u"填入标准类型资料"_s, question) != QMessageBox::Yes)
-        return;
+        return false;
     // Only the filled fields are laid over the file: what another program
     // changed there meanwhile stays.
     TGameConfig filled = m_gameConfig;
@@ -532,6 +590,7 @@ void TfrmMain::mniStandardGenresClick()
     const QList<TSaveConflict> conflicts = m_settings.Save(filled);
     m_gameConfig = std::move(filled);
     Saved(conflicts);
+    return true;
 }
 
 void TfrmMain::mniCheckTableClick()
@@ -539,6 +598,55 @@ void TfrmMain::mniCheckTableClick()
     const QList<TTableProblem> problems = CheckTable(
         m_gameConfig, [&](const QString &code) { return m_settings.SectionHasKeys(code); });
     ShowTableProblems(this, problems, m_gameConfig);
+}
+
+void TfrmMain::mniOpenFolderClick()
+{
+    const QString folder = QFileInfo(m_settings.Path()).absolutePath();
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
+        QMessageBox::information(this, u"打开配置文件所在文件夹"_s,
+                                 u"无法打开文件管理器。配置文件在：\n%1"_s.arg(
+                                     QDir::toNativeSeparators(m_settings.Path())));
+}
+
+void TfrmMain::OfferFirstRunGuide()
+{
+    if (HoldsGenreData(m_gameConfig))
+        return;
+    QString found = m_gameConfig.GameFile;
+    if (!QFileInfo(found).isFile()) {
+        const QStringList games = LocateGames(TSteamUser::FromEnvironment()).games;
+        found = games.isEmpty() ? QString() : games.constFirst();
+    }
+    TFirstRunSteps steps{[this] { return FillStandardGenres(); },
+                         [this](const QString &game) {
+                             m_lastChosenGame = game;
+                             return ImportGame(game);
+                         },
+                         [this] { return ChooseGameAndImport(); }};
+    TFirstRunGuide guide(std::move(steps), found, this);
+    guide.exec();
+    // The window opens on an answer: the first main genre chosen, as a player would.
+    if (m_mainGenre->currentIndex() < 0 && m_mainGenre->count() > 0
+        && HoldsGenreData(m_gameConfig)) {
+        m_mainGenre->setCurrentIndex(0);
+        cbbTypeChange(0);
+    }
+}
+
+void TfrmMain::LookForGameUpdate()
+{
+    const QString game = m_gameConfig.GameFile;
+    if (game.isEmpty() || !QFileInfo(game).isFile())
+        return;
+    // A game that cannot be read now is the import's to report, when the player imports.
+    TImportResult preview;
+    if (FailureOf([&] { preview = PreviewImport(game, m_gameConfig); }))
+        return;
+    if (preview.outcome == TImportOutcome::Imported && preview.changesTopics) {
+        m_lastChosenGame = game;
+        m_status->GameChanged(preview.summary);
+    }
 }
 
 void TfrmMain::mniAboutClick()

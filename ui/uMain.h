@@ -14,6 +14,7 @@ class QPushButton;
 class TDesignPanelBox;
 class TOutputArea;
 class TSettingsWatcher;
+class TStatusLine;
 class TTopicSelector;
 
 // The main window: the genre and topic selectors, the two output areas and the
@@ -27,6 +28,12 @@ public:
 
     const TGameConfig &GameConfig() const { return m_gameConfig; }
 
+    // Once the window is on screen at the program's start: the first-run guide
+    // where the table holds no genre data, and a look at whether the game has
+    // changed since the last import (nothing is saved without the player).
+    void OfferFirstRunGuide();
+    void LookForGameUpdate();
+
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -39,6 +46,7 @@ private:
 
     // Event handlers.
     void FormShow();
+    void AfterFirstShow();
     void cbbTypeChange(int index);
     void cbbSubTypeChange(int index);
     void cbbType1Change(int index);
@@ -46,10 +54,15 @@ private:
     void btn1Click();
     void btnMateClick();
     void mniLoadGFileClick();
+    void mniOpenFolderClick();
     void mniSaveConfigClick();
     void mniExitClick();
     void mniEditGenresClick();
     void mniStandardGenresClick();
+    // The commands behind the menu items, telling whether they went through.
+    bool ChooseGameAndImport();
+    bool ImportGame(const QString &game);
+    bool FillStandardGenres();
     void mniCheckTableClick();
     void mniAboutClick();
 
@@ -77,6 +90,7 @@ private:
     bool m_shown = false;
 
     TSettingsWatcher *m_watcher = nullptr; // from the first show on
+    TStatusLine *m_status = nullptr;       // stbMain
     QFileDialog *m_openDialog = nullptr;   // dlgOpenFile
     QString m_lastChosenGame;              // offered again by the next import
 

@@ -1,0 +1,118 @@
+#include "FirstRunGuide.h"
+
+#include "Controls.h"
+#include "ErrorDisplay.h"
+#include "KeyboardWays.h"
+
+#include <QDir>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QLabel *Wrapped(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+TFirstRunGuide::TFirstRunGuide(TFirstRunSteps steps, const QString &foundGame, QWidget *parent)
+    : QDialog(parent)
+    , m_steps(std::move(steps))
+    , m_foundGame(foundGame)
+    , m_fillState(Named(new QLabel(this), u"lblFillState"_s))
+    , m_importState(Named(new QLabel(this), u"lblImportState"_s))
+    , m_fill(Named(new QPushButton(u"填入标准类型资料"_s, this), u"btnFillStandard"_s))
+    , m_choose(Named(new QPushButton(u"选择游戏程序…"_s, this), u"btnChooseGame"_s))
+    , m_close(Named(new QPushButton(u"跳过"_s, this), u"btnSkipGuide"_s))
+{
+    setObjectName(u"frmFirstRun"_s);
+    setWindowTitle(u"欢迎使用 Ludomatch"_s);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Wrapped(u"类型表里还没有类型资料。做完下面两步，就可以查询主类型与子类型"
+                              "的共同主题、主题合适的类型和推荐的设计配方。"_s,
+                              this));
+
+    auto *grid = new QGridLayout;
+    grid->setColumnStretch(1, 1);
+    grid->addWidget(new QLabel(u"第一步"_s, this), 0, 0, Qt::AlignTop);
+    grid->addWidget(Wrapped(u"填入游戏十六个标准类型的名称、目标市场、子类型和设计配方"
+                            "（只填空白的字段）。"_s,
+                            this),
+                    0, 1);
+    grid->addWidget(m_fill, 0, 2, Qt::AlignTop);
+    grid->addWidget(m_fillState, 1, 1);
+
+    grid->addWidget(new QLabel(u"第二步"_s, this), 2, 0, Qt::AlignTop);
+    auto *buttons = new QVBoxLayout;
+    if (m_foundGame.isEmpty()) {
+        grid->addWidget(Wrapped(u"从游戏导入主题：在 Steam 库中没有找到游戏，请选择游戏安装"
+                                "文件夹中的 MadGamesTycoon.exe。"_s,
+                                this),
+                        2, 1);
+    } else {
+        grid->addWidget(Wrapped(u"从游戏导入主题。在 Steam 库中找到了游戏：\n%1"_s.arg(
+                                    QDir::toNativeSeparators(m_foundGame)),
+                                this),
+                        2, 1);
+        m_importFound = Named(new QPushButton(u"从这个游戏导入"_s, this), u"btnImportFound"_s);
+        buttons->addWidget(m_importFound);
+        ConnectGuarded(m_importFound, &QPushButton::clicked, this, &TFirstRunGuide::ImportFound);
+    }
+    buttons->addWidget(m_choose);
+    buttons->addStretch();
+    grid->addLayout(buttons, 2, 2);
+    grid->addWidget(m_importState, 3, 1);
+    layout->addLayout(grid);
+    layout->addWidget(Wrapped(u"以后也可以在 编辑 → 填入标准类型资料 和 文件 → 指定游戏 中"
+                              "做这两步。"_s,
+                              this));
+
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(m_close);
+    layout->addLayout(row);
+
+    for (QPushButton *button : findChildren<QPushButton *>()) {
+        button->setAutoDefault(false);
+        PressOnEnter(button);
+    }
+    ConnectGuarded(m_fill, &QPushButton::clicked, this, &TFirstRunGuide::Fill);
+    ConnectGuarded(m_choose, &QPushButton::clicked, this, &TFirstRunGuide::ChooseGame);
+    connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
+    m_fill->setFocus();
+}
+
+void TFirstRunGuide::Fill()
+{
+    if (m_steps.fillStandard())
+        Done(m_fillState, m_fill);
+}
+
+void TFirstRunGuide::ImportFound()
+{
+    if (m_steps.importFrom(m_foundGame))
+        Done(m_importState, m_importFound);
+}
+
+void TFirstRunGuide::ChooseGame()
+{
+    if (m_steps.chooseAndImport())
+        Done(m_importState, m_importFound ? m_importFound : m_choose);
+}
+
+void TFirstRunGuide::Done(QLabel *state, QPushButton *step)
+{
+    state->setText(u"✓ 已完成"_s);
+    step->setEnabled(false);
+    m_close->setText(u"完成"_s);
+    m_close->setFocus();
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+// What the first-run guide does through the window's own commands, each
+// returning whether it went through (the player may cancel on the way).
+struct TFirstRunSteps {
+    std::function<bool()> fillStandard;                  // as 编辑 → 填入标准类型资料
+    std::function<bool(const QString &game)> importFrom; // as 文件 → 指定游戏, this file chosen
+    std::function<bool()> chooseAndImport;               // as 文件 → 指定游戏
+};
+
+// A short guide for a table without genre data: fill the starter table, then
+// import the topics from the game found in the player's Steam libraries (or from
+// the game's executable the player chooses). Each step can be skipped, and so can
+// the guide.
+class TFirstRunGuide final : public QDialog {
+    Q_OBJECT
+
+public:
+    // `foundGame` is the game found in the Steam libraries, or empty.
+    TFirstRunGuide(TFirstRunSteps steps, const QString &foundGame, QWidget *parent = nullptr);
+
+private:
+    void Fill();
+    void ImportFound();
+    void ChooseGame();
+    void Done(QLabel *state, QPushButton *step);
+
+    TFirstRunSteps m_steps;
+    QString m_foundGame;
+    QLabel *m_fillState;
+    QLabel *m_importState;
+    QPushButton *m_fill;
+    QPushButton *m_importFound = nullptr;
+    QPushButton *m_choose;
+    QPushButton *m_close;
+};

@@ -1,0 +1,42 @@
+#include "Startup.h"
+
+#include "AppIcon.h"
+#include "AppSetup.h"
+#include "ErrorDisplay.h"
+#include "LudoError.h"
+#include "SettingsFile.h"
+#include "uMain.h"
+
+#include <QApplication>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+std::unique_ptr<TfrmMain> StartLudomatch(const QString &folder)
+{
+    SetUpAppearance();
+    QApplication::setWindowIcon(LudomatchIcon());
+    // Lets a Wayland desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(u"org.ludomatch.Ludomatch"_s);
+    QString settingsFolder = folder;
+    if (settingsFolder.isEmpty()) {
+        try {
+            settingsFolder = SettingsFolder();
+        } catch (const LudoError &error) {
+            // Without its folder the program has no settings file to use, and any
+            // other folder would be the wrong one.
+            ShowErrorDisplay(nullptr, error.text());
+            return nullptr;
+        }
+    }
+    auto window = std::make_unique<TfrmMain>(settingsFolder + u'/');
+    window->show();
+    QTimer::singleShot(0, window.get(), [window = window.get()] {
+        InstallQtTranslations();
+        RunGuarded(window, [&] {
+            window->LookForGameUpdate();
+            window->OfferFirstRunGuide();
+        });
+    });
+    return window;
+}

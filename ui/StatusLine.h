@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QStatusBar>
+
+struct TImportSummary;
+class QLabel;
+class QPushButton;
+
+// The line at the bottom of the main window: what the program just did, in a
+// few words, and, when the game has changed since the last import, a button that
+// imports again. Hidden until it first has something to say.
+class TStatusLine final : public QStatusBar {
+    Q_OBJECT
+
+public:
+    explicit TStatusLine(QWidget *parent = nullptr);
+
+    void Saved(const QString &path);
+    void Imported(const TImportSummary &summary);
+    void NothingFound(const QString &topic);
+    void Reloaded(const QString &path);
+    // An import would change the table: says how, and offers to import.
+    void GameChanged(const TImportSummary &summary);
+
+    QString Text() const;
+
+Q_SIGNALS:
+    void ImportAgain();
+
+private:
+    void Say(const QString &text, bool offerImport = false);
+
+    QLabel *m_text;
+    QPushButton *m_import;
+};
+
+// The first line of what an import changed, as the import's message box gives it.
+QString SummaryFirstLine(const TImportSummary &summary);
