@@ -1,0 +1,107 @@
+#include "Combos.h"
+
+#include "CommonTopics.h"
+#include "GenreCode.h"
+
+#include <algorithm>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+QList<TComboRow> BuildCombos(const TGameConfig &RecArr, const TGenresList &genresList)
+{
+    const qsizetype genres = RecArr.GameGenres.size();
+    TTopicLists lists;
+    std::vector<const TTopicLists::TList *> themes;
+    themes.reserve(static_cast<std::size_t>(genres));
+    for (const TGameGenresData &genre : RecArr.GameGenres)
+        themes.push_back(&lists.Read(genre.Themes));
+
+    QList<TComboRow> rows;
+    // The main genre that last paired with each genre: a sub-genre listed
+    // twice gets one row.
+    std::vector<qsizetype> pairedWith(static_cast<std::size_t>(genres), -1);
+    for (qsizetype main = 0; main < genres; ++main) {
+        const TGameGenresData &genre = RecArr.GameGenres[main];
+        for (TCommaItems codes(genre.MinorGenres); codes.Next();) {
+            const qsizetype sub = genresList.IndexOfName(codes.Item());
+            if (sub < 0 || sub >= genres || sub == main || SameCode(codes.Item(), genre.GenresName)
+                || pairedWith[static_cast<std::size_t>(sub)] == main)
+                continue;
+            pairedWith[static_cast<std::size_t>(sub)] = main;
+            TComboRow &row = rows.emplace_back();
+            row.main = main;
+            row.sub = sub;
+            const QList<QStringView> common = lists.Common(*themes[static_cast<std::size_t>(main)],
+                                                           *themes[static_cast<std::size_t>(sub)]);
+            row.topics.reserve(common.size());
+            for (const QStringView topic : common)
+                row.topics.append(topic.toString());
+        }
+    }
+    std::sort(rows.begin(), rows.end(), [](const TComboRow &a, const TComboRow &b) {
+        if (a.Count() != b.Count())
+            return a.Count() > b.Count();
+        return a.main != b.main ? a.main < b.main : a.sub < b.sub;
+    });
+    return rows;
+}
+
+namespace {
+
+bool GenreHolds(const TGameGenresData &genre, const QString &text)
+{
+    return genre.DisplayName.contains(text, Qt::CaseInsensitive)
+           || genre.GenresName.contains(text, Qt::CaseInsensitive);
+}
+
+} // namespace
+
+bool ComboShown(const TComboRow &row, const TComboFilter &filter, const TGameConfig &table)
+{
+    if (row.Count() < filter.minCount || (filter.main >= 0 && row.main != filter.main))
+        return false;
+    if (filter.topic && !HoldsItem(row.topics, *filter.topic))
+        return false;
+    if (filter.text.isEmpty() || GenreHolds(table.GameGenres[row.main], filter.text)
+        || GenreHolds(table.GameGenres[row.sub], filter.text))
+        return true;
+    return std::any_of(row.topics.cbegin(), row.topics.cend(), [&](const QString &topic) {
+        return topic.contains(filter.text, Qt::CaseInsensitive);
+    });
+}
+
+QList<TComboRow> FilterCombos(const QList<TComboRow> &rows, const TComboFilter &filter,
+                              const TGameConfig &table)
+{
+    QList<TComboRow> shown;
+    for (const TComboRow &row : rows) {
+        if (ComboShown(row, filter, table))
+            shown.append(row);
+    }
+    return shown;
+}
+
+QString ComboTopicsText(const QStringList &topics)
+{
+    QStringList written;
+    written.reserve(topics.size());
+    for (const QString &topic : topics) {
+        const bool quoted = topic.isEmpty() || topic.contains(u'"') || NeedsQuotes(topic);
+        written.append(quoted ? QuotedItem(topic) : topic);
+    }
+    return written.join(u',');
+}
+
+QString CsvRecord(const QStringList &fields)
+{
+    QStringList written;
+    written.reserve(fields.size());
+    for (const QString &field : fields) {
+        const bool quoted = std::any_of(field.cbegin(), field.cend(), [](QChar c) {
+            return c == u',' || c == u'"' || IsBlank(c);
+        });
+        written.append(quoted ? QuotedItem(field) : field);
+    }
+    return written.join(u',');
+}
