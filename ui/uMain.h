@@ -12,6 +12,7 @@ class QGroupBox;
 class QScrollArea;
 class QPushButton;
 class TDesignPanelBox;
+class TfrmCombos;
 class TOutputArea;
 class TSettingsWatcher;
 class TTopicSelector;
@@ -51,6 +52,7 @@ private:
     void mniEditGenresClick();
     void mniStandardGenresClick();
     void mniCheckTableClick();
+    void mniCombosClick();
     void mniAboutClick();
 
     // Loads the table and fills the selectors, as the first show does.
@@ -69,6 +71,8 @@ private:
     void TellRollBack();
 
     void ShowScheme(const QString &code);
+    // The pair chosen in the overview, as if the player had picked it.
+    void ChoosePair(int mainIndex, const QString &subCode);
 
     TSettingsFile m_settings;
     TGameConfig m_gameConfig;
@@ -78,6 +82,7 @@ private:
 
     TSettingsWatcher *m_watcher = nullptr; // from the first show on
     QFileDialog *m_openDialog = nullptr;   // dlgOpenFile
+    TfrmCombos *m_combos = nullptr;        // frmCombos, from its first opening
     QString m_lastChosenGame;              // offered again by the next import
 
     // The controls, with the object names they are found by.
