@@ -116,11 +116,11 @@ void PrintCombos(Session &s)
     const bool csv = s.Flag(u"--csv"_s);
     if (csv)
         s.Print(u"main,sub,count,topics"_s);
-    for (const TComboRow &row :
-         FilterCombos(BuildCombos(s.config, s.genresList), filter, s.config)) {
+    const TCombos combos(s.config, s.genresList);
+    for (const TComboRow &row : FilterCombos(combos.Rows(), filter, s.config)) {
         const QStringList fields{s.config.GameGenres[row.main].GenresName,
                                  s.config.GameGenres[row.sub].GenresName,
-                                 QString::number(row.Count()), ComboTopicsText(row.topics)};
+                                 QString::number(row.Count()), ComboTopicsText(row.Topics())};
         s.Print(csv ? CsvRecord(fields) : fields.join(u'\t'));
     }
 }

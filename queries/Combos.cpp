@@ -1,6 +1,5 @@
 #include "Combos.h"
 
-#include "CommonTopics.h"
 #include "GenreCode.h"
 
 #include <algorithm>
@@ -8,43 +7,45 @@
 
 using namespace Qt::StringLiterals;
 
-QList<TComboRow> BuildCombos(const TGameConfig &RecArr, const TGenresList &genresList)
+QStringList TComboRow::Topics() const
 {
-    const qsizetype genres = RecArr.GameGenres.size();
-    TTopicLists lists;
+    QStringList copies;
+    copies.reserve(topics.size());
+    for (const QStringView topic : topics)
+        copies.append(topic.toString());
+    return copies;
+}
+
+TCombos::TCombos(const TGameConfig &RecArr, const TGenresList &genresList)
+    : m_table(RecArr)
+{
+    const qsizetype genres = m_table.GameGenres.size();
     std::vector<const TTopicLists::TList *> themes;
     themes.reserve(static_cast<std::size_t>(genres));
-    for (const TGameGenresData &genre : RecArr.GameGenres)
-        themes.push_back(&lists.Read(genre.Themes));
+    for (const TGameGenresData &genre : m_table.GameGenres)
+        themes.push_back(&m_lists.Read(genre.Themes));
 
-    QList<TComboRow> rows;
     // The main genre that last paired with each genre: a sub-genre listed
     // twice gets one row.
     std::vector<qsizetype> pairedWith(static_cast<std::size_t>(genres), -1);
     for (qsizetype main = 0; main < genres; ++main) {
-        const TGameGenresData &genre = RecArr.GameGenres[main];
+        const TGameGenresData &genre = m_table.GameGenres[main];
         for (TCommaItems codes(genre.MinorGenres); codes.Next();) {
             const qsizetype sub = genresList.IndexOfName(codes.Item());
             if (sub < 0 || sub >= genres || sub == main || SameCode(codes.Item(), genre.GenresName)
                 || pairedWith[static_cast<std::size_t>(sub)] == main)
                 continue;
             pairedWith[static_cast<std::size_t>(sub)] = main;
-            TComboRow &row = rows.emplace_back();
-            row.main = main;
-            row.sub = sub;
-            const QList<QStringView> common = lists.Common(*themes[static_cast<std::size_t>(main)],
-                                                           *themes[static_cast<std::size_t>(sub)]);
-            row.topics.reserve(common.size());
-            for (const QStringView topic : common)
-                row.topics.append(topic.toString());
+            m_rows.append({main, sub,
+                           m_lists.Common(*themes[static_cast<std::size_t>(main)],
+                                          *themes[static_cast<std::size_t>(sub)])});
         }
     }
-    std::sort(rows.begin(), rows.end(), [](const TComboRow &a, const TComboRow &b) {
+    std::sort(m_rows.begin(), m_rows.end(), [](const TComboRow &a, const TComboRow &b) {
         if (a.Count() != b.Count())
             return a.Count() > b.Count();
         return a.main != b.main ? a.main < b.main : a.sub < b.sub;
     });
-    return rows;
 }
 
 namespace {
@@ -61,12 +62,14 @@ bool ComboShown(const TComboRow &row, const TComboFilter &filter, const TGameCon
 {
     if (row.Count() < filter.minCount || (filter.main >= 0 && row.main != filter.main))
         return false;
-    if (filter.topic && !HoldsItem(row.topics, *filter.topic))
+    if (filter.topic
+        && std::none_of(row.topics.cbegin(), row.topics.cend(),
+                        [&](QStringView topic) { return SameItem(topic, *filter.topic); }))
         return false;
     if (filter.text.isEmpty() || GenreHolds(table.GameGenres[row.main], filter.text)
         || GenreHolds(table.GameGenres[row.sub], filter.text))
         return true;
-    return std::any_of(row.topics.cbegin(), row.topics.cend(), [&](const QString &topic) {
+    return std::any_of(row.topics.cbegin(), row.topics.cend(), [&](QStringView topic) {
         return topic.contains(filter.text, Qt::CaseInsensitive);
     });
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "CommonTopics.h"
 #include "GenresList.h"
 #include "GenreTable.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <optional>
 
@@ -17,20 +19,36 @@ struct TComboRow {
     qsizetype main = -1;
     qsizetype sub = -1;
     // The common topics, exactly as the common-topics answer gives them for the
-    // pair: the main genre's items that the sub-genre holds, in its writing and order.
-    QStringList topics;
+    // pair: the main genre's items that the sub-genre holds, in its writing and
+    // order. Views into the TCombos that built the row.
+    QList<QStringView> topics;
 
     qsizetype Count() const { return topics.size(); }
-    friend bool operator==(const TComboRow &, const TComboRow &) = default;
+    QStringList Topics() const;
 };
 
 // One row for each main genre and each sub-genre that it lists in MinorGenres
 // and the table has, once however often it is listed; a genre that names itself
 // is passed over, as a code the table lacks is. A pair with no common topic has
 // a row too. Sorted by the number of common topics, highest first, then by the
-// table order of the main genre, then of the sub-genre. One pass over the
-// table: each genre's topics are read and folded once, whatever its pairings.
-QList<TComboRow> BuildCombos(const TGameConfig &RecArr, const TGenresList &genresList);
+// table order of the main genre, then of the sub-genre. Built in one pass over
+// the table: each genre's topics are read and folded once, whatever its
+// pairings, and no topic is copied.
+class TCombos {
+public:
+    TCombos(const TGameConfig &RecArr, const TGenresList &genresList);
+    TCombos(const TCombos &) = delete;
+    TCombos &operator=(const TCombos &) = delete;
+
+    // The table the rows were built from: a copy that shares its texts.
+    const TGameConfig &Table() const { return m_table; }
+    const QList<TComboRow> &Rows() const { return m_rows; }
+
+private:
+    const TGameConfig m_table; // the topics' views point into its texts
+    TTopicLists m_lists;       // and into the quoted items kept here
+    QList<TComboRow> m_rows;
+};
 
 // Which of the built rows to show; every part left at its default keeps all.
 struct TComboFilter {

@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 inline void PrintTo(const TComboRow &row, std::ostream *os)
 {
     *os << '{' << row.main << ' ' << row.sub << ' ';
-    PrintTo(row.topics, os);
+    PrintTo(row.Topics(), os);
     *os << '}';
 }
 
@@ -47,16 +47,38 @@ const Table kTable{
     {u"SIM"_s, u"模拟"_s, {}, u"space,PIRATES"_s},
 };
 
+// A row as main, sub and its topics, to compare in one go.
+struct Pair {
+    qsizetype main, sub;
+    QStringList topics;
+    friend bool operator==(const Pair &, const Pair &) = default;
+    friend void PrintTo(const Pair &p, std::ostream *os)
+    {
+        *os << '{' << p.main << ' ' << p.sub << ' ';
+        PrintTo(p.topics, os);
+        *os << '}';
+    }
+};
+
+QList<Pair> Pairs(const QList<TComboRow> &rows)
+{
+    QList<Pair> pairs;
+    for (const TComboRow &row : rows)
+        pairs.append({row.main, row.sub, row.Topics()});
+    return pairs;
+}
+
 TEST(Combos, OneRowPerListedPairSortedByCountThenTableOrder)
 {
-    const QList<TComboRow> expected{
+    const QList<Pair> expected{
         {3, 0, {u"Space"_s, u"ninja"_s, u"Pirates"_s}},
         {0, 1, {u"Pirates"_s, u"Space"_s}},
         {0, 4, {u"Pirates"_s, u"Space"_s}},
         {1, 0, {u"pirates"_s, u"Space"_s}},
         {0, 2, {}},
     };
-    EXPECT_EQ(BuildCombos(kTable.config, kTable.list), expected);
+    const TCombos combos(kTable.config, kTable.list);
+    EXPECT_EQ(Pairs(combos.Rows()), expected);
 }
 
 // Every genre lists every genre, itself too, over topic lists with repeated,
@@ -71,13 +93,13 @@ TEST(Combos, EveryRowHoldsWhatTheCommonTopicsAnswerGives)
         {u"D"_s, u"丁"_s, all, u"straße,x,y,x"_s},
         {u"E"_s, u"戊"_s, all, u"Y,\"a,b\",X"_s},
     };
-    const QList<TComboRow> rows = BuildCombos(t.config, t.list);
-    EXPECT_EQ(rows.size(), 5 * 4) << "all pairs but the genres with themselves";
-    for (const TComboRow &row : rows) {
+    const TCombos combos(t.config, t.list);
+    EXPECT_EQ(combos.Rows().size(), 5 * 4) << "all pairs but the genres with themselves";
+    for (const TComboRow &row : combos.Rows()) {
         SCOPED_TRACE(testing::PrintToString(row));
         QString line;
-        for (const QString &topic : row.topics)
-            line += topic + u' ';
+        for (const QStringView topic : row.topics)
+            line += topic.toString() + u' ';
         EXPECT_EQ(line, GetCommonThemes(row.main, t.config.GameGenres[row.sub].GenresName, t.config,
                                         t.list));
     }
@@ -85,7 +107,8 @@ TEST(Combos, EveryRowHoldsWhatTheCommonTopicsAnswerGives)
 
 TEST(Combos, FiltersActOnTheBuiltRows)
 {
-    const QList<TComboRow> rows = BuildCombos(kTable.config, kTable.list);
+    const TCombos combos(kTable.config, kTable.list);
+    const QList<TComboRow> &rows = combos.Rows();
     const struct {
         const char *name;
         TComboFilter filter;
@@ -104,10 +127,10 @@ TEST(Combos, FiltersActOnTheBuiltRows)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        QList<TComboRow> expected;
+        QList<Pair> expected;
         for (const qsizetype i : c.shown)
-            expected.append(rows[i]);
-        EXPECT_EQ(FilterCombos(rows, c.filter, kTable.config), expected);
+            expected.append(Pairs({rows[i]}));
+        EXPECT_EQ(Pairs(FilterCombos(rows, c.filter, kTable.config)), expected);
     }
 }
 

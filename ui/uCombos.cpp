@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 #include <numeric>
 #include <vector>
 
@@ -34,9 +35,15 @@ enum Column { kMain, kSub, kCount, kTopics, kMarket, kColumns };
 // A cell shows so much of a long list of topics; the copy and the export give it whole.
 constexpr qsizetype kShownTopicsLength = 400;
 
-QString TopicsShown(const QStringList &topics)
+QString TopicsShown(const QList<QStringView> &topics)
 {
-    return topics.join(u'、');
+    QString shown;
+    for (qsizetype i = 0; i < topics.size(); ++i) {
+        if (i > 0)
+            shown += u'、';
+        shown += topics[i];
+    }
+    return shown;
 }
 
 // What a genre is called in the overview: its display name, or its code where
@@ -56,8 +63,7 @@ public:
     void SetTable(const TGameConfig &config, const TGenresList &genresList)
     {
         beginResetModel();
-        m_config = config;
-        m_rows = BuildCombos(m_config, genresList);
+        m_combos = std::make_unique<TCombos>(config, genresList);
         Refilter();
         endResetModel();
     }
@@ -69,9 +75,10 @@ public:
         endResetModel();
     }
 
-    const TGameConfig &Config() const { return m_config; }
-    qsizetype Total() const { return m_rows.size(); }
-    const TComboRow &RowAt(int row) const { return m_rows[m_shown[static_cast<std::size_t>(row)]]; }
+    const TGameConfig &Config() const { return m_combos->Table(); }
+    const QList<TComboRow> &Rows() const { return m_combos->Rows(); }
+    qsizetype Total() const { return Rows().size(); }
+    const TComboRow &RowAt(int row) const { return Rows()[m_shown[static_cast<std::size_t>(row)]]; }
 
     // A cell's whole text, as copied and exported.
     QString Text(int row, int column) const
@@ -79,15 +86,15 @@ public:
         const TComboRow &r = RowAt(row);
         switch (column) {
         case kMain:
-            return GenreShown(m_config.GameGenres[r.main]);
+            return GenreShown(Config().GameGenres[r.main]);
         case kSub:
-            return GenreShown(m_config.GameGenres[r.sub]);
+            return GenreShown(Config().GameGenres[r.sub]);
         case kCount:
             return QString::number(r.Count());
         case kTopics:
             return TopicsShown(r.topics);
         default:
-            return m_config.GameGenres[r.main].Customer;
+            return Config().GameGenres[r.main].Customer;
         }
     }
 
@@ -114,7 +121,7 @@ public:
             return Text(index.row(), index.column());
         case Qt::ToolTipRole:
             if (index.column() == kMain || index.column() == kSub)
-                return m_config.GameGenres[index.column() == kMain ? row.main : row.sub].GenresName;
+                return Config().GameGenres[index.column() == kMain ? row.main : row.sub].GenresName;
             if (index.column() == kTopics)
                 return Shortened(Text(index.row(), kTopics));
             return {};
@@ -156,8 +163,8 @@ private:
     void Refilter()
     {
         m_shown.clear();
-        for (qsizetype i = 0; i < m_rows.size(); ++i) {
-            if (ComboShown(m_rows[i], m_filter, m_config))
+        for (qsizetype i = 0; i < Rows().size(); ++i) {
+            if (ComboShown(Rows()[i], m_filter, Config()))
                 m_shown.push_back(i);
         }
         Sort();
@@ -171,12 +178,12 @@ private:
         const bool up = m_order == Qt::AscendingOrder;
         if (m_sortColumn == kCount) {
             std::stable_sort(m_shown.begin(), m_shown.end(), [&](qsizetype a, qsizetype b) {
-                return up ? m_rows[a].Count() < m_rows[b].Count()
-                          : m_rows[b].Count() < m_rows[a].Count();
+                return up ? Rows()[a].Count() < Rows()[b].Count()
+                          : Rows()[b].Count() < Rows()[a].Count();
             });
             return;
         }
-        std::vector<QString> keys(static_cast<std::size_t>(m_rows.size()));
+        std::vector<QString> keys(static_cast<std::size_t>(Rows().size()));
         for (std::size_t i = 0; i < m_shown.size(); ++i)
             keys[static_cast<std::size_t>(m_shown[i])] = Text(static_cast<int>(i), m_sortColumn);
         std::stable_sort(m_shown.begin(), m_shown.end(), [&](qsizetype a, qsizetype b) {
@@ -186,10 +193,9 @@ private:
         });
     }
 
-    TGameConfig m_config;
-    QList<TComboRow> m_rows;
+    std::unique_ptr<TCombos> m_combos = std::make_unique<TCombos>(TGameConfig(), TGenresList());
     TComboFilter m_filter;
-    std::vector<qsizetype> m_shown; // positions in m_rows
+    std::vector<qsizetype> m_shown; // positions in the rows
     int m_sortColumn = kCount;
     Qt::SortOrder m_order = Qt::DescendingOrder;
 };
@@ -374,7 +380,7 @@ void TfrmCombos::ExportClick()
         + u"\r\n"_s;
     for (int row = 0; row < m_model->rowCount(); ++row) {
         csv += CsvRecord({m_model->Text(row, kMain), m_model->Text(row, kSub),
-                          m_model->Text(row, kCount), ComboTopicsText(m_model->RowAt(row).topics),
+                          m_model->Text(row, kCount), ComboTopicsText(m_model->RowAt(row).Topics()),
                           m_model->Text(row, kMarket)})
                + u"\r\n"_s;
     }
