@@ -34,6 +34,10 @@ public:
     // Reads a comma list, whose text must outlive this object; the list read
     // lives as long as this object.
     const TList &Read(QStringView list);
+    // The same for a list that is only ever a main list, compared with lists
+    // read before it: its items that none of those holds are not numbered,
+    // which spares a table entry for each.
+    const TList &ReadMain(QStringView list);
 
     // The items of `main` that `sub` holds, in main's writing and order; an item
     // that main lists twice comes twice.
@@ -43,4 +47,7 @@ private:
     std::deque<TList> m_lists;
     QHash<TItemSet::Folded, qsizetype> m_numbers; // views into m_lists' items
     std::vector<char> m_held;                     // by number: held by the sub list being compared
+
+    static constexpr qsizetype kNone = -1; // an item that no list read before holds
+    const TList &ReadList(QStringView list, bool numberNew);
 };

@@ -32,9 +32,10 @@ QString GetCommonThemes(qsizetype mainIndex, const QString &subCode, const TGame
         return QString();
 
     TTopicLists lists;
-    const TTopicLists::TList &main = lists.Read(RecArr.GameGenres[mainIndex].Themes);
+    const TTopicLists::TList &subThemes = lists.Read(sub->Themes);
+    const TTopicLists::TList &main = lists.ReadMain(RecArr.GameGenres[mainIndex].Themes);
     QString line;
-    for (const QStringView topic : lists.Common(main, lists.Read(sub->Themes))) {
+    for (const QStringView topic : lists.Common(main, subThemes)) {
         line += topic;
         line += u' ';
     }
