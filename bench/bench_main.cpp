@@ -3,12 +3,14 @@
 // ratios.
 #include "AppSetup.h"
 #include "CollidingNames.h"
+#include "Combos.h"
 #include "DesignPanel.h"
 #include "Matching.h"
 #include "Scheme.h"
 #include "SyntheticGame.h"
 #include "TableCheck.h"
 #include "uBase.h"
+#include "uCombos.h"
 #include "uMain.h"
 
 #include <QApplication>
@@ -265,6 +267,45 @@ void MatchRepeatedMinor(benchmark::State &state, Fixture &f)
     }
 }
 
+// Every pairing of the table with its common topics, as the overview builds them.
+void Combos(benchmark::State &state, Fixture &f)
+{
+    for (auto _ : state) {
+        const TCombos combos(f.config, f.list);
+        benchmark::DoNotOptimize(combos.Rows());
+    }
+}
+
+// Baseline: the common-topics answer asked once for each pairing of the overview.
+void BaselineCommonPerRow(benchmark::State &state, Fixture &f)
+{
+    QList<std::pair<qsizetype, QString>> pairs;
+    const TCombos combos(f.config, f.list);
+    for (const TComboRow &row : combos.Rows())
+        pairs.append({row.main, f.config.GameGenres[row.sub].GenresName});
+    for (auto _ : state) {
+        for (const auto &[main, sub] : std::as_const(pairs))
+            benchmark::DoNotOptimize(GetCommonThemes(main, sub, f.config, f.list));
+    }
+}
+
+// One keystroke in the overview's text box, with the window's model and count
+// label: a text that no genre and no topic holds, so that every common topic
+// of every row is looked at. The two texts take turns.
+void CombosFilterKeystroke(benchmark::State &state, Fixture &f)
+{
+    TfrmCombos combos;
+    combos.ShowTable(f.config, f.list);
+    combos.show();
+    auto *text = combos.findChild<QLineEdit *>(u"edtCombosText"_s);
+    const QString typed[2] = {u"无此"_s, u"无此题"_s};
+    int which = 0;
+    for (auto _ : state) {
+        text->setText(typed[which]);
+        which ^= 1;
+    }
+}
+
 void Scheme(benchmark::State &state, Fixture &f)
 {
     for (auto _ : state) {
@@ -447,6 +488,8 @@ void RegisterAll()
         {"query_match", Match},
         {"query_match_repeated_minor", MatchRepeatedMinor},
         {"query_scheme", Scheme},
+        {"query_combos", Combos},
+        {"combos_filter", CombosFilterKeystroke},
         {"check_table", CheckWholeTable},
         {"baseline_read", BaselineRead},
         {"baseline_write", BaselineWrite},
@@ -466,6 +509,10 @@ void RegisterAll()
                 ->Unit(benchmark::kMicrosecond);
         }
     }
+    // What building the overview is weighed against, at the game's own scale.
+    benchmark::RegisterBenchmark("baseline_common_per_row/game", [](benchmark::State &state) {
+        BaselineCommonPerRow(state, FixtureFor(kScales[0]));
+    })->Unit(benchmark::kMicrosecond);
 }
 
 } // namespace

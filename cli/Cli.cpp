@@ -1,5 +1,6 @@
 #include "Cli.h"
 
+#include "Combos.h"
 #include "GenreEdit.h"
 #include "Matching.h"
 #include "Scheme.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <algorithm>
 #include <deque>
@@ -69,8 +71,14 @@ struct Session {
         return config.GameGenres[GenreIndex(name)].GenresName;
     }
     bool Flag(const QString &flag) const { return flags.contains(flag); }
+    std::optional<QString> Value(const QString &option) const
+    {
+        const auto found = values.constFind(option);
+        return found == values.cend() ? std::nullopt : std::optional<QString>(*found);
+    }
 
-    QStringList flags; // the command's options that were given
+    QStringList flags;              // the command's options that were given
+    QHash<QString, QString> values; // the options given with their values
 };
 
 // The panel as four tab-separated lines: sliders, value labels, boxes, market.
@@ -95,6 +103,26 @@ QString CsvField(const QString &field)
     QString quoted = field;
     quoted.replace(u"\""_s, u"\"\""_s);
     return u'"' + quoted + u'"';
+}
+
+// The pairings of main genres and sub-genres with their common topics, as the
+// overview window shows them, as tab-separated lines or as CSV.
+void PrintCombos(Session &s)
+{
+    TComboFilter filter;
+    filter.topic = s.Value(u"--topic"_s);
+    if (const std::optional<QString> min = s.Value(u"--min"_s))
+        filter.minCount = min->toLongLong();
+    const bool csv = s.Flag(u"--csv"_s);
+    if (csv)
+        s.Print(u"main,sub,count,topics"_s);
+    const TCombos combos(s.config, s.genresList);
+    for (const TComboRow &row : FilterCombos(combos.Rows(), filter, s.config)) {
+        const QStringList fields{s.config.GameGenres[row.main].GenresName,
+                                 s.config.GameGenres[row.sub].GenresName,
+                                 QString::number(row.Count()), ComboTopicsText(row.Topics())};
+        s.Print(csv ? CsvRecord(fields) : fields.join(u'\t'));
+    }
 }
 
 void PrintMatrix(Session &s)
@@ -226,6 +254,9 @@ struct Command {
     QString summary; // what it does, for the usage
     std::function<void(Session &, const QStringList &)> run;
     QStringList flags = {}; // options it takes, anywhere among its arguments
+    // Options that take a value, the next argument, as "--min N"; a name that
+    // ends in "N" takes a whole number.
+    QStringList valued = {};
 
     // How many arguments it takes: every name in `args`, but those in brackets
     // may be left out.
@@ -297,6 +328,13 @@ const std::vector<Command> &Commands()
          {},
          u"the genre-by-topic fit table as CSV"_s,
          [](Session &s, const QStringList &) { PrintMatrix(s); }},
+        {u"combos"_s,
+         {},
+         u"every main genre and sub-genre pair with its common topics, most first; "
+         "--topic: the pairs that have it in common, --min: with at least N, --csv: as CSV"_s,
+         [](Session &s, const QStringList &) { PrintCombos(s); },
+         {u"--csv"_s},
+         {u"--topic NAME"_s, u"--min N"_s}},
         {u"set"_s, u"CODE FIELD VALUE"_s,
          u"set FullName, DisplayName, Customer, MinorGenres or Scheme of a genre"_s, &SetField},
         {u"add"_s, u"CODE"_s, u"add a genre to the table"_s,
@@ -335,6 +373,8 @@ QByteArray UsageText()
                    "commands:\n"_s;
     for (const Command &command : Commands()) {
         QString call = command.name;
+        for (const QString &option : command.valued)
+            call += u" ["_s + option + u']';
         for (const QString &flag : command.flags)
             call += u" ["_s + flag + u']';
         call = (call + u' ' + command.args).trimmed();
@@ -383,6 +423,16 @@ void RefuseUnusableIni(const QString &iniPath, bool nameIsText)
         throw LudoError(u"The folder of the settings file \"%1\" does not exist"_s.arg(iniPath));
 }
 
+// A whole number from 0, in decimal digits only.
+bool IsWholeNumber(const QString &text)
+{
+    bool fits = false;
+    text.toLongLong(&fits);
+    return fits && std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+               return c >= u'0' && c <= u'9';
+           });
+}
+
 // Runs the command line; `isText[i]` tells whether argument i is the system's
 // bytes unchanged (all are, where it is shorter).
 TCliResult Run(const QStringList &args, const QList<bool> &isText,
@@ -423,7 +473,24 @@ TCliResult Run(const QStringList &args, const QList<bool> &isText,
         if (std::optional<TCliResult> failed = takeIni(rest.size() - 2))
             return *failed;
     }
-    // Options are taken after "--ini", whose place among the arguments counts.
+    // Options are taken after "--ini", whose place among the arguments counts;
+    // those with a value first, as their value may look like an option.
+    QHash<QString, QString> values;
+    for (const QString &option : command->valued) {
+        const QString optionName = option.section(u' ', 0, 0);
+        const qsizetype at = rest.indexOf(optionName);
+        if (at < 0)
+            continue;
+        if (at + 1 >= rest.size())
+            return Usage(optionName + u" needs a value"_s);
+        const QString value = rest[at + 1];
+        rest.remove(at, 2);
+        if (rest.contains(optionName))
+            return Usage(optionName + u" is given twice"_s);
+        if (option.endsWith(u" N") && !IsWholeNumber(value))
+            return Usage(optionName + u" needs a whole number, not: "_s + value);
+        values.insert(optionName, value);
+    }
     QStringList flags;
     for (const QString &flag : command->flags) {
         if (rest.removeOne(flag))
@@ -441,6 +508,7 @@ TCliResult Run(const QStringList &args, const QList<bool> &isText,
 
     Session session;
     session.flags = flags;
+    session.values = values;
     const auto fail = [&](const QString &text) {
         session.result.exitCode = kFailed;
         session.result.err += ErrorDisplayText(text).toUtf8() + '\n';

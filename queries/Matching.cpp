@@ -1,6 +1,7 @@
 #include "Matching.h"
 
 #include "CommaList.h"
+#include "CommonTopics.h"
 
 #include <QHash>
 
@@ -30,15 +31,13 @@ QString GetCommonThemes(qsizetype mainIndex, const QString &subCode, const TGame
     if (mainIndex < 0 || mainIndex >= RecArr.GameGenres.size() || !sub)
         return QString();
 
-    const TListItems subItems(sub->Themes);
-    const TItemSet subThemes(subItems.Items());
-    const TListItems mainItems(RecArr.GameGenres[mainIndex].Themes);
+    TTopicLists lists;
+    const TTopicLists::TList &subThemes = lists.Read(sub->Themes);
+    const TTopicLists::TList &main = lists.ReadMain(RecArr.GameGenres[mainIndex].Themes);
     QString line;
-    for (const QStringView topic : mainItems.Items()) {
-        if (subThemes.Holds(topic)) {
-            line += topic;
-            line += u' ';
-        }
+    for (const QStringView topic : lists.Common(main, subThemes)) {
+        line += topic;
+        line += u' ';
     }
     return line;
 }

@@ -84,6 +84,11 @@ def main():
     for name in ("import_first", "query_common", "check_table"):
         rows.append((f"{name}: colliding topic names / ordinary",
                      t[f"{name}/names60k_colliding"] / t[f"{name}/names60k"], 3))
+    # The overview of all pairings: built in one pass, not one answer per pair;
+    # a keystroke in its filter is timed whole, in milliseconds.
+    rows.append(("combos build / one common-topics answer per row (game)",
+                 t["query_combos/game"] / t["baseline_common_per_row/game"], 2))
+    rows.append(("combos filter keystroke x100, milliseconds", t["combos_filter/x100"] / 1000, 50))
     for scale in SCALES:
         rows.append((f"topic selector fill / addItems ({scale})",
                      t[f"handler_cbbType1Change/{scale}"] / t[f"baseline_addItems/{scale}"], 1.5))

@@ -72,7 +72,10 @@ TEST_F(CliTest, UsageErrorsAndUnknownCodes)
     for (const QStringList &args :
          {QStringList{}, QStringList{u"frobnicate"_s}, QStringList{u"find"_s},
           QStringList{u"common"_s, u"SKI"_s}, QStringList{u"genres"_s, u"x"_s},
-          QStringList{u"import"_s, QString()}}) {
+          QStringList{u"import"_s, QString()}, QStringList{u"combos"_s, u"x"_s},
+          QStringList{u"combos"_s, u"--min"_s}, QStringList{u"combos"_s, u"--min"_s, u"-1"_s},
+          QStringList{u"combos"_s, u"--min"_s, u"2x"_s}, QStringList{u"combos"_s, u"--topic"_s},
+          QStringList{u"combos"_s, u"--topic"_s, u"a"_s, u"--topic"_s, u"b"_s}}) {
         SCOPED_TRACE(args.join(u' ').toStdString());
         const TCliResult r = Run(args);
         EXPECT_EQ(r.exitCode, 2);
@@ -272,6 +275,56 @@ TEST_F(CliTest, PrintsTheFitMatrixAsCsv)
                                 "space,1,0\n"));
 }
 
+TEST_F(CliTest, CombosListsEveryPairingWithItsCommonTopics)
+{
+    // SKI lists a code the table lacks and itself; EMP shares nothing with it.
+    WriteBytes(Ini(), "[Config]\nGenresName=SKI,ARC,RPG,EMP\n"
+                      "[SKI]\nMinorGenres=ARC,XYZ,SKI,EMP\n"
+                      "Themes=Ninja,Pirates,\"Space Opera\",\"a,b\"\n"
+                      "[ARC]\nMinorGenres=SKI\nThemes=pirates,\"space opera\",\"A,B\",Zoo\n"
+                      "[RPG]\nMinorGenres=SKI\nThemes=ninja\n"
+                      "[EMP]\nDisplayName=空\n");
+    const QByteArray skiArc = "SKI\tARC\t3\tPirates,\"Space Opera\",\"a,b\"\n";
+    const QByteArray arcSki = "ARC\tSKI\t3\tpirates,\"space opera\",\"A,B\"\n";
+    const QByteArray rpgSki = "RPG\tSKI\t1\tninja\n";
+    const QByteArray csvHeader = "main,sub,count,topics\n";
+    const struct {
+        const char *name;
+        QStringList args;
+        QByteArray out;
+    } cases[] = {
+        {"every pairing, most common topics first",
+         {u"combos"_s},
+         skiArc + arcSki + rpgSki + "SKI\tEMP\t0\t\n"},
+        {"a whole topic, letter case ignored",
+         {u"combos"_s, u"--topic"_s, u"SPACE OPERA"_s},
+         skiArc + arcSki},
+        {"a part of a topic is no topic", {u"combos"_s, u"--topic"_s, u"Space"_s}, ""},
+        {"at least N", {u"combos"_s, u"--min"_s, u"1"_s}, skiArc + arcSki + rpgSki},
+        {"as CSV",
+         {u"combos"_s, u"--csv"_s},
+         csvHeader
+             + "SKI,ARC,3,\"Pirates,\"\"Space Opera\"\",\"\"a,b\"\"\"\n"
+               "ARC,SKI,3,\"pirates,\"\"space opera\"\",\"\"A,B\"\"\"\n"
+               "RPG,SKI,1,ninja\n"
+               "SKI,EMP,0,\n"},
+        {"options in any order",
+         {u"combos"_s, u"--csv"_s, u"--min"_s, u"0"_s, u"--topic"_s, u"ninja"_s},
+         csvHeader + "RPG,SKI,1,ninja\n"},
+        {"nothing at least N", {u"combos"_s, u"--min"_s, u"4"_s, u"--csv"_s}, csvHeader},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const TCliResult r = Run(c.args);
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.err, QByteArray());
+    }
+    const TCliResult last = RunCli({u"combos"_s, u"--min"_s, u"3"_s, u"--ini"_s, Ini()},
+                                   m_dir.filePath(u"unused.ini"_s));
+    EXPECT_EQ(last.out, skiArc + arcSki) << "--ini after the options";
+}
+
 TEST_F(CliTest, UsesTheDefaultFileAndCreatesIt)
 {
     const QString defaultIni = m_dir.filePath(u"Ludomatch.ini"_s);
@@ -339,10 +392,10 @@ TEST_F(CliTest, HelpVersionAndWhereTheSettingsFileIsNamed)
 
     // The usage lists every command, and a usage error prints it too.
     const QByteArray usage = RunCli({u"--help"_s}, Ini()).out;
-    for (const char *command :
-         {"genres", "common MAIN SUB", "find TOPIC", "match MAIN TOPIC", "scheme CODE",
-          "import [--dry-run] [GAME]", "locate", "save", "matrix", "set CODE FIELD VALUE",
-          "add CODE", "remove CODE", "standard", "check"})
+    for (const char *command : {"genres", "common MAIN SUB", "find TOPIC", "match MAIN TOPIC",
+                                "scheme CODE", "import [--dry-run] [GAME]", "locate", "save",
+                                "matrix", "set CODE FIELD VALUE", "add CODE", "remove CODE",
+                                "standard", "check", "combos [--topic NAME] [--min N] [--csv]"})
         EXPECT_TRUE(usage.contains(QByteArray("\n  ") + command)) << command;
     EXPECT_TRUE(RunCli({}, Ini()).err.endsWith(usage));
 }

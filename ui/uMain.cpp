@@ -23,6 +23,7 @@
 #include "TopicSelector.h"
 #include "uAbout.h"
 #include "uCheck.h"
+#include "uCombos.h"
 #include "uGenres.h"
 
 #include <QAbstractItemView>
@@ -197,6 +198,10 @@ void TfrmMain::BuildMenu()
     separator(mniEdit, u"mniN3"_s);
     item(mniEdit, u"mniCheckTable"_s, u"检查资料"_s, &TfrmMain::mniCheckTableClick);
     item(mniEdit, u"mniOpenFolder"_s, u"打开配置文件所在文件夹"_s, &TfrmMain::mniOpenFolderClick);
+
+    QMenu *mniTools = menuBar()->addMenu(u"工具"_s);
+    mniTools->setObjectName(u"mniTools"_s);
+    item(mniTools, u"mniCombos"_s, u"组合总览"_s, &TfrmMain::mniCombosClick);
 
     QMenu *mniHelp = menuBar()->addMenu(u"帮助"_s);
     mniHelp->setObjectName(u"mniHelp"_s);
@@ -382,6 +387,8 @@ void TfrmMain::ShowTable()
     }
     for (QComboBox *selector : {m_mainGenre, m_matchGenre, design})
         WidenList(selector);
+    if (m_combos)
+        m_combos->ShowTable(m_gameConfig, m_genresList);
 }
 
 void TfrmMain::Saved(const QList<TSaveConflict> &conflicts)
@@ -647,6 +654,29 @@ void TfrmMain::LookForGameUpdate()
         m_lastChosenGame = game;
         m_status->GameChanged(preview.summary);
     }
+}
+
+void TfrmMain::mniCombosClick()
+{
+    if (!m_combos) {
+        m_combos = new TfrmCombos(this);
+        ConnectGuarded(m_combos, &TfrmCombos::PairChosen, this, &TfrmMain::ChoosePair);
+    }
+    m_combos->Open(m_gameConfig, m_genresList);
+}
+
+void TfrmMain::ChoosePair(int mainIndex, const QString &subCode)
+{
+    if (mainIndex < 0 || mainIndex >= m_mainGenre->count())
+        return;
+    m_mainGenre->setCurrentIndex(mainIndex);
+    cbbTypeChange(mainIndex);
+    const int sub = m_subGenre->findData(subCode);
+    m_subGenre->setCurrentIndex(sub);
+    if (sub >= 0)
+        cbbSubTypeChange(sub);
+    raise();
+    activateWindow();
 }
 
 void TfrmMain::mniAboutClick()

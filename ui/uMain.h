@@ -12,6 +12,7 @@ class QGroupBox;
 class QScrollArea;
 class QPushButton;
 class TDesignPanelBox;
+class TfrmCombos;
 class TOutputArea;
 class TSettingsWatcher;
 class TStatusLine;
@@ -64,6 +65,7 @@ private:
     bool ImportGame(const QString &game);
     bool FillStandardGenres();
     void mniCheckTableClick();
+    void mniCombosClick();
     void mniAboutClick();
 
     // Loads the table and fills the selectors, as the first show does.
@@ -82,6 +84,8 @@ private:
     void TellRollBack();
 
     void ShowScheme(const QString &code);
+    // The pair chosen in the overview, as if the player had picked it.
+    void ChoosePair(int mainIndex, const QString &subCode);
 
     TSettingsFile m_settings;
     TGameConfig m_gameConfig;
@@ -92,6 +96,7 @@ private:
     TSettingsWatcher *m_watcher = nullptr; // from the first show on
     TStatusLine *m_status = nullptr;       // stbMain
     QFileDialog *m_openDialog = nullptr;   // dlgOpenFile
+    TfrmCombos *m_combos = nullptr;        // frmCombos, from its first opening
     QString m_lastChosenGame;              // offered again by the next import
 
     // The controls, with the object names they are found by.

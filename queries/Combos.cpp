@@ -1,0 +1,110 @@
+#include "Combos.h"
+
+#include "GenreCode.h"
+
+#include <algorithm>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+QStringList TComboRow::Topics() const
+{
+    QStringList copies;
+    copies.reserve(topics.size());
+    for (const QStringView topic : topics)
+        copies.append(topic.toString());
+    return copies;
+}
+
+TCombos::TCombos(const TGameConfig &RecArr, const TGenresList &genresList)
+    : m_table(RecArr)
+{
+    const qsizetype genres = m_table.GameGenres.size();
+    std::vector<const TTopicLists::TList *> themes;
+    themes.reserve(static_cast<std::size_t>(genres));
+    for (const TGameGenresData &genre : m_table.GameGenres)
+        themes.push_back(&m_lists.Read(genre.Themes));
+
+    // The main genre that last paired with each genre: a sub-genre listed
+    // twice gets one row.
+    std::vector<qsizetype> pairedWith(static_cast<std::size_t>(genres), -1);
+    for (qsizetype main = 0; main < genres; ++main) {
+        const TGameGenresData &genre = m_table.GameGenres[main];
+        for (TCommaItems codes(genre.MinorGenres); codes.Next();) {
+            const qsizetype sub = genresList.IndexOfName(codes.Item());
+            if (sub < 0 || sub >= genres || sub == main || SameCode(codes.Item(), genre.GenresName)
+                || pairedWith[static_cast<std::size_t>(sub)] == main)
+                continue;
+            pairedWith[static_cast<std::size_t>(sub)] = main;
+            m_rows.append({main, sub,
+                           m_lists.Common(*themes[static_cast<std::size_t>(main)],
+                                          *themes[static_cast<std::size_t>(sub)])});
+        }
+    }
+    std::sort(m_rows.begin(), m_rows.end(), [](const TComboRow &a, const TComboRow &b) {
+        if (a.Count() != b.Count())
+            return a.Count() > b.Count();
+        return a.main != b.main ? a.main < b.main : a.sub < b.sub;
+    });
+}
+
+namespace {
+
+bool GenreHolds(const TGameGenresData &genre, const QString &text)
+{
+    return genre.DisplayName.contains(text, Qt::CaseInsensitive)
+           || genre.GenresName.contains(text, Qt::CaseInsensitive);
+}
+
+} // namespace
+
+bool ComboShown(const TComboRow &row, const TComboFilter &filter, const TGameConfig &table)
+{
+    if (row.Count() < filter.minCount || (filter.main >= 0 && row.main != filter.main))
+        return false;
+    if (filter.topic
+        && std::none_of(row.topics.cbegin(), row.topics.cend(),
+                        [&](QStringView topic) { return SameItem(topic, *filter.topic); }))
+        return false;
+    if (filter.text.isEmpty() || GenreHolds(table.GameGenres[row.main], filter.text)
+        || GenreHolds(table.GameGenres[row.sub], filter.text))
+        return true;
+    return std::any_of(row.topics.cbegin(), row.topics.cend(), [&](QStringView topic) {
+        return topic.contains(filter.text, Qt::CaseInsensitive);
+    });
+}
+
+QList<TComboRow> FilterCombos(const QList<TComboRow> &rows, const TComboFilter &filter,
+                              const TGameConfig &table)
+{
+    QList<TComboRow> shown;
+    for (const TComboRow &row : rows) {
+        if (ComboShown(row, filter, table))
+            shown.append(row);
+    }
+    return shown;
+}
+
+QString ComboTopicsText(const QStringList &topics)
+{
+    QStringList written;
+    written.reserve(topics.size());
+    for (const QString &topic : topics) {
+        const bool quoted = topic.isEmpty() || topic.contains(u'"') || NeedsQuotes(topic);
+        written.append(quoted ? QuotedItem(topic) : topic);
+    }
+    return written.join(u',');
+}
+
+QString CsvRecord(const QStringList &fields)
+{
+    QStringList written;
+    written.reserve(fields.size());
+    for (const QString &field : fields) {
+        const bool quoted = std::any_of(field.cbegin(), field.cend(), [](QChar c) {
+            return c == u',' || c == u'"' || IsBlank(c);
+        });
+        written.append(quoted ? QuotedItem(field) : field);
+    }
+    return written.join(u',');
+}

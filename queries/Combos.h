@@ -1,0 +1,77 @@
+#pragma once
+
+#include "CommonTopics.h"
+#include "GenresList.h"
+#include "GenreTable.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <optional>
+
+// The overview of every pairing of a main genre with a sub-genre that it lists:
+// the topics the two have in common, for planning a game at a glance.
+
+// One pairing. The genres are given by their index in the table.
+struct TComboRow {
+    qsizetype main = -1;
+    qsizetype sub = -1;
+    // The common topics, exactly as the common-topics answer gives them for the
+    // pair: the main genre's items that the sub-genre holds, in its writing and
+    // order. Views into the TCombos that built the row.
+    QList<QStringView> topics;
+
+    qsizetype Count() const { return topics.size(); }
+    QStringList Topics() const;
+};
+
+// One row for each main genre and each sub-genre that it lists in MinorGenres
+// and the table has, once however often it is listed; a genre that names itself
+// is passed over, as a code the table lacks is. A pair with no common topic has
+// a row too. Sorted by the number of common topics, highest first, then by the
+// table order of the main genre, then of the sub-genre. Built in one pass over
+// the table: each genre's topics are read and folded once, whatever its
+// pairings, and no topic is copied.
+class TCombos {
+public:
+    TCombos(const TGameConfig &RecArr, const TGenresList &genresList);
+    TCombos(const TCombos &) = delete;
+    TCombos &operator=(const TCombos &) = delete;
+
+    // The table the rows were built from: a copy that shares its texts.
+    const TGameConfig &Table() const { return m_table; }
+    const QList<TComboRow> &Rows() const { return m_rows; }
+
+private:
+    const TGameConfig m_table; // the topics' views point into its texts
+    TTopicLists m_lists;       // and into the quoted items kept here
+    QList<TComboRow> m_rows;
+};
+
+// Which of the built rows to show; every part left at its default keeps all.
+struct TComboFilter {
+    // Held, letter case ignored, by the display name or the code of either
+    // genre or by one of the common topics.
+    QString text = {};
+    qsizetype main = -1; // the main genre's index in the table
+    qsizetype minCount = 0;
+    // A common topic, whole, letter case ignored.
+    std::optional<QString> topic = {};
+};
+
+bool ComboShown(const TComboRow &row, const TComboFilter &filter, const TGameConfig &table);
+// The rows that the filter shows, in their order.
+QList<TComboRow> FilterCombos(const QList<TComboRow> &rows, const TComboFilter &filter,
+                              const TGameConfig &table);
+
+// The topics as one text: joined by ",", an item that is empty or holds a
+// comma, a double quote or a blank in double quotes (its quotes doubled), as
+// the settings file writes them, so that splitting the text gives them back.
+QString ComboTopicsText(const QStringList &topics);
+
+// One CSV record (RFC 4180), without its line end: a field that holds a comma,
+// a double quote or a blank (line breaks included) in double quotes, its quotes
+// doubled.
+QString CsvRecord(const QStringList &fields);

@@ -1,0 +1,388 @@
+#include "uCombos.h"
+
+#include "Controls.h"
+#include "ErrorDisplay.h"
+#include "FileAccess.h"
+
+#include <QAbstractTableModel>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
+#include <numeric>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+enum Column { kMain, kSub, kCount, kTopics, kMarket, kColumns };
+
+// A cell shows so much of a long list of topics; the copy and the export give it whole.
+constexpr qsizetype kShownTopicsLength = 400;
+
+QString TopicsShown(const QList<QStringView> &topics)
+{
+    QString shown;
+    for (qsizetype i = 0; i < topics.size(); ++i) {
+        if (i > 0)
+            shown += u'、';
+        shown += topics[i];
+    }
+    return shown;
+}
+
+// What a genre is called in the overview: its display name, or its code where
+// it has none.
+QString GenreShown(const TGameGenresData &genre)
+{
+    return genre.DisplayName.isEmpty() ? genre.GenresName : genre.DisplayName;
+}
+
+} // namespace
+
+// The built rows of one table, the ones the filter shows, in the order sorted.
+class TCombosModel final : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void SetTable(const TGameConfig &config, const TGenresList &genresList)
+    {
+        beginResetModel();
+        m_combos = std::make_unique<TCombos>(config, genresList);
+        Refilter();
+        endResetModel();
+    }
+    void SetFilter(const TComboFilter &filter)
+    {
+        beginResetModel();
+        m_filter = filter;
+        Refilter();
+        endResetModel();
+    }
+
+    const TGameConfig &Config() const { return m_combos->Table(); }
+    const QList<TComboRow> &Rows() const { return m_combos->Rows(); }
+    qsizetype Total() const { return Rows().size(); }
+    const TComboRow &RowAt(int row) const { return Rows()[m_shown[static_cast<std::size_t>(row)]]; }
+
+    // A cell's whole text, as copied and exported.
+    QString Text(int row, int column) const
+    {
+        const TComboRow &r = RowAt(row);
+        switch (column) {
+        case kMain:
+            return GenreShown(Config().GameGenres[r.main]);
+        case kSub:
+            return GenreShown(Config().GameGenres[r.sub]);
+        case kCount:
+            return QString::number(r.Count());
+        case kTopics:
+            return TopicsShown(r.topics);
+        default:
+            return Config().GameGenres[r.main].Customer;
+        }
+    }
+
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(m_shown.size());
+    }
+    int columnCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : kColumns;
+    }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid())
+            return {};
+        const TComboRow &row = RowAt(index.row());
+        switch (role) {
+        case Qt::DisplayRole:
+            if (index.column() == kCount)
+                return static_cast<int>(row.Count()); // a number, shown and sorted as one
+            if (index.column() == kTopics)
+                return Shortened(Text(index.row(), kTopics));
+            return Text(index.row(), index.column());
+        case Qt::ToolTipRole:
+            if (index.column() == kMain || index.column() == kSub)
+                return Config().GameGenres[index.column() == kMain ? row.main : row.sub].GenresName;
+            if (index.column() == kTopics)
+                return Shortened(Text(index.row(), kTopics));
+            return {};
+        case Qt::TextAlignmentRole:
+            if (index.column() == kCount)
+                return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+            return {};
+        default:
+            return {};
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal && role == Qt::InitialSortOrderRole)
+            return section == kCount ? Qt::DescendingOrder : Qt::AscendingOrder; // most first
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+            return QAbstractTableModel::headerData(section, orientation, role);
+        static const QString captions[kColumns] = {u"主类型"_s, u"子类型"_s, u"共同主题数"_s,
+                                                   u"共同主题"_s, u"目标市场"_s};
+        return section >= 0 && section < kColumns ? captions[section] : QVariant();
+    }
+
+    void sort(int column, Qt::SortOrder order) override
+    {
+        beginResetModel();
+        m_sortColumn = column;
+        m_order = order;
+        Sort();
+        endResetModel();
+    }
+
+private:
+    static QString Shortened(const QString &text)
+    {
+        return text.size() <= kShownTopicsLength ? text : text.left(kShownTopicsLength) + u'…';
+    }
+
+    void Refilter()
+    {
+        m_shown.clear();
+        for (qsizetype i = 0; i < Rows().size(); ++i) {
+            if (ComboShown(Rows()[i], m_filter, Config()))
+                m_shown.push_back(i);
+        }
+        Sort();
+    }
+
+    // Rows that sort alike keep the order they were built in: most common
+    // topics first, then the table's order.
+    void Sort()
+    {
+        std::sort(m_shown.begin(), m_shown.end());
+        const bool up = m_order == Qt::AscendingOrder;
+        if (m_sortColumn == kCount) {
+            std::stable_sort(m_shown.begin(), m_shown.end(), [&](qsizetype a, qsizetype b) {
+                return up ? Rows()[a].Count() < Rows()[b].Count()
+                          : Rows()[b].Count() < Rows()[a].Count();
+            });
+            return;
+        }
+        std::vector<QString> keys(static_cast<std::size_t>(Rows().size()));
+        for (std::size_t i = 0; i < m_shown.size(); ++i)
+            keys[static_cast<std::size_t>(m_shown[i])] = Text(static_cast<int>(i), m_sortColumn);
+        std::stable_sort(m_shown.begin(), m_shown.end(), [&](qsizetype a, qsizetype b) {
+            const int compared = QString::localeAwareCompare(keys[static_cast<std::size_t>(a)],
+                                                             keys[static_cast<std::size_t>(b)]);
+            return up ? compared < 0 : compared > 0;
+        });
+    }
+
+    std::unique_ptr<TCombos> m_combos = std::make_unique<TCombos>(TGameConfig(), TGenresList());
+    TComboFilter m_filter;
+    std::vector<qsizetype> m_shown; // positions in the rows
+    int m_sortColumn = kCount;
+    Qt::SortOrder m_order = Qt::DescendingOrder;
+};
+
+TfrmCombos::TfrmCombos(QWidget *parent)
+    : QWidget(parent, Qt::Window)
+{
+    setObjectName(u"frmCombos"_s);
+    setWindowTitle(u"组合总览"_s);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(BuildFilters());
+
+    m_model = new TCombosModel(this);
+    m_view = Named(new QTableView(this), u"tblCombos"_s);
+    m_view->setModel(m_model);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->setWordWrap(false);
+    m_view->verticalHeader()->hide();
+    m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    QHeaderView *header = m_view->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setSectionResizeMode(kTopics, QHeaderView::Stretch);
+    for (const auto &[column, width] :
+         {std::pair{kMain, 110}, {kSub, 110}, {kCount, 90}, {kMarket, 90}})
+        header->resizeSection(column, width);
+    // Most common topics first until the player sorts otherwise.
+    header->setSortIndicator(kCount, Qt::DescendingOrder);
+    m_view->setSortingEnabled(true);
+    layout->addWidget(m_view, 1);
+
+    m_copy = Named(new QAction(u"复制"_s, m_view), u"actCombosCopy"_s);
+    m_copy->setShortcut(QKeySequence::Copy);
+    m_copy->setShortcutContext(Qt::WidgetShortcut);
+    m_view->addAction(m_copy);
+    m_view->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_view->installEventFilter(this);
+
+    auto *bottom = new QHBoxLayout;
+    m_shown = Named(new QLabel(this), u"lblCombosShown"_s);
+    bottom->addWidget(m_shown, 1);
+    m_export = Named(new QPushButton(u"导出 CSV…"_s, this), u"btnCombosExport"_s);
+    bottom->addWidget(m_export);
+    layout->addLayout(bottom);
+
+    ConnectGuarded(m_view, &QTableView::doubleClicked, this,
+                   [this](const QModelIndex &index) { ChooseRow(index.row()); });
+    ConnectGuarded(m_copy, &QAction::triggered, this, &TfrmCombos::CopyClick);
+    ConnectGuarded(m_export, &QPushButton::clicked, this, &TfrmCombos::ExportClick);
+
+    // Roomy, but never beyond a small or scaled screen.
+    QSize size(760, 460);
+    if (const QScreen *shown = parent ? parent->screen() : screen())
+        size = size.boundedTo(shown->availableGeometry().size() - QSize(20, 60));
+    resize(size);
+}
+
+QLayout *TfrmCombos::BuildFilters()
+{
+    auto *row = new QHBoxLayout;
+    m_text = Named(new QLineEdit(this), u"edtCombosText"_s);
+    m_text->setPlaceholderText(u"类型名称、代码或主题"_s);
+    m_text->setClearButtonEnabled(true);
+    row->addWidget(m_text, 1);
+    m_main = Named(new QComboBox(this), u"cbbCombosMain"_s);
+    m_main->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    row->addWidget(m_main);
+    m_min = Named(new QSpinBox(this), u"spnCombosMin"_s);
+    m_min->setRange(0, 999999);
+    m_min->setPrefix(u"至少 "_s);
+    m_min->setSuffix(u" 个共同主题"_s);
+    row->addWidget(m_min);
+
+    ConnectGuarded(m_text, &QLineEdit::textChanged, this, &TfrmCombos::Filter);
+    // A selection event is the user's: activated, never a change made from code.
+    ConnectGuarded(m_main, &QComboBox::activated, this, &TfrmCombos::Filter);
+    ConnectGuarded(m_min, &QSpinBox::valueChanged, this, &TfrmCombos::Filter);
+    return row;
+}
+
+void TfrmCombos::ShowTable(const TGameConfig &config, const TGenresList &genresList)
+{
+    // The main genre chosen stays chosen while the table has it.
+    const QString chosen =
+        m_main->currentIndex() > 0 ? m_main->currentData().toString() : QString();
+    m_main->clear();
+    m_main->addItem(u"全部主类型"_s, QString());
+    for (const TGameGenresData &genre : config.GameGenres)
+        m_main->addItem(GenreShown(genre), genre.GenresName);
+    const int again = chosen.isNull() ? 0 : m_main->findData(chosen);
+    m_main->setCurrentIndex(std::max(again, 0));
+    m_model->SetTable(config, genresList);
+    Filter();
+}
+
+void TfrmCombos::Open(const TGameConfig &config, const TGenresList &genresList)
+{
+    ShowTable(config, genresList);
+    show();
+    raise();
+    activateWindow();
+}
+
+void TfrmCombos::Filter()
+{
+    TComboFilter filter;
+    filter.text = m_text->text();
+    filter.main = m_main->currentIndex() - 1; // the first item is every main genre
+    filter.minCount = m_min->value();
+    m_model->SetFilter(filter);
+    m_shown->setText(u"显示 %1 个组合，共 %2 个"_s.arg(m_model->rowCount()).arg(m_model->Total()));
+}
+
+void TfrmCombos::ChooseRow(int row)
+{
+    if (row < 0 || row >= m_model->rowCount())
+        return;
+    const TComboRow &pair = m_model->RowAt(row);
+    Q_EMIT PairChosen(static_cast<int>(pair.main),
+                      m_model->Config().GameGenres[pair.sub].GenresName);
+}
+
+bool TfrmCombos::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_view || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        RunGuarded(this, [&] { ChooseRow(m_view->currentIndex().row()); });
+        return true;
+    }
+    if (key->matches(QKeySequence::Copy)) {
+        RunGuarded(this, [&] { CopyClick(); });
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// The selected rows, as they are shown, one line each, the cells separated by tabs.
+void TfrmCombos::CopyClick()
+{
+    QModelIndexList selected = m_view->selectionModel()->selectedRows();
+    if (selected.isEmpty())
+        return;
+    std::sort(selected.begin(), selected.end(),
+              [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
+    QString text;
+    for (const QModelIndex &index : std::as_const(selected)) {
+        QStringList cells;
+        for (int column = 0; column < kColumns; ++column) {
+            QString cell = m_model->Text(index.row(), column);
+            // A tab or a line break inside a cell would make another cell or row.
+            for (QChar &c : cell) {
+                if (c == u'\t' || c == u'\n' || c == u'\r')
+                    c = u' ';
+            }
+            cells.append(cell);
+        }
+        text += cells.join(u'\t') + u'\n';
+    }
+    QApplication::clipboard()->setText(text);
+}
+
+// The rows shown, in their order, as CSV with a byte-order mark: spreadsheet
+// programs on Windows read a file without one in the system's code page.
+void TfrmCombos::ExportClick()
+{
+    if (!m_saveDialog) {
+        m_saveDialog = Named(new QFileDialog(this, u"导出组合总览"_s), u"dlgCombosExport"_s);
+        m_saveDialog->setAcceptMode(QFileDialog::AcceptSave);
+        m_saveDialog->setFileMode(QFileDialog::AnyFile);
+        m_saveDialog->setOptions(QFileDialog::DontUseNativeDialog);
+        m_saveDialog->setNameFilter(u"CSV 文件 (*.csv)"_s);
+        m_saveDialog->setDefaultSuffix(u"csv"_s);
+        m_saveDialog->selectFile(u"组合总览.csv"_s);
+    }
+    if (m_saveDialog->exec() != QDialog::Accepted || m_saveDialog->selectedFiles().isEmpty())
+        return;
+    QString csv =
+        CsvRecord({u"主类型"_s, u"子类型"_s, u"共同主题数"_s, u"共同主题"_s, u"目标市场"_s})
+        + u"\r\n"_s;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        csv += CsvRecord({m_model->Text(row, kMain), m_model->Text(row, kSub),
+                          m_model->Text(row, kCount), ComboTopicsText(m_model->RowAt(row).Topics()),
+                          m_model->Text(row, kMarket)})
+               + u"\r\n"_s;
+    }
+    ReplaceFile(m_saveDialog->selectedFiles().constFirst(), "\xEF\xBB\xBF" + csv.toUtf8());
+}

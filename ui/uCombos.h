@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Combos.h"
+#include "GenresList.h"
+#include "GenreTable.h"
+
+#include <QWidget>
+
+class QAction;
+class QComboBox;
+class QFileDialog;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTableView;
+class TCombosModel;
+
+// The overview of every main genre and sub-genre pair with its common topics:
+// sortable by any column, filtered as the player types, copied and exported.
+// A window of its own beside the main window, which gives it the table each
+// time it shows the table anew.
+class TfrmCombos final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TfrmCombos(QWidget *parent = nullptr);
+
+    // Shows the pairings of this table; the filters and the sort order stay.
+    void ShowTable(const TGameConfig &config, const TGenresList &genresList);
+    // Shows the table and brings the window forward.
+    void Open(const TGameConfig &config, const TGenresList &genresList);
+
+Q_SIGNALS:
+    // The player chose a row: the main genre's index in the table and the
+    // sub-genre's code.
+    void PairChosen(int mainIndex, const QString &subCode);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QLayout *BuildFilters();
+    void Filter();
+    void ChooseRow(int row);
+    void CopyClick();
+    void ExportClick();
+
+    TCombosModel *m_model = nullptr;
+    QLineEdit *m_text = nullptr;         // edtCombosText
+    QComboBox *m_main = nullptr;         // cbbCombosMain
+    QSpinBox *m_min = nullptr;           // spnCombosMin
+    QTableView *m_view = nullptr;        // tblCombos
+    QLabel *m_shown = nullptr;           // lblCombosShown
+    QAction *m_copy = nullptr;           // actCombosCopy
+    QPushButton *m_export = nullptr;     // btnCombosExport
+    QFileDialog *m_saveDialog = nullptr; // dlgCombosExport, made at the first export
+};
