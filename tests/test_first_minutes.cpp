@@ -20,7 +20,11 @@ namespace {
 // names with blanks, keys into the menus, words on what happened.
 class FirstMinutesTest : public TWindowTest {
 protected:
-    QString Status() const { return m_window->findChild<TStatusLine *>()->Text(); }
+    QString Status() const
+    {
+        const auto *status = m_window->findChild<TStatusLine *>();
+        return status ? status->Text() : QString();
+    }
     QPushButton *Button(const QString &name) const { return Get<QPushButton>(name); }
 
     // A game whose first topic fits SKI and ARC, its second SKI and its third ARC.

@@ -395,7 +395,11 @@ TEST_F(GenreEditorTest, AddsRemovesAndMovesGenres)
         ASSERT_EQ(genres->count(), 3);
         EXPECT_EQ(genres->currentRow(), 2);
         Retype(Find<QLineEdit>(editor, u"edtDisplayName"_s), u"即时战略"_s);
-        Click(Find<QPushButton>(editor, u"btnMoveUp"_s));
+        // Enter on the focused button presses it; the dialog stays open.
+        auto *up = Find<QPushButton>(editor, u"btnMoveUp"_s);
+        up->setFocus();
+        QTest::keyClick(up, Qt::Key_Return);
+        EXPECT_TRUE(editor->isVisible());
         EXPECT_EQ(genres->item(1)->text(), u"RTS  即时战略"_s);
 
         Select(editor, 0);

@@ -12,6 +12,13 @@
 
 using namespace Qt::StringLiterals;
 
+void AfterTheFirstFrame(QObject *context, std::function<void()> work)
+{
+    QTimer::singleShot(0, context, [context, work = std::move(work)]() mutable {
+        QTimer::singleShot(0, context, std::move(work));
+    });
+}
+
 std::unique_ptr<TfrmMain> StartLudomatch(const QString &folder)
 {
     SetUpAppearance();
@@ -31,11 +38,12 @@ std::unique_ptr<TfrmMain> StartLudomatch(const QString &folder)
     }
     auto window = std::make_unique<TfrmMain>(settingsFolder + u'/');
     window->show();
-    QTimer::singleShot(0, window.get(), [window = window.get()] {
+    TfrmMain *shown = window.get();
+    AfterTheFirstFrame(shown, [shown] {
         InstallQtTranslations();
-        RunGuarded(window, [&] {
-            window->LookForGameUpdate();
-            window->OfferFirstRunGuide();
+        RunGuarded(shown, [&] {
+            shown->LookForGameUpdate();
+            shown->OfferFirstRunGuide();
         });
     });
     return window;

@@ -27,9 +27,6 @@ TStatusLine::TStatusLine(QWidget *parent)
     addWidget(m_text, 1);
     addPermanentWidget(m_import);
     m_import->hide();
-    // Out of the way until there is something to say: on a small screen the
-    // window's content has all of its height.
-    hide();
     connect(m_import, &QPushButton::clicked, this, &TStatusLine::ImportAgain);
 }
 
@@ -68,5 +65,4 @@ void TStatusLine::Say(const QString &text, bool offerImport)
     m_text->setText(text);
     m_text->setToolTip(text);
     m_import->setVisible(offerImport);
-    show();
 }

@@ -8,7 +8,7 @@ class QPushButton;
 
 // The line at the bottom of the main window: what the program just did, in a
 // few words, and, when the game has changed since the last import, a button that
-// imports again. Hidden until it first has something to say.
+// imports again.
 class TStatusLine final : public QStatusBar {
     Q_OBJECT
 

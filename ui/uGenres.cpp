@@ -5,6 +5,7 @@
 #include "DesignCaptions.h"
 #include "DesignPanel.h"
 #include "ErrorDisplay.h"
+#include "KeyboardWays.h"
 #include "Scheme.h"
 #include "SettingsFile.h"
 #include "TableWording.h"
@@ -120,6 +121,7 @@ QWidget *TfrmGenres::BuildListColumn(QWidget *parent)
     const auto button = [&](const QString &name, const QString &caption) {
         auto *b = Named(new QPushButton(caption, column), name);
         b->setAutoDefault(false); // Enter in a field means OK, not "add"
+        PressOnEnter(b);          // but on the button itself, the button
         return b;
     };
     QPushButton *add = button(u"btnAddGenre"_s, u"添加…"_s);

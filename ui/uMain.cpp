@@ -16,6 +16,7 @@
 #include "ScreenFit.h"
 #include "SettingsFile.h"
 #include "SettingsWatcher.h"
+#include "Startup.h"
 #include "StatusLine.h"
 #include "SteamLibraries.h"
 #include "TableCheck.h"
@@ -162,9 +163,6 @@ TfrmMain::TfrmMain(const QString &appPath, QWidget *parent)
     // A selection event is the user's: activated, never a change made from code.
     ConnectGuarded(m_design->GenreSelector(), &QComboBox::activated, this, &TfrmMain::cbb1Change);
     SetTabOrder();
-    m_status = new TStatusLine(this);
-    setStatusBar(m_status);
-    ConnectGuarded(m_status, &TStatusLine::ImportAgain, this, &TfrmMain::mniLoadGFileClick);
     new TMenuKeys(this);
     // The client area is the part below the menu bar.
     resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
@@ -206,6 +204,19 @@ void TfrmMain::BuildMenu()
     QMenu *mniHelp = menuBar()->addMenu(u"帮助"_s);
     mniHelp->setObjectName(u"mniHelp"_s);
     item(mniHelp, u"mniAbout"_s, u"关于"_s, &TfrmMain::mniAboutClick);
+}
+
+// Made when it first has something to say: until then the window has no use
+// for it, and its content has the whole height.
+TStatusLine *TfrmMain::Status()
+{
+    if (!m_status) {
+        m_status = new TStatusLine(this);
+        setStatusBar(m_status);
+        m_status->show(); // a child made after the window was shown is not shown with it
+        ConnectGuarded(m_status, &TStatusLine::ImportAgain, this, &TfrmMain::mniLoadGFileClick);
+    }
+    return m_status;
 }
 
 QFileDialog *TfrmMain::OpenFileDialog()
@@ -304,7 +315,7 @@ void TfrmMain::FormShow()
 {
     RunGuarded(this, [&] { LoadTable(); });
     // Once the window is on screen: nothing that it does is needed for the first frame.
-    QTimer::singleShot(0, this, [this] { RunGuarded(this, [&] { AfterFirstShow(); }); });
+    AfterTheFirstFrame(this, [this] { RunGuarded(this, [&] { AfterFirstShow(); }); });
 }
 
 void TfrmMain::AfterFirstShow()
@@ -396,7 +407,7 @@ void TfrmMain::Saved(const QList<TSaveConflict> &conflicts)
     m_genresList.Clear();
     ListGenres(m_gameConfig, m_genresList);
     ShowTable();
-    m_status->Saved(m_settings.Path());
+    Status()->Saved(m_settings.Path());
     TellRollBack();
     if (!conflicts.isEmpty())
         ShowErrorDisplay(this, ConflictMessage(conflicts));
@@ -422,7 +433,7 @@ void TfrmMain::ReloadIfChanged()
     m_gameConfig = std::move(table);
     m_genresList = std::move(list);
     ShowTable();
-    m_status->Reloaded(m_settings.Path());
+    Status()->Reloaded(m_settings.Path());
     TellRollBack();
 }
 
@@ -495,7 +506,7 @@ void TfrmMain::btn1Click()
     GetGenresMateT(topic, m_gameConfig, lines);
     m_results->ShowText(lines.join(u'\n'), m_spacedTopics);
     if (lines.size() == headings)
-        m_status->NothingFound(topic);
+        Status()->NothingFound(topic);
 }
 
 void TfrmMain::btnMateClick()
@@ -535,7 +546,7 @@ bool TfrmMain::ImportGame(const QString &game)
     const bool imported = result.outcome == TImportOutcome::Imported;
     if (imported) {
         Saved(result.conflicts);
-        m_status->Imported(result.summary);
+        Status()->Imported(result.summary);
     }
     QMessageBox box(imported ? QMessageBox::Information : QMessageBox::Critical,
                     imported ? u"提示"_s : u"错误"_s, result.message, QMessageBox::Ok, this);
@@ -652,7 +663,7 @@ void TfrmMain::LookForGameUpdate()
         return;
     if (preview.outcome == TImportOutcome::Imported && preview.changesTopics) {
         m_lastChosenGame = game;
-        m_status->GameChanged(preview.summary);
+        Status()->GameChanged(preview.summary);
     }
 }
 

@@ -44,6 +44,7 @@ private:
     QWidget *BuildTypesColumn(QWidget *parent);
 
     QFileDialog *OpenFileDialog();
+    TStatusLine *Status();
 
     // Event handlers.
     void FormShow();
@@ -94,7 +95,7 @@ private:
     bool m_shown = false;
 
     TSettingsWatcher *m_watcher = nullptr; // from the first show on
-    TStatusLine *m_status = nullptr;       // stbMain
+    TStatusLine *m_status = nullptr;       // stbMain, once it has something to say
     QFileDialog *m_openDialog = nullptr;   // dlgOpenFile
     TfrmCombos *m_combos = nullptr;        // frmCombos, from its first opening
     QString m_lastChosenGame;              // offered again by the next import
