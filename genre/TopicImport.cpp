@@ -96,31 +96,33 @@ QString JoinTopics(const QStringList &names, const std::vector<qsizetype> &topic
 }
 
 // The fit file's tokens that name no genre, each with the number of lines that
-// hold it; a token is the same token in any letter case.
-QList<TUnknownToken> UnknownTokens(const QStringList &fitLines, const TCodeLookup &lookup)
-{
-    QList<TUnknownToken> unknown;
-    QHash<QString, qsizetype> indexOf; // CodeKey of a token -> its entry
-    std::vector<qsizetype> lastLine;   // of each entry, so that a line counts once
-    for (qsizetype i = 0; i < fitLines.size(); ++i) {
-        ForEachEnclosed(TrimBlanks(fitLines[i]), u'<', u'>', [&](QStringView token) {
-            if (token.isEmpty() || lookup.Find(token) >= 0)
-                return;
-            const QString key = CodeKey(token);
-            auto found = indexOf.constFind(key);
-            if (found == indexOf.cend()) {
-                found = indexOf.insert(key, unknown.size());
-                unknown.append({token.toString(), 0});
-                lastLine.push_back(-1);
-            }
-            if (lastLine[static_cast<std::size_t>(*found)] != i) {
-                lastLine[static_cast<std::size_t>(*found)] = i;
-                ++unknown[*found].lines;
-            }
-        });
+// hold it; a token is the same token in any letter case. Told of each such token
+// as the import meets it, line by line.
+class TUnknownTally {
+public:
+    void Note(QStringView token, qsizetype line)
+    {
+        if (token.isEmpty())
+            return;
+        const QString key = CodeKey(token);
+        auto found = m_indexOf.constFind(key);
+        if (found == m_indexOf.cend()) {
+            found = m_indexOf.insert(key, m_unknown.size());
+            m_unknown.append({token.toString(), 0});
+            m_lastLine.push_back(-1);
+        }
+        if (m_lastLine[static_cast<std::size_t>(*found)] != line) {
+            m_lastLine[static_cast<std::size_t>(*found)] = line;
+            ++m_unknown[*found].lines;
+        }
     }
-    return unknown;
-}
+    QList<TUnknownToken> Take() { return std::move(m_unknown); }
+
+private:
+    QList<TUnknownToken> m_unknown;
+    QHash<QString, qsizetype> m_indexOf; // CodeKey of a token -> its entry
+    std::vector<qsizetype> m_lastLine;   // of each entry, so that a line counts once
+};
 
 } // namespace
 
@@ -152,11 +154,19 @@ void ImportGameThemes(const QStringList &fitLines, const QStringList &nameLines,
         if (NeedsQuotes(name))
             name = QuotedItem(name);
     }
+    // One pass over the fit file: the lines that have a name give their topic to
+    // each genre they name; every line may name a genre the table lacks.
+    TUnknownTally unknownTally;
     qsizetype collectedChars = 0;
-    for (qsizetype i = 0; i < named; ++i) {
+    for (qsizetype i = 0; i < fitLines.size(); ++i) {
         ForEachEnclosed(TrimBlanks(fitLines[i]), u'<', u'>', [&](QStringView token) {
             const qsizetype genre = lookup.Find(token);
-            if (genre < 0)
+            if (genre < 0) {
+                if (unknown)
+                    unknownTally.Note(token, i);
+                return;
+            }
+            if (i >= named)
                 return;
             collectedChars += names[i].size() + 1;
             if (collectedChars > kMaxCollectedChars)
@@ -173,5 +183,5 @@ void ImportGameThemes(const QStringList &fitLines, const QStringList &nameLines,
     }
     config.ThemesName = names.join(u',');
     if (unknown)
-        *unknown = UnknownTokens(fitLines, lookup);
+        *unknown = unknownTally.Take();
 }
