@@ -6,6 +6,9 @@
 
 #include <QHashFunctions>
 
+#include <algorithm>
+#include <cstring>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -172,6 +175,7 @@ TIniDocument::TIniDocument()
     : m_newline("\n")
     , m_slots(16, kEmptySlot)
 {
+    m_bytesAreUtf8OfText = true; // no bytes yet, and UTF-8 from the first
     m_sections.append(Section());
 }
 
@@ -188,6 +192,7 @@ TIniDocument TIniDocument::FromBytes(const QByteArray &bytes)
     doc.m_bytes = bytes;
     doc.m_bomLength = decoded.detected.bomLength;
     doc.m_text = std::move(decoded.text);
+    doc.m_bytesAreUtf8OfText = decoded.clean && doc.m_encoding == TTextEncoding::Utf8;
 
     const QByteArrayView body = QByteArrayView(bytes).sliced(doc.m_bomLength);
     doc.CutLines(body, doc.m_text.size());
@@ -404,12 +409,78 @@ TIniDocument::OwnedLine &TIniDocument::Own(Line &line)
     return m_owned[line.start];
 }
 
+namespace {
+
+// How many code units two texts have in common at their start: compared a block
+// at a time, then unit by unit in the block where they differ.
+qsizetype CommonStart(QStringView a, QStringView b)
+{
+    constexpr qsizetype kBlock = 64;
+    const qsizetype shorter = std::min(a.size(), b.size());
+    qsizetype same = 0;
+    while (same + kBlock <= shorter
+           && std::memcmp(a.utf16() + same, b.utf16() + same, kBlock * sizeof(char16_t)) == 0)
+        same += kBlock;
+    while (same < shorter && a[same] == b[same])
+        ++same;
+    return same;
+}
+
+// The length in UTF-8 of a text of whole characters: one byte below U+0080, two
+// below U+0800, three up to U+FFFF, and four for a surrogate pair (two for each
+// of its halves). Counted in blocks, a count of the block's own width each, so
+// that the compiler counts eight units at a time.
+qsizetype Utf8Length(QStringView text)
+{
+    const auto extra = [](char16_t c) {
+        return char16_t(char16_t(c >= 0x80) + char16_t((c >= 0x800) & ((c & 0xF800) != 0xD800)));
+    };
+    const char16_t *units = text.utf16();
+    qsizetype bytes = text.size();
+    EveryBlock(text.size(), [&](qsizetype from, qsizetype count) {
+        char16_t inBlock = 0; // at most two for each of 128 units
+        for (qsizetype i = from; i < from + count; ++i)
+            inBlock += extra(units[i]);
+        bytes += inBlock;
+        return true;
+    });
+    return bytes;
+}
+
+} // namespace
+
+// A changed line's bytes. Where the file's lines are their texts in UTF-8, the
+// part at the start that the change keeps is the line's own bytes, copied, and
+// only the rest is encoded: a game update mostly adds topics at the end of each
+// list, and each list can run to hundreds of kilobytes.
+QByteArray TIniDocument::EncodeReplacing(const Line &line, QStringView text) const
+{
+    QStringEncoder encoder = PieceEncoder(m_encoding);
+    if (!m_bytesAreUtf8OfText || (line.owned && !m_owned[line.start].encoded))
+        return encoder.encode(text);
+    // A line written before holds its text and the text's bytes, as one read does.
+    const QStringView old = line.owned ? QStringView(m_owned[line.start].text) : Text(line);
+    const QByteArrayView raw =
+        line.owned ? QByteArrayView(m_owned[line.start].raw)
+                   : QByteArrayView(m_bytes).sliced(m_bomLength).sliced(line.start, line.length);
+    qsizetype same = CommonStart(old, text);
+    if (same > 0 && old[same - 1].isHighSurrogate())
+        --same; // never half a character
+    const qsizetype kept = Utf8Length(old.first(same));
+    if (kept > raw.size()) // cannot be, for bytes that are the text in UTF-8
+        return encoder.encode(text);
+    QByteArray bytes;
+    bytes.reserve(kept + (text.size() - same) * 3);
+    bytes.append(raw.first(kept));
+    bytes.append(encoder.encode(text.sliced(same)));
+    return bytes;
+}
+
 // Encoded at once, while the text is still in the processor's cache: a changed
 // topic list of a large game is hundreds of kilobytes.
 void TIniDocument::Replace(Line &line, QString text)
 {
-    QStringEncoder encoder = PieceEncoder(m_encoding);
-    QByteArray raw = encoder.encode(text);
+    QByteArray raw = EncodeReplacing(line, text);
     if (line.owned) {
         OwnedLine &owned = m_owned[line.start];
         owned.text = std::move(text);

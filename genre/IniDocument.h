@@ -132,13 +132,15 @@ private:
     OwnedLine &Own(Line &line);
     // Gives a line the text `text` of its own, keeping its line end.
     void Replace(Line &line, QString text);
+    QByteArray EncodeReplacing(const Line &line, QStringView text) const;
     void Terminate(Line &line);
     void TerminateLastLine();
     Line NewLine(const QString &text);
     void AppendLine(QByteArray &bytes, const Line &line, QStringEncoder &encoder) const;
 
     TTextEncoding m_encoding = TTextEncoding::Utf8;
-    QByteArray m_bytes; // the file as read, its mark included
+    bool m_bytesAreUtf8OfText = false; // every line's bytes are its text in UTF-8
+    QByteArray m_bytes;                // the file as read, its mark included
     qsizetype m_bomLength = 0;
     QString m_text;            // the file after its mark, decoded
     QByteArray m_newline;      // the file's own line end, for the lines the program adds

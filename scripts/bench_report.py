@@ -71,8 +71,9 @@ def main():
                  t["import/x100"] / t["baseline_read/x100"], 3))
     rows.append(("save x100, unchanged table / write the same bytes",
                  t["save/x100"] / t["baseline_write/x100"], 3))
-    rows.append(("save x100, every topic list changed / write the same bytes",
-                 t["save_changed/x100"] / t["baseline_write/x100"], 3))
+    for scale in ("x100", "modded"):
+        rows.append((f"save {scale}, every topic list changed / write the same bytes",
+                     t[f"save_changed/{scale}"] / t[f"baseline_write/{scale}"], 3))
     # A save over a file that another program wrote meanwhile parses that file
     # and merges into it: for information, without a target of its own.
     for scale in ("game", "x100"):
@@ -102,13 +103,14 @@ def main():
 
     width = max(len(r[0]) for r in rows)
     print(f"{'ratio'.ljust(width)}  {'value':>8}  {'target':>7}")
-    missed = 0
+    missed = []
     for what, value, limit in rows:
         if limit is None:
             print(f"{what.ljust(width)}  {value:8.2f}  {'-':>7}")
             continue
         ok = value <= limit
-        missed += not ok
+        if not ok:
+            missed.append(what)
         print(f"{what.ljust(width)}  {value:8.2f}  {'<= ' + str(limit):>7}  {'ok' if ok else 'MISSED'}")
     print()
     print(f"start-up: {real_time * 1000:.1f} ms and {real_mem / 1024:.1f} MiB; "
@@ -122,7 +124,11 @@ def main():
     if save:
         with open(save, "w", encoding="utf-8") as f:
             json.dump({"medians_us": t, "rows": rows}, f, indent=1, ensure_ascii=False)
-    return 1 if missed else 0
+    if missed:
+        print("targets missed: " + "; ".join(missed), file=sys.stderr)
+        return 1
+    print("every target holds")
+    return 0
 
 
 if __name__ == "__main__":

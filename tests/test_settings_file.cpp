@@ -488,6 +488,48 @@ TEST(IniDocument, AValueEndsAtANul)
     EXPECT_EQ(doc.Value(u"A", u"k"), u"ab"_s);
 }
 
+// A changed value is written as the file's encoding writes it, whatever part of
+// the line stays the same.
+TEST(IniDocument, AChangedLineIsItsNewTextInTheFilesEncoding)
+{
+    const QString run(200, u'题'); // beyond one block of the comparison
+    const struct {
+        const char *name;
+        QByteArray prefix; // before the file's text: a mark, or none
+        TTextEncoding encoding;
+        QString old, now;
+    } cases[] = {
+        {"an item added at the end", "", TTextEncoding::Utf8, run + u",忍者"_s,
+         run + u",忍者,海盗"_s},
+        {"the end cut off", "", TTextEncoding::Utf8, run + u",忍者"_s, run},
+        {"a change at the start", "", TTextEncoding::Utf8, u"忍者,"_s + run, u"海盗,"_s + run},
+        {"two characters beyond U+FFFF that share their first half", "", TTextEncoding::Utf8,
+         u"a😀b"_s, u"a😁b"_s},
+        {"marked UTF-8", "\xEF\xBB\xBF", TTextEncoding::Utf8, run + u"x"_s, run + u"y"_s},
+        {"GB18030", "", TTextEncoding::Gb18030, run + u"忍"_s, run + u"者"_s},
+        {"UTF-16", "\xFF\xFE", TTextEncoding::Utf16LE, run + u"x"_s, run + u"y"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString before = u"[A]\nk="_s + c.old + u"\nz=1\n"_s;
+        TIniDocument doc = TIniDocument::FromBytes(c.prefix + EncodeText(before, c.encoding));
+        doc.SetValue(u"A"_s, u"k"_s, c.now);
+        const QString after = u"[A]\nk="_s + c.now + u"\nz=1\n"_s;
+        EXPECT_EQ(doc.ToBytes(), c.prefix + EncodeText(after, c.encoding));
+        // And changed back, from the line as written.
+        doc.Settle();
+        doc.SetValue(u"A"_s, u"k"_s, c.old);
+        EXPECT_EQ(doc.ToBytes(), c.prefix + EncodeText(before, c.encoding));
+    }
+    // Bytes that are not UTF-8 behind a UTF-8 mark read as replacement
+    // characters, and a changed line is written from its text.
+    TIniDocument doc = TIniDocument::FromBytes("\xEF\xBB\xBF[A]\nk=ab\xFF\xFE"
+                                               "cd\n");
+    const QString read = *doc.Value(u"A", u"k");
+    doc.SetValue(u"A"_s, u"k"_s, read + u"e"_s);
+    EXPECT_EQ(TIniDocument::FromBytes(doc.ToBytes()).Value(u"A", u"k"), read + u"e"_s);
+}
+
 // A value the line already holds, as it reads back, leaves the line untouched;
 // any other value is written.
 TEST(IniDocument, ALineIsRewrittenOnlyForAValueItDoesNotHold)
