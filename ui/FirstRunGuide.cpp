@@ -15,11 +15,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Lines broken by hand: a label that wraps by itself leaves a dialog's height
+// too small for its text at some scales, and the text is cut.
 QLabel *Wrapped(const QString &text, QWidget *parent)
 {
-    auto *label = new QLabel(text, parent);
-    label->setWordWrap(true);
-    return label;
+    return new QLabel(text, parent);
 }
 
 } // namespace
@@ -37,14 +37,14 @@ TFirstRunGuide::TFirstRunGuide(TFirstRunSteps steps, const QString &foundGame, Q
     setObjectName(u"frmFirstRun"_s);
     setWindowTitle(u"欢迎使用 Ludomatch"_s);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Wrapped(u"类型表里还没有类型资料。做完下面两步，就可以查询主类型与子类型"
+    layout->addWidget(Wrapped(u"类型表里还没有类型资料。做完下面两步，就可以查询主类型与子类型\n"
                               "的共同主题、主题合适的类型和推荐的设计配方。"_s,
                               this));
 
     auto *grid = new QGridLayout;
     grid->setColumnStretch(1, 1);
     grid->addWidget(new QLabel(u"第一步"_s, this), 0, 0, Qt::AlignTop);
-    grid->addWidget(Wrapped(u"填入游戏十六个标准类型的名称、目标市场、子类型和设计配方"
+    grid->addWidget(Wrapped(u"填入游戏十六个标准类型的名称、目标市场、\n子类型和设计配方"
                             "（只填空白的字段）。"_s,
                             this),
                     0, 1);
@@ -54,7 +54,7 @@ TFirstRunGuide::TFirstRunGuide(TFirstRunSteps steps, const QString &foundGame, Q
     grid->addWidget(new QLabel(u"第二步"_s, this), 2, 0, Qt::AlignTop);
     auto *buttons = new QVBoxLayout;
     if (m_foundGame.isEmpty()) {
-        grid->addWidget(Wrapped(u"从游戏导入主题：在 Steam 库中没有找到游戏，请选择游戏安装"
+        grid->addWidget(Wrapped(u"从游戏导入主题：在 Steam 库中没有找到游戏，\n请选择游戏安装"
                                 "文件夹中的 MadGamesTycoon.exe。"_s,
                                 this),
                         2, 1);
@@ -72,7 +72,7 @@ TFirstRunGuide::TFirstRunGuide(TFirstRunSteps steps, const QString &foundGame, Q
     grid->addLayout(buttons, 2, 2);
     grid->addWidget(m_importState, 3, 1);
     layout->addLayout(grid);
-    layout->addWidget(Wrapped(u"以后也可以在 编辑 → 填入标准类型资料 和 文件 → 指定游戏 中"
+    layout->addWidget(Wrapped(u"以后也可以在 编辑 → 填入标准类型资料 和 文件 → 指定游戏 中\n"
                               "做这两步。"_s,
                               this));
 

@@ -94,7 +94,11 @@ void FitDialogIntoScreen(QWidget &dialog, const QRect &available)
     if (least.boundedTo(room) != least)
         dialog.setMinimumSize(least.boundedTo(room));
     dialog.resize(dialog.size().boundedTo(room));
-    PlaceInside(dialog, QRect(dialog.pos(), dialog.size().grownBy(frame)), available);
+    // Moved only where it stands outside: a dialog not moved is centred over its
+    // parent as it is shown, inside the screen.
+    const QRect placed(dialog.pos(), dialog.size().grownBy(frame));
+    if (!available.contains(placed))
+        PlaceInside(dialog, placed, available);
 }
 
 void KeepDialogsOnScreen()
