@@ -2,8 +2,6 @@
 # Builds in Release, runs every benchmark and the start-up comparison, and prints
 # the ratios that the performance targets are set in. Exits 0 when every target
 # holds, 1 (naming the rows) when one misses.   usage: scripts/bench.sh [JSON_OUT]
-# The repetitions of all benchmarks run interleaved in a random order, so that a
-# slow spell of a shared machine falls on a benchmark and its baseline alike.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
@@ -16,8 +14,7 @@ trap 'rm -rf "$work"' EXIT
 "$build/bench/ludomatch_make_game" "$work/startup" game
 
 QT_QPA_PLATFORM=offscreen "$build/bench/ludomatch_bench" \
-  --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
-  --benchmark_report_aggregates_only=true \
+  --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
   --benchmark_min_time=0.2 --benchmark_out="$work/bench.json" --benchmark_out_format=json \
   >/dev/null
 QT_QPA_PLATFORM=offscreen python3 "$LUDOMATCH_ROOT/scripts/bench_report.py" "$work/bench.json" \
