@@ -220,9 +220,10 @@ TfrmCombos::TfrmCombos(QWidget *parent)
     QHeaderView *header = m_view->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setSectionResizeMode(kTopics, QHeaderView::Stretch);
-    for (const auto &[column, width] :
-         {std::pair{kMain, 110}, {kSub, 110}, {kCount, 90}, {kMarket, 90}})
+    for (const auto &[column, width] : {std::pair{kMain, 110}, {kSub, 110}, {kMarket, 90}})
         header->resizeSection(column, width);
+    // The heading of the counts is wider than any count, with its sort mark.
+    header->setSectionResizeMode(kCount, QHeaderView::ResizeToContents);
     // Most common topics first until the player sorts otherwise.
     header->setSortIndicator(kCount, Qt::DescendingOrder);
     m_view->setSortingEnabled(true);
