@@ -125,6 +125,26 @@ inline QString MakeGameFolder(const QString &folder, const QByteArray &fitLines,
     return exe;
 }
 
+// A genre as a test writes it: code, display name, sub-genres, topics.
+struct TTestGenre {
+    QString code, display, minor, themes;
+};
+
+// Fills a table and its code list in step, as loading a settings file does.
+inline void FillTable(std::initializer_list<TTestGenre> genres, TGameConfig &config,
+                      TGenresList &list)
+{
+    for (const TTestGenre &g : genres) {
+        TGameGenresData data;
+        data.GenresName = g.code;
+        data.DisplayName = g.display;
+        data.MinorGenres = g.minor;
+        data.Themes = g.themes;
+        config.GameGenres.append(data);
+        list.Append(g.code, g.display);
+    }
+}
+
 // The table that loading the settings file at `path` gives.
 inline TGameConfig LoadedTable(const QString &path)
 {

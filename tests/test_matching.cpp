@@ -5,27 +5,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Genre {
-    QString code, display, minor, themes;
-};
+using Genre = TTestGenre;
 
 // A table and its code list, in step, as loading a settings file makes them.
 struct Table {
     TGameConfig config;
     TGenresList list;
 
-    explicit Table(std::initializer_list<Genre> genres)
-    {
-        for (const Genre &g : genres) {
-            TGameGenresData data;
-            data.GenresName = g.code;
-            data.DisplayName = g.display;
-            data.MinorGenres = g.minor;
-            data.Themes = g.themes;
-            config.GameGenres.append(data);
-            list.Append(g.code, g.display);
-        }
-    }
+    explicit Table(std::initializer_list<Genre> genres) { FillTable(genres, config, list); }
 
     QStringList MateT(const QString &topic) const
     {
