@@ -2,6 +2,7 @@
 
 #include "Combos.h"
 #include "GenreEdit.h"
+#include "Language.h"
 #include "Matching.h"
 #include "Scheme.h"
 #include "SteamLibraries.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <deque>
@@ -209,7 +211,7 @@ void SetField(Session &s, const QStringList &a)
     }
     const TCheckedValue checked = CheckValue(s.config, genre, *field, a[2]);
     if (checked.refusal)
-        throw LudoError(RefusalText(*checked.refusal, EnglishRefusalWording()));
+        throw LudoError(RefusalText(*checked.refusal));
     SetGenreField(s.config, genre, *field, checked.value);
     s.Save();
 }
@@ -217,7 +219,7 @@ void SetField(Session &s, const QStringList &a)
 void AddCode(Session &s, const QString &code)
 {
     if (const std::optional<TRefusal> refusal = CheckNewCode(s.config, code))
-        throw LudoError(RefusalText(*refusal, EnglishRefusalWording()));
+        throw LudoError(RefusalText(*refusal));
     TGameGenresData genre;
     genre.GenresName = code;
     s.settings.ReadGenre(genre); // a section kept from before brings its values back
@@ -241,9 +243,9 @@ void PrintProblems(Session &s)
     const QList<TTableProblem> problems =
         CheckTable(s.config, [&](const QString &code) { return s.settings.SectionHasKeys(code); });
     for (const TTableProblem &problem : problems)
-        s.Print(QStringList{problem.code, ProblemKindName(problem.kind),
-                            ProblemDetail(problem, EnglishProblemWording())}
-                    .join(u'\t'));
+        s.Print(
+            QStringList{problem.code, ProblemKindName(problem.kind), ProblemDetail(problem)}.join(
+                u'\t'));
     if (!problems.isEmpty())
         s.result.exitCode = kFailed; // as a linter: found problems fail the run
 }
@@ -368,7 +370,7 @@ const Command *FindCommand(const QString &name)
 
 QByteArray UsageText()
 {
-    QString text = u"usage: ludomatch-cli [--ini FILE] COMMAND [ARG ...]\n"
+    QString text = u"usage: ludomatch-cli [--ini FILE] [--lang LANGUAGE] COMMAND [ARG ...]\n"
                    "       ludomatch-cli --help | --version\n"
                    "commands:\n"_s;
     for (const Command &command : Commands()) {
@@ -381,7 +383,9 @@ QByteArray UsageText()
         text += u"  "_s + call.leftJustified(std::max<qsizetype>(21, call.size() + 1))
                 + command.summary + u'\n';
     }
-    text += u"--ini FILE may also follow the command and its arguments.\n"_s;
+    text += u"--ini FILE and --lang LANGUAGE may also follow the command and its arguments.\n"
+            "--lang chooses the language of the answers and the messages: "_s
+            + InterfaceLanguages().join(u", ") + u".\n"_s;
     return text.toUtf8();
 }
 
@@ -439,20 +443,39 @@ TCliResult Run(const QStringList &args, const QList<bool> &isText,
                const std::function<QString()> &defaultIni)
 {
     QStringList rest = args;
+    // Whether each argument left in `rest` is the system's bytes unchanged.
+    QList<bool> restIsText(args.size(), true);
+    for (qsizetype i = 0; i < std::min(args.size(), isText.size()); ++i)
+        restIsText[i] = isText[i];
+    const auto take = [&](qsizetype at) {
+        rest.remove(at, 2);
+        restIsText.remove(at, 2);
+    };
     std::optional<QString> iniPath;
     bool iniIsText = true;
-    // Takes "--ini FILE" from `rest`; what was taken from it before is its front.
-    const auto takeIni = [&](qsizetype at) -> std::optional<TCliResult> {
-        if (rest.size() < at + 2 || rest[at + 1].isEmpty())
-            return Usage(u"--ini needs a file"_s);
-        iniPath = rest[at + 1];
-        const qsizetype given = args.size() - rest.size() + at + 1;
-        iniIsText = given >= isText.size() || isText[given];
-        rest.remove(at, 2);
+    std::optional<QString> language;
+    // Takes "--ini FILE" or "--lang LANGUAGE" from `rest`, at `at`.
+    const auto takeOption = [&](qsizetype at) -> std::optional<TCliResult> {
+        if (rest[at] == u"--lang") {
+            if (rest.size() < at + 2 || !InterfaceLanguages().contains(rest[at + 1]))
+                return Usage(u"--lang needs one of: "_s + InterfaceLanguages().join(u", "));
+            if (language)
+                return Usage(u"--lang is given twice"_s);
+            language = rest[at + 1];
+        } else {
+            if (rest.size() < at + 2 || rest[at + 1].isEmpty())
+                return Usage(u"--ini needs a file"_s);
+            iniPath = rest[at + 1];
+            iniIsText = restIsText[at + 1];
+        }
+        take(at);
         return std::nullopt;
     };
-    if (!rest.isEmpty() && rest.front() == u"--ini") {
-        if (std::optional<TCliResult> failed = takeIni(0))
+    const auto isFrontOption = [&](const QString &arg) {
+        return (arg == u"--ini" && !iniPath) || arg == u"--lang";
+    };
+    while (!rest.isEmpty() && isFrontOption(rest.front())) {
+        if (std::optional<TCliResult> failed = takeOption(0))
             return *failed;
     }
     if (rest.isEmpty())
@@ -463,14 +486,18 @@ TCliResult Run(const QStringList &args, const QList<bool> &isText,
         return {0, u"ludomatch-cli (%1)\n"_s.arg(kVersionText).toUtf8(), {}};
 
     const QString name = rest.takeFirst();
+    restIsText.removeFirst();
     const Command *command = FindCommand(name);
     if (!command)
         return Usage(u"unknown command: "_s + name);
-    // Arguments are taken as given: "--ini" counts as an option after the command
-    // only where the command's arguments would be too many with it.
-    if (!iniPath && !command->Takes(rest.size()) && rest.size() >= 2
-        && rest[rest.size() - 2] == u"--ini") {
-        if (std::optional<TCliResult> failed = takeIni(rest.size() - 2))
+    // Arguments are taken as given: "--ini" or "--lang" counts as an option after
+    // the command only where the command's arguments would be too many with it.
+    for (int option = 0; option < 2; ++option) {
+        const qsizetype at = rest.size() - 2;
+        if (command->Takes(rest.size()) || at < 0
+            || !((rest[at] == u"--ini" && !iniPath) || (rest[at] == u"--lang" && !language)))
+            break;
+        if (std::optional<TCliResult> failed = takeOption(at))
             return *failed;
     }
     // Options are taken after "--ini", whose place among the arguments counts;
@@ -505,6 +532,16 @@ TCliResult Run(const QStringList &args, const QList<bool> &isText,
                       : u"%1 or %2"_s.arg(command->MinArgs()).arg(command->MaxArgs())));
     if (name == u"import" && !rest.isEmpty() && rest[0].isEmpty())
         return Usage(u"import needs the game's executable or folder"_s);
+
+    // The answers and the window's messages in the language asked for, else in the
+    // one the player chose in the window, else as before: answers in Chinese, the
+    // tool's own messages in English.
+    const QString chosen = language ? *language : RememberedLanguage();
+    if (chosen.isEmpty())
+        UseLanguage(u"en"_s, {{u"Refusal"_s, u"Problem"_s}});
+    else
+        UseLanguage(chosen);
+    const auto chineseAgain = qScopeGuard([] { UseLanguage(kSourceLanguage.toString()); });
 
     Session session;
     session.flags = flags;

@@ -3,6 +3,7 @@
 #include "SettingsFile.h"
 #include "TopicImport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -35,13 +36,17 @@ TImported ImportIntoCopy(const QString &gameExe, const TGameConfig &config)
 {
     const TGameTopicFiles files = GameTopicFiles(gameExe);
     if (!QFileInfo(files.fit).isFile())
-        return {{TImportOutcome::FitFileMissing,
-                 u"加载题材设置文件错误，\"%1\"文件不存在！"_s.arg(files.fit)},
-                {}};
+        return {
+            {TImportOutcome::FitFileMissing,
+             QCoreApplication::translate("GameImport", "加载题材设置文件错误，\"%1\"文件不存在！")
+                 .arg(files.fit)},
+            {}};
     if (!QFileInfo(files.names).isFile())
-        return {{TImportOutcome::NamesFileMissing,
-                 u"加载题材名称文件错误，\"%1\"文件不存在！"_s.arg(files.names)},
-                {}};
+        return {
+            {TImportOutcome::NamesFileMissing,
+             QCoreApplication::translate("GameImport", "加载题材名称文件错误，\"%1\"文件不存在！")
+                 .arg(files.names)},
+            {}};
 
     TImported imported{{TImportOutcome::Imported, {}}, config};
     TGameConfig &table = imported.table;
@@ -69,7 +74,7 @@ TImportResult ImportFromGame(const QString &gameExe, TSettingsFile &settings, TG
     TPendingSave save = settings.PrepareSave(imported.table);
     config = std::move(imported.table);
     settings.CommitSave(save);
-    imported.result.message = u"导入游戏设置完成！！！"_s;
+    imported.result.message = QCoreApplication::translate("GameImport", "导入游戏设置完成！！！");
     imported.result.conflicts = std::move(save.conflicts);
     return std::move(imported.result);
 }

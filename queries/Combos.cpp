@@ -1,5 +1,7 @@
 #include "Combos.h"
 
+#include "Language.h"
+
 #include "GenreCode.h"
 
 #include <algorithm>
@@ -50,9 +52,11 @@ TCombos::TCombos(const TGameConfig &RecArr, const TGenresList &genresList)
 
 namespace {
 
+// By the name the window shows too: the full name in another language than Chinese.
 bool GenreHolds(const TGameGenresData &genre, const QString &text)
 {
     return genre.DisplayName.contains(text, Qt::CaseInsensitive)
+           || ShownGenreName(genre).contains(text, Qt::CaseInsensitive)
            || genre.GenresName.contains(text, Qt::CaseInsensitive);
 }
 

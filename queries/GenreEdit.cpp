@@ -8,6 +8,7 @@
 #include "StandardGenres.h"
 #include "Wording.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include <algorithm>
@@ -150,24 +151,25 @@ const QString &FieldOf(const TGameGenresData &genre, TGenreField field)
     return genre.*KeyOf(field).field;
 }
 
-const TRefusalWording &EnglishRefusalWording()
+QString RefusalText(const TRefusal &refusal)
 {
-    static const TRefusalWording wording = WordingFor<TRefusalReason>(
-        u"%1: a value may not hold a line break or NUL"_s,
-        u"%1: \"%2\" is not a genre code of the table"_s, u"%1: \"%2\" is the genre itself"_s,
-        u"%1: \"%2\" is named twice"_s, u"%1: nine numbers are needed, not %2"_s,
-        u"%1: item %3 (\"%2\") is not a whole number"_s, u"%1: item %3 (%2) is outside %4 to %5"_s,
-        u"%1: \"%2\" is no valid genre code: 1 to 32 ASCII letters, digits, \"_\" or \"-\""_s,
-        u"%1: \"%2\" is already in the table"_s,
-        u"%1: \"%2\" names the settings file's own section [Config]"_s);
-    return wording;
-}
-
-QString RefusalText(const TRefusal &refusal, const TRefusalWording &wording)
-{
-    return FillIn(wording[static_cast<std::size_t>(refusal.reason)],
-                  {refusal.field, refusal.item, QString::number(refusal.position),
-                   QString::number(refusal.min), QString::number(refusal.max)});
+    // %1 the field, %2 the item, %3 the position, %4 and %5 the range.
+    static constexpr TTextsFor<TRefusalReason> kTexts = TextsFor<TRefusalReason>(
+        QT_TRANSLATE_NOOP("Refusal", "%1：不能包含换行符或空字符"),
+        QT_TRANSLATE_NOOP("Refusal", "%1：“%2”不是类型表中的代码"),
+        QT_TRANSLATE_NOOP("Refusal", "%1：“%2”是这个类型自己"),
+        QT_TRANSLATE_NOOP("Refusal", "%1：“%2”出现了两次"),
+        QT_TRANSLATE_NOOP("Refusal", "%1：需要 9 个数字，而不是 %2 个"),
+        QT_TRANSLATE_NOOP("Refusal", "%1：第 %3 项“%2”不是整数"),
+        QT_TRANSLATE_NOOP("Refusal", "%1：第 %3 项 %2 超出了 %4 到 %5 的范围"),
+        QT_TRANSLATE_NOOP(
+            "Refusal", "%1：“%2”不是有效的类型代码，只能由 1 到 32 个英文字母、数字、“_”或“-”组成"),
+        QT_TRANSLATE_NOOP("Refusal", "%1：类型表中已经有“%2”"),
+        QT_TRANSLATE_NOOP("Refusal", "%1：“%2”是配置文件中类型表本身的节名 [Config]"));
+    return FillIn(
+        QCoreApplication::translate("Refusal", kTexts[static_cast<std::size_t>(refusal.reason)]),
+        {refusal.field, refusal.item, QString::number(refusal.position),
+         QString::number(refusal.min), QString::number(refusal.max)});
 }
 
 TCheckedValue CheckValue(const TGameConfig &config, qsizetype genre, TGenreField field,
@@ -204,10 +206,32 @@ bool HoldsGenreData(const TGameConfig &config)
                        });
 }
 
+namespace {
+
+// The game's five markets as the table writes them, in Chinese: source texts
+// of the translation context "Market".
+constexpr const char *kMarkets[] = {
+    QT_TRANSLATE_NOOP("Market", "儿童"), QT_TRANSLATE_NOOP("Market", "青少年"),
+    QT_TRANSLATE_NOOP("Market", "成人"), QT_TRANSLATE_NOOP("Market", "老年"),
+    QT_TRANSLATE_NOOP("Market", "全年龄")};
+
+} // namespace
+
 const QStringList &GameMarkets()
 {
-    static const QStringList markets{u"儿童"_s, u"青少年"_s, u"成人"_s, u"老年"_s, u"全年龄"_s};
+    static const QStringList markets = [] {
+        QStringList names;
+        for (const char *market : kMarkets)
+            names.append(QString::fromUtf8(market));
+        return names;
+    }();
     return markets;
+}
+
+QString MarketName(const QString &market)
+{
+    const qsizetype known = GameMarkets().indexOf(market);
+    return known < 0 ? market : QCoreApplication::translate("Market", kMarkets[known]);
 }
 
 bool IsGameMarket(QStringView market)

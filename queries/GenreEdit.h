@@ -1,7 +1,6 @@
 #pragma once
 
 #include "GenreTable.h"
-#include "Wording.h"
 
 #include <QList>
 #include <QString>
@@ -61,11 +60,8 @@ struct TRefusal {
     int max = 0;
 };
 
-// How each refusal reads: %1 the field, %2 the item, %3 the position, %4 and %5
-// the range. One text per reason, in the order of TRefusalReason.
-using TRefusalWording = TWordingFor<TRefusalReason>;
-const TRefusalWording &EnglishRefusalWording();
-QString RefusalText(const TRefusal &refusal, const TRefusalWording &wording);
+// The refusal in a sentence, in the language in use (translation context "Refusal").
+QString RefusalText(const TRefusal &refusal);
 
 // A value as it is to be written, or why it cannot be.
 struct TCheckedValue {
@@ -92,6 +88,9 @@ bool HoldsGenreData(const TGameConfig &config);
 // The game's five target markets, in the game's order: 儿童, 青少年, 成人, 老年,
 // 全年龄. A market is one of them exactly as written.
 const QStringList &GameMarkets();
+// A market as the window shows it: one of the five in the language in use, any
+// other text as it stands.
+QString MarketName(const QString &market);
 bool IsGameMarket(QStringView market);
 
 // A code is 1 to 32 ASCII letters, digits, "_" and "-".

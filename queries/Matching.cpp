@@ -2,7 +2,9 @@
 
 #include "CommaList.h"
 #include "CommonTopics.h"
+#include "Language.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <algorithm>
@@ -44,14 +46,15 @@ QString GetCommonThemes(qsizetype mainIndex, const QString &subCode, const TGame
 
 QStringList FindHeadingLines(const QString &topic)
 {
-    return {u"主题："_s + topic, u"合适的类型："_s};
+    return {QCoreApplication::translate("Answer", "主题：") + topic,
+            QCoreApplication::translate("Answer", "合适的类型：")};
 }
 
 void GetGenresMateT(const QString &AName, const TGameConfig &RecArr, QStringList &outStl)
 {
     for (const TGameGenresData &genre : RecArr.GameGenres) {
         if (ListHolds(genre.Themes, AName))
-            outStl.append(genre.DisplayName);
+            outStl.append(ShownGenreName(genre));
     }
 }
 
@@ -111,6 +114,8 @@ void GetGenresMateG(const QString &AName, const QString &AType, const TGameConfi
 
     // A sub-genre listed more than once gets its block each time, worked out once.
     QHash<const TGameGenresData *, std::optional<QString>> blocks;
+    const QString subHeading = QCoreApplication::translate("Answer", "子类型：");
+    const QString topicsHeading = QCoreApplication::translate("Answer", "副主题：");
     for (const QString &subCode : SplitCommaList(main->MinorGenres)) {
         const TGameGenresData *sub = GenreByCode(subCode, RecArr, genresList);
         if (!sub)
@@ -120,8 +125,8 @@ void GetGenresMateG(const QString &AName, const QString &AType, const TGameConfi
             block = blocks.insert(sub, sharedTopics(*sub));
         if (!*block || TrimBlanks(**block).isEmpty())
             continue;
-        outStl.append(u"子类型："_s + sub->DisplayName);
-        outStl.append(u"副主题："_s);
+        outStl.append(subHeading + ShownGenreName(*sub));
+        outStl.append(topicsHeading);
         outStl.append(**block);
         outStl.append(QString());
     }

@@ -9,6 +9,7 @@
 #include "SettingsFile.h"
 #include "Wording.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 using namespace Qt::StringLiterals;
@@ -121,11 +122,11 @@ private:
 
 QString ProblemKindName(TProblemKind kind)
 {
-    static const TWordingFor<TProblemKind> names = WordingFor<TProblemKind>(
-        u"duplicate-code"_s, u"no-section"_s, u"empty-name"_s, u"scheme-items"_s,
-        u"scheme-number"_s, u"scheme-range"_s, u"fullwidth-comma"_s, u"unknown-minor"_s,
-        u"self-minor"_s, u"unknown-topic"_s, u"unknown-market"_s, u"odd-code"_s);
-    return names[static_cast<std::size_t>(kind)];
+    static constexpr TTextsFor<TProblemKind> kNames =
+        TextsFor<TProblemKind>("duplicate-code", "no-section", "empty-name", "scheme-items",
+                               "scheme-number", "scheme-range", "fullwidth-comma", "unknown-minor",
+                               "self-minor", "unknown-topic", "unknown-market", "odd-code");
+    return QString::fromLatin1(kNames[static_cast<std::size_t>(kind)]);
 }
 
 QList<TTableProblem> CheckTable(const TGameConfig &config,
@@ -134,23 +135,25 @@ QList<TTableProblem> CheckTable(const TGameConfig &config,
     return TChecker(config, hasSection).Run();
 }
 
-const TProblemWording &EnglishProblemWording()
+QString ProblemDetail(const TTableProblem &problem)
 {
-    static const TProblemWording wording = WordingFor<TProblemKind>(
-        u"%1 is listed more than once"_s, u"the settings file has no section [%1] with any key"_s,
-        u"the display name is empty"_s, u"the scheme has %1 items instead of nine"_s,
-        u"item %2 (\"%1\") is no number and reads as 0"_s,
-        u"item %2 (%1) is outside its slider's range"_s,
-        u"%1 holds a full-width comma \"，\", which does not separate items"_s,
-        u"sub-genre %1 is not in the table"_s, u"the genre names itself as a sub-genre"_s,
-        u"topic \"%1\" is not in the table-wide topic list"_s,
-        u"the target market \"%1\" is none of the game's five: 儿童, 青少年, 成人, 老年, 全年龄"_s,
-        u"\"%1\" is not a valid code (1 to 32 ASCII letters, digits, \"_\" or \"-\")"_s);
-    return wording;
-}
-
-QString ProblemDetail(const TTableProblem &problem, const TProblemWording &wording)
-{
-    return FillIn(wording[static_cast<std::size_t>(problem.kind)],
-                  {problem.subject, QString::number(problem.position)});
+    // %1 the subject, %2 the position.
+    static constexpr TTextsFor<TProblemKind> kTexts = TextsFor<TProblemKind>(
+        QT_TRANSLATE_NOOP("Problem", "代码 %1 在类型列表中重复出现"),
+        QT_TRANSLATE_NOOP("Problem", "配置文件中没有含任何键的 [%1] 节"),
+        QT_TRANSLATE_NOOP("Problem", "显示名称为空，选择框里会是一行空白"),
+        QT_TRANSLATE_NOOP("Problem", "设计配方有 %1 项，应为 9 项"),
+        QT_TRANSLATE_NOOP("Problem", "设计配方第 %2 项“%1”不是数字，会显示为 0"),
+        QT_TRANSLATE_NOOP("Problem", "设计配方第 %2 项 %1 超出滑块的范围"),
+        QT_TRANSLATE_NOOP("Problem", "%1中有全角逗号“，”，它不能分隔各项"),
+        QT_TRANSLATE_NOOP("Problem", "子类型 %1 不在类型表中"),
+        QT_TRANSLATE_NOOP("Problem", "子类型中有这个类型自己"),
+        QT_TRANSLATE_NOOP("Problem", "主题“%1”不在全部主题的列表中"),
+        QT_TRANSLATE_NOOP("Problem",
+                          "目标市场“%1”不是游戏中的五种之一（儿童、青少年、成人、老年、全年龄）"),
+        QT_TRANSLATE_NOOP("Problem",
+                          "“%1”不是有效的类型代码，只能由 1 到 32 个英文字母、数字、“_”或“-”组成"));
+    return FillIn(
+        QCoreApplication::translate("Problem", kTexts[static_cast<std::size_t>(problem.kind)]),
+        {problem.subject, QString::number(problem.position)});
 }

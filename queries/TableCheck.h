@@ -1,7 +1,6 @@
 #pragma once
 
 #include "GenreTable.h"
-#include "Wording.h"
 
 #include <QList>
 #include <QString>
@@ -45,8 +44,5 @@ QString ProblemKindName(TProblemKind kind);
 QList<TTableProblem> CheckTable(const TGameConfig &config,
                                 const std::function<bool(const QString &code)> &hasSection);
 
-// How the detail of each kind reads, in the order of TProblemKind: %1 the
-// subject, %2 the position.
-using TProblemWording = TWordingFor<TProblemKind>;
-const TProblemWording &EnglishProblemWording();
-QString ProblemDetail(const TTableProblem &problem, const TProblemWording &wording);
+// The problem in a sentence, in the language in use (translation context "Problem").
+QString ProblemDetail(const TTableProblem &problem);

@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstddef>
-#include <utility>
 
 // Fills "%1" to "%9" of a text with the arguments, in one pass: a format may use
 // any of them, in any order, and an argument that itself holds "%2" stays as it is.
@@ -32,13 +31,14 @@ inline QString FillIn(QStringView format, const QStringList &args)
 template <typename Enum>
 inline constexpr std::size_t kCountOf = static_cast<std::size_t>(Enum::Count);
 
-// A wording table: one text for each enumerator of `Enum`, in its order. The
-// compiler refuses a table with a text too few or too many.
+// One text for each enumerator of `Enum`, in its order: the kind names of the
+// command line, or source texts for the translation catalogues. The compiler
+// refuses a table with a text too few or too many.
 template <typename Enum>
-using TWordingFor = std::array<QString, kCountOf<Enum>>;
+using TTextsFor = std::array<const char *, kCountOf<Enum>>;
 template <typename Enum, typename... Texts>
-TWordingFor<Enum> WordingFor(Texts &&...texts)
+constexpr TTextsFor<Enum> TextsFor(Texts... texts)
 {
     static_assert(sizeof...(Texts) == kCountOf<Enum>, "one text for each enumerator");
-    return {QString(std::forward<Texts>(texts))...};
+    return {texts...};
 }

@@ -5,6 +5,7 @@
 #include "GenreTable.h"
 #include "ImportSummary.h"
 #include "IniDocument.h"
+#include "Language.h"
 #include "SettingsFile.h"
 
 #include <QByteArray>
@@ -98,6 +99,14 @@ inline void EditElsewhere(const QString &ini, const std::function<void(TGameConf
     edit(table);
     other.Save(table);
 }
+
+// `language` in use for the life of the object, then Chinese again.
+struct TLanguageInUse {
+    explicit TLanguageInUse(const QString &language) { UseLanguage(language); }
+    ~TLanguageInUse() { UseLanguage(kSourceLanguage.toString()); }
+    TLanguageInUse(const TLanguageInUse &) = delete;
+    TLanguageInUse &operator=(const TLanguageInUse &) = delete;
+};
 
 // A test with a temporary folder to write files into.
 class TFolderTest : public ::testing::Test {

@@ -1,15 +1,19 @@
 #include "AppSetup.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 // Widget tests run without a display. The platform is chosen here, before the
 // application exists, because test discovery runs this binary at build time
 // without the test's environment.
+// The player's own choice of language is not the tests' to read or change.
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QApplication app(argc, argv);
     SetUpApplication(); // as the program sets itself up
     ::testing::InitGoogleTest(&argc, argv);

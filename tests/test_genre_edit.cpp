@@ -157,13 +157,23 @@ TEST(GenreEdit, RefusalsNameTheFieldTheItemAndWhereItStands)
     const TTableFromText table(kTable);
     const TCheckedValue range =
         CheckValue(table.config, 0, TGenreField::Scheme, u"1,2,3,4,5,6,7,8,51"_s);
-    EXPECT_EQ(RefusalText(*range.refusal, EnglishRefusalWording()),
-              u"Scheme: item 9 (51) is outside 0 to 50"_s);
     // An item that itself reads like a placeholder is shown as it stands.
     const TCheckedValue odd =
         CheckValue(table.config, 0, TGenreField::Scheme, u"%2,2,3,4,5,6,7,8,9"_s);
-    EXPECT_EQ(RefusalText(*odd.refusal, EnglishRefusalWording()),
-              u"Scheme: item 1 (\"%2\") is not a whole number"_s);
+    const struct {
+        const char *language;
+        QString range, odd;
+    } cases[] = {
+        {"zh_CN", u"Scheme：第 9 项 51 超出了 0 到 50 的范围"_s, u"Scheme：第 1 项“%2”不是整数"_s},
+        {"en", u"Scheme: item 9 (51) is outside 0 to 50"_s,
+         u"Scheme: item 1 (\"%2\") is not a whole number"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        const TLanguageInUse language(QString::fromLatin1(c.language));
+        EXPECT_EQ(RefusalText(*range.refusal), c.range);
+        EXPECT_EQ(RefusalText(*odd.refusal), c.odd);
+    }
 }
 
 TEST(GenreEdit, AnEditorKeepsTheUnknownSubGenresTheValueHeld)

@@ -87,13 +87,14 @@ TEST_F(MenuTest, TheMenuHoldsItsItemsInOrder)
             EXPECT_TRUE(action->shortcut().isEmpty());
         }
     }
-    EXPECT_EQ(items, (QStringList{u"mniFile:文件"_s, u"mniLoadGFile:指定游戏"_s, u"mniN2:"_s,
-                                  u"mniSaveConfig:保存配置"_s, u"mniN1:"_s, u"mniExit:退出"_s,
-                                  u"mniEdit:编辑"_s, u"mniEditGenres:类型资料…"_s,
-                                  u"mniStandardGenres:填入标准类型资料"_s, u"mniN3:"_s,
-                                  u"mniCheckTable:检查资料"_s,
-                                  u"mniOpenFolder:打开配置文件所在文件夹"_s, u"mniTools:工具"_s,
-                                  u"mniCombos:组合总览"_s, u"mniHelp:帮助"_s, u"mniAbout:关于"_s}));
+    EXPECT_EQ(items,
+              (QStringList{u"mniFile:文件"_s, u"mniLoadGFile:指定游戏"_s, u"mniN2:"_s,
+                           u"mniSaveConfig:保存配置"_s, u"mniN1:"_s, u"mniExit:退出"_s,
+                           u"mniEdit:编辑"_s, u"mniEditGenres:类型资料…"_s,
+                           u"mniStandardGenres:填入标准类型资料"_s, u"mniN3:"_s,
+                           u"mniCheckTable:检查资料"_s, u"mniOpenFolder:打开配置文件所在文件夹"_s,
+                           u"mniTools:工具"_s, u"mniCombos:组合总览"_s, u"mniHelp:帮助"_s,
+                           u"mniLanguage:语言 / Language"_s, u"mniAbout:关于"_s}));
     EXPECT_EQ(m_window->menuBar()->objectName(), u"mmMain"_s);
 }
 

@@ -121,8 +121,9 @@ TEST(TableCheck, EachOfTheGamesMarketsIsSound)
 TEST(TableCheck, DetailsReadAsASentence)
 {
     const TTableProblem problem{u"ARC"_s, TProblemKind::SchemeRange, u"-1"_s, 9};
-    EXPECT_EQ(ProblemDetail(problem, EnglishProblemWording()),
-              u"item 9 (-1) is outside its slider's range"_s);
+    EXPECT_EQ(ProblemDetail(problem), u"设计配方第 9 项 -1 超出滑块的范围"_s);
+    const TLanguageInUse english(u"en"_s);
+    EXPECT_EQ(ProblemDetail(problem), u"item 9 (-1) is outside its slider's range"_s);
 }
 
 } // namespace

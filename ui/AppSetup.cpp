@@ -1,12 +1,10 @@
 #include "AppSetup.h"
 
 #include "ScreenFit.h"
+#include "Translated.h"
 
 #include <QApplication>
 #include <QFontDatabase>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 using namespace Qt::StringLiterals;
 
@@ -27,18 +25,6 @@ QFont LudomatchFont()
     // draws, a large part of start-up for a CJK font, with no visible gain here.
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
-}
-
-bool InstallQtTranslations()
-{
-    auto *translator = new QTranslator(qApp);
-    const bool found = translator->load(QLocale(QLocale::Chinese, QLocale::China), u"qtbase"_s,
-                                        u"_"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    if (found)
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator; // the English words stay; the program works the same
-    return found;
 }
 
 void SetUpAppearance()

@@ -3,6 +3,8 @@
 #include "Controls.h"
 #include "DesignCaptions.h"
 #include "DesignSlider.h"
+#include "GenreEdit.h"
+#include "Translated.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -32,7 +34,7 @@ void ShowOnly(QLineEdit *box)
 } // namespace
 
 TDesignPanelBox::TDesignPanelBox(QWidget *parent)
-    : QGroupBox(u"游戏设置"_s, parent)
+    : QGroupBox(parent)
 {
     setObjectName(u"grpDesign"_s);
     setMinimumWidth(kColumnWidth);
@@ -42,9 +44,17 @@ TDesignPanelBox::TDesignPanelBox(QWidget *parent)
     m_market = Named(new QLineEdit(this), u"edt5"_s);
     ShowOnly(m_market);
     auto *form = new QFormLayout;
-    form->addRow(u"主类型"_s, m_genre);
-    form->addRow(u"目标市场"_s, m_market);
+    auto *genreCaption = new QLabel(this);
+    auto *marketCaption = new QLabel(this);
+    form->addRow(genreCaption, m_genre);
+    form->addRow(marketCaption, m_market);
     layout->addLayout(form);
+    Translated(this, [this, genreCaption, marketCaption] {
+        setTitle(tr("游戏设置"));
+        genreCaption->setText(tr("主类型"));
+        marketCaption->setText(tr("目标市场"));
+        SetMarket(m_marketValue);
+    });
     BuildSliders();
     layout->addStretch(1);
 }
@@ -65,10 +75,9 @@ void TDesignPanelBox::BuildSliders()
         const TSliderRange range = SliderRange(k);
         m_sliders[k - 1] =
             Named(new TDesignSlider(range.min, range.max, 5, this), u"trckbr%1"_s.arg(k));
-        grid->addWidget(new QLabel(QString::fromUtf16(captions.left), this), row, 0,
-                        Qt::AlignRight);
+        grid->addWidget(Caption(captions.left), row, 0, Qt::AlignRight);
         grid->addWidget(m_sliders[k - 1], row, 1);
-        grid->addWidget(new QLabel(QString::fromUtf16(captions.right), this), row++, 2);
+        grid->addWidget(Caption(captions.right), row++, 2);
     }
     grid->setRowMinimumHeight(row++, 10);
     for (int k = kBalanceSliders + 1; k <= kSliders; ++k) {
@@ -81,12 +90,18 @@ void TDesignPanelBox::BuildSliders()
         box->setAlignment(Qt::AlignRight);
         box->setFixedWidth(48);
         m_focusBoxes[focus - 1] = box;
-        grid->addWidget(new QLabel(QString::fromUtf16(kFocusCaptions[focus - 1]), this), row, 0,
-                        Qt::AlignRight);
+        grid->addWidget(Caption(kFocusCaptions[focus - 1]), row, 0, Qt::AlignRight);
         grid->addWidget(m_sliders[k - 1], row, 1);
         grid->addWidget(box, row++, 2);
     }
     static_cast<QVBoxLayout *>(layout())->addLayout(grid);
+}
+
+QLabel *TDesignPanelBox::Caption(const char *caption)
+{
+    auto *label = new QLabel(this);
+    Translated(label, [label, caption] { label->setText(DesignCaption(caption)); });
+    return label;
 }
 
 void TDesignPanelBox::ResetTexts()
@@ -117,6 +132,7 @@ void TDesignPanelBox::SetValueText(int k, const QString &text)
 
 void TDesignPanelBox::SetMarket(const QString &text)
 {
-    m_market->setText(text);
+    m_marketValue = text;
+    m_market->setText(MarketName(text));
     m_market->setCursorPosition(0); // a text longer than the box shows its start
 }

@@ -32,8 +32,10 @@ public:
 
 private:
     void BuildSliders();
+    QLabel *Caption(const char *caption);
 
-    QComboBox *m_genre = nullptr;                                       // cbb1
+    QComboBox *m_genre = nullptr; // cbb1
+    QString m_marketValue; // as the table holds it; the box shows its name in the language in use
     QLineEdit *m_market = nullptr;                                      // edt5
     std::array<QSlider *, kSliders> m_sliders{};                        // trckbr1 .. trckbr9
     std::array<QLabel *, kBalanceSliders> m_valueLabels{};              // lbl20 .. lbl24

@@ -1,5 +1,6 @@
 #include "ErrorAdvice.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
@@ -11,17 +12,25 @@ QString AdviceFor(const QString &errorText)
     static const QRegularExpression unwritable(u"^Unable to write to (.+)$"_s);
     static const QRegularExpression unreadable(u"^Cannot open file \"(.+)\"\\."_s);
     if (scheme.match(errorText).hasMatch())
-        return u"这个类型的设计配方不完整：在 编辑 → 类型资料… 里补全，或用 编辑 → 填入标准类型资料"_s;
+        return QCoreApplication::translate(
+            "ErrorAdvice",
+            "这个类型的设计配方不完整：在 编辑 → 类型资料… 里补全，或用 编辑 → 填入标准类型资料");
     if (const QRegularExpressionMatch m = unwritable.match(errorText); m.hasMatch())
-        return u"无法写入“%1”：请检查这个文件是否只读、它所在的文件夹能否写入，以及磁盘是否已满"_s
+        return QCoreApplication::translate("ErrorAdvice",
+                                           "无法写入“%1”：请检查这个文件是否只读、它所在的文件"
+                                           "夹能否写入，以及磁盘是否已满")
             .arg(m.captured(1));
     if (const QRegularExpressionMatch m = unreadable.match(errorText); m.hasMatch())
-        return u"无法读取“%1”：请检查这个文件是否存在、能否读取，或是否被其他程序占用"_s.arg(
-            m.captured(1));
+        return QCoreApplication::translate(
+                   "ErrorAdvice",
+                   "无法读取“%1”：请检查这个文件是否存在、能否读取，或是否被其他程序占用")
+            .arg(m.captured(1));
     return {};
 }
 
 QString MissingGameFileAdvice()
 {
-    return u"请选择游戏安装文件夹中的 MadGamesTycoon.exe；若选择无误，可在 Steam 中验证游戏文件的完整性"_s;
+    return QCoreApplication::translate("ErrorAdvice",
+                                       "请选择游戏安装文件夹中的 MadGamesTycoon.exe；若选择无误，"
+                                       "可在 Steam 中验证游戏文件的完整性");
 }

@@ -30,40 +30,40 @@ TFirstRunGuide::TFirstRunGuide(TFirstRunSteps steps, const QString &foundGame, Q
     , m_foundGame(foundGame)
     , m_fillState(Named(new QLabel(this), u"lblFillState"_s))
     , m_importState(Named(new QLabel(this), u"lblImportState"_s))
-    , m_fill(Named(new QPushButton(u"填入标准类型资料"_s, this), u"btnFillStandard"_s))
-    , m_choose(Named(new QPushButton(u"选择游戏程序…"_s, this), u"btnChooseGame"_s))
-    , m_close(Named(new QPushButton(u"跳过"_s, this), u"btnSkipGuide"_s))
+    , m_fill(Named(new QPushButton(tr("填入标准类型资料"), this), u"btnFillStandard"_s))
+    , m_choose(Named(new QPushButton(tr("选择游戏程序…"), this), u"btnChooseGame"_s))
+    , m_close(Named(new QPushButton(tr("跳过"), this), u"btnSkipGuide"_s))
 {
     setObjectName(u"frmFirstRun"_s);
-    setWindowTitle(u"欢迎使用 Ludomatch"_s);
+    setWindowTitle(tr("欢迎使用 Ludomatch"));
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Wrapped(u"类型表里还没有类型资料。做完下面两步，就可以查询主类型与子类型\n"
-                              "的共同主题、主题合适的类型和推荐的设计配方。"_s,
+    layout->addWidget(Wrapped(tr("类型表里还没有类型资料。做完下面两步，就可以查询主类型与子类型\n"
+                                 "的共同主题、主题合适的类型和推荐的设计配方。"),
                               this));
 
     auto *grid = new QGridLayout;
     grid->setColumnStretch(1, 1);
-    grid->addWidget(new QLabel(u"第一步"_s, this), 0, 0, Qt::AlignTop);
-    grid->addWidget(Wrapped(u"填入游戏十六个标准类型的名称、目标市场、\n子类型和设计配方"
-                            "（只填空白的字段）。"_s,
+    grid->addWidget(new QLabel(tr("第一步"), this), 0, 0, Qt::AlignTop);
+    grid->addWidget(Wrapped(tr("填入游戏十六个标准类型的名称、目标市场、\n子类型和设计配方"
+                               "（只填空白的字段）。"),
                             this),
                     0, 1);
     grid->addWidget(m_fill, 0, 2, Qt::AlignTop);
     grid->addWidget(m_fillState, 1, 1);
 
-    grid->addWidget(new QLabel(u"第二步"_s, this), 2, 0, Qt::AlignTop);
+    grid->addWidget(new QLabel(tr("第二步"), this), 2, 0, Qt::AlignTop);
     auto *buttons = new QVBoxLayout;
     if (m_foundGame.isEmpty()) {
-        grid->addWidget(Wrapped(u"从游戏导入主题：在 Steam 库中没有找到游戏，\n请选择游戏安装"
-                                "文件夹中的 MadGamesTycoon.exe。"_s,
+        grid->addWidget(Wrapped(tr("从游戏导入主题：在 Steam 库中没有找到游戏，\n请选择游戏安装"
+                                   "文件夹中的 MadGamesTycoon.exe。"),
                                 this),
                         2, 1);
     } else {
-        grid->addWidget(Wrapped(u"从游戏导入主题。在 Steam 库中找到了游戏：\n%1"_s.arg(
-                                    QDir::toNativeSeparators(m_foundGame)),
+        grid->addWidget(Wrapped(tr("从游戏导入主题。在 Steam 库中找到了游戏：\n%1")
+                                    .arg(QDir::toNativeSeparators(m_foundGame)),
                                 this),
                         2, 1);
-        m_importFound = Named(new QPushButton(u"从这个游戏导入"_s, this), u"btnImportFound"_s);
+        m_importFound = Named(new QPushButton(tr("从这个游戏导入"), this), u"btnImportFound"_s);
         buttons->addWidget(m_importFound);
         ConnectGuarded(m_importFound, &QPushButton::clicked, this, &TFirstRunGuide::ImportFound);
     }
@@ -72,8 +72,8 @@ TFirstRunGuide::TFirstRunGuide(TFirstRunSteps steps, const QString &foundGame, Q
     grid->addLayout(buttons, 2, 2);
     grid->addWidget(m_importState, 3, 1);
     layout->addLayout(grid);
-    layout->addWidget(Wrapped(u"以后也可以在 编辑 → 填入标准类型资料 和 文件 → 指定游戏 中\n"
-                              "做这两步。"_s,
+    layout->addWidget(Wrapped(tr("以后也可以在 编辑 → 填入标准类型资料 和 文件 → 指定游戏 中\n"
+                                 "做这两步。"),
                               this));
 
     auto *row = new QHBoxLayout;
@@ -111,8 +111,8 @@ void TFirstRunGuide::ChooseGame()
 
 void TFirstRunGuide::Done(QLabel *state, QPushButton *step)
 {
-    state->setText(u"✓ 已完成"_s);
+    state->setText(tr("✓ 已完成"));
     step->setEnabled(false);
-    m_close->setText(u"完成"_s);
+    m_close->setText(tr("完成"));
     m_close->setFocus();
 }

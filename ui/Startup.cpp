@@ -3,8 +3,10 @@
 #include "AppIcon.h"
 #include "AppSetup.h"
 #include "ErrorDisplay.h"
+#include "Language.h"
 #include "LudoError.h"
 #include "SettingsFile.h"
+#include "Translated.h"
 #include "uMain.h"
 
 #include <QApplication>
@@ -36,6 +38,11 @@ std::unique_ptr<TfrmMain> StartLudomatch(const QString &folder)
             return nullptr;
         }
     }
+    // A language the player chose is needed for the first frame; Chinese, in which
+    // the texts are written, needs no catalogue.
+    const QString language = RememberedLanguage();
+    if (!language.isEmpty())
+        UseLanguage(language);
     auto window = std::make_unique<TfrmMain>(settingsFolder + u'/');
     window->show();
     TfrmMain *shown = window.get();

@@ -19,10 +19,10 @@ void AfterTheFirstFrame(QObject *context, std::function<void()> work);
 // shown. The program and its start-up benchmark both start this way, so that
 // what is measured is what a player waits for.
 //
-// What the first frame does not need waits until the window is on screen: Qt's
-// own Chinese words (for dialogs and context menus, none open yet), the watcher
-// of the settings file, the look at whether the game has changed, and the
-// first-run guide.
+// The language the player chose applies from the first frame. What that frame
+// does not need waits until the window is on screen: Qt's own words (for dialogs and context menus,
+// none open yet), the watcher of the settings file, the look at whether the game has changed, and
+// the first-run guide.
 //
 // Null when the program cannot start; the error display has said why.
 std::unique_ptr<TfrmMain> StartLudomatch(const QString &folder = QString());

@@ -1,7 +1,9 @@
 #include "StatusLine.h"
 
 #include "Controls.h"
+#include "ImportSummary.h"
 #include "ImportWording.h"
+#include "Translated.h"
 
 #include <QDir>
 #include <QLabel>
@@ -17,7 +19,7 @@ QString SummaryFirstLine(const TImportSummary &summary)
 TStatusLine::TStatusLine(QWidget *parent)
     : QStatusBar(parent)
     , m_text(Named(new QLabel(this), u"lblStatus"_s))
-    , m_import(Named(new QPushButton(u"重新导入…"_s, this), u"btnImportAgain"_s))
+    , m_import(Named(new QPushButton(this), u"btnImportAgain"_s))
 {
     setObjectName(u"stbMain"_s);
     setSizeGripEnabled(false);
@@ -28,31 +30,45 @@ TStatusLine::TStatusLine(QWidget *parent)
     addPermanentWidget(m_import);
     m_import->hide();
     connect(m_import, &QPushButton::clicked, this, &TStatusLine::ImportAgain);
+    // What was said is said again in the language chosen.
+    Translated(this, [this] {
+        m_import->setText(tr("重新导入…"));
+        if (m_words)
+            Show();
+    });
 }
 
 void TStatusLine::Saved(const QString &path)
 {
-    Say(u"已保存到 %1"_s.arg(QDir::toNativeSeparators(path)));
+    Say([path] { return tr("已保存到 %1").arg(QDir::toNativeSeparators(path)); });
 }
 
 void TStatusLine::Imported(const TImportSummary &summary)
 {
-    Say(u"已导入。"_s + SummaryFirstLine(summary));
+    Say([summary] { return tr("已导入。") + SummaryFirstLine(summary); });
 }
 
 void TStatusLine::NothingFound(const QString &topic)
 {
-    Say(topic.isEmpty() ? u"没有找到合适的类型"_s : u"没有找到合适的类型：%1"_s.arg(topic));
+    Say([topic] {
+        return topic.isEmpty() ? tr("没有找到合适的类型") : tr("没有找到合适的类型：%1").arg(topic);
+    });
 }
 
 void TStatusLine::Reloaded(const QString &path)
 {
-    Say(u"配置文件已在别处修改，已重新读取：%1"_s.arg(QDir::toNativeSeparators(path)));
+    Say([path] {
+        return tr("配置文件已在别处修改，已重新读取：%1").arg(QDir::toNativeSeparators(path));
+    });
 }
 
 void TStatusLine::GameChanged(const TImportSummary &summary)
 {
-    Say(u"游戏的主题与类型表不同，重新导入将会：%1"_s.arg(SummaryFirstLine(summary)), true);
+    Say(
+        [summary] {
+            return tr("游戏的主题与类型表不同，重新导入将会：%1").arg(SummaryFirstLine(summary));
+        },
+        true);
 }
 
 QString TStatusLine::Text() const
@@ -60,9 +76,16 @@ QString TStatusLine::Text() const
     return m_text->text();
 }
 
-void TStatusLine::Say(const QString &text, bool offerImport)
+void TStatusLine::Say(std::function<QString()> words, bool offerImport)
 {
+    m_words = std::move(words);
+    Show();
+    m_import->setVisible(offerImport);
+}
+
+void TStatusLine::Show()
+{
+    const QString text = m_words();
     m_text->setText(text);
     m_text->setToolTip(text);
-    m_import->setVisible(offerImport);
 }

@@ -2,6 +2,8 @@
 
 #include <QStatusBar>
 
+#include <functional>
+
 struct TImportSummary;
 class QLabel;
 class QPushButton;
@@ -28,7 +30,11 @@ Q_SIGNALS:
     void ImportAgain();
 
 private:
-    void Say(const QString &text, bool offerImport = false);
+    // `words`: what to say, in the language in use.
+    void Say(std::function<QString()> words, bool offerImport = false);
+    void Show();
+
+    std::function<QString()> m_words;
 
     QLabel *m_text;
     QPushButton *m_import;

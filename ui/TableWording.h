@@ -6,10 +6,9 @@
 
 #include <QString>
 
-// The window's Chinese words for the table's fields, refused values and problems.
+// The window's words for the table's fields, refused values and problems, in
+// the language in use.
 QString FieldCaption(TGenreField field);
-const TRefusalWording &ChineseRefusalWording();
-const TProblemWording &ChineseProblemWording();
 
 // A problem's detail in the window's words, naming a key by its caption.
 QString ProblemMessage(TTableProblem problem);

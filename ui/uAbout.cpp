@@ -1,5 +1,6 @@
 #include "uAbout.h"
 
+#include "Translated.h"
 #include "Version.h"
 
 #include <QApplication>
@@ -14,9 +15,11 @@ namespace {
 constexpr QSize kClientSize{435, 162};
 constexpr int kPictureSize = 32;
 
-QLabel *Caption(const QString &text)
+// `text`: the caption's source text.
+QLabel *Caption(const char *text)
 {
-    auto *label = new QLabel(text);
+    auto *label = new QLabel;
+    Translated(label, [label, text] { label->setText(TfrmAbout::tr(text)); });
     QFont font = label->font();
     font.setUnderline(true);
     label->setFont(font);
@@ -41,7 +44,7 @@ TfrmAbout::TfrmAbout(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(u"frmAbout"_s);
-    setWindowTitle(u"关于"_s);
+    Translated(this, [this] { setWindowTitle(tr("关于")); });
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
     QFont font;
@@ -55,22 +58,29 @@ TfrmAbout::TfrmAbout(QWidget *parent)
     img1->setPixmap(QApplication::windowIcon().pixmap(kPictureSize, kPictureSize));
 
     m_version = Value(u"lblVersion"_s, QString());
-    auto *lbl4 =
-        Value(u"lbl4"_s, u"本工具改编自一位玩家前辈的同类小工具，感谢原作者的思路与分享。"_s);
+    auto *lbl4 = Value(u"lbl4"_s, QString());
     lbl4->setWordWrap(true);
+    auto *lblMaker = Value(u"lbl2"_s, QString());
+    auto *lblGameVersion = Value(u"lblGameVersion"_s, QString());
 
-    auto *btn1 = new QPushButton(u"确定"_s);
+    auto *btn1 = new QPushButton;
+    Translated(this, [lbl4, lblMaker, lblGameVersion, btn1] {
+        lbl4->setText(tr("本工具改编自一位玩家前辈的同类小工具，感谢原作者的思路与分享。"));
+        lblMaker->setText(tr("Ludomatch 开发组"));
+        lblGameVersion->setText(tr("所有版本"));
+        btn1->setText(tr("确定"));
+    });
     btn1->setObjectName(u"btn1"_s);
     connect(btn1, &QPushButton::clicked, this, &QDialog::accept);
 
     auto *grid = new QGridLayout(this);
     grid->addWidget(img1, 0, 0, 2, 1, Qt::AlignTop);
-    const std::pair<QString, QLabel *> rows[] = {
-        {u"名称："_s, Value(u"lblExeName"_s, u"Ludomatch"_s)},
-        {u"制作："_s, Value(u"lbl2"_s, u"Ludomatch 开发组"_s)},
-        {u"版本："_s, m_version},
-        {u"适用版本："_s, Value(u"lblGameVersion"_s, u"所有版本"_s)},
-        {u"说明："_s, lbl4},
+    const std::pair<const char *, QLabel *> rows[] = {
+        {QT_TR_NOOP("名称："), Value(u"lblExeName"_s, u"Ludomatch"_s)},
+        {QT_TR_NOOP("制作："), lblMaker},
+        {QT_TR_NOOP("版本："), m_version},
+        {QT_TR_NOOP("适用版本："), lblGameVersion},
+        {QT_TR_NOOP("说明："), lbl4},
     };
     int row = 0;
     for (const auto &[caption, value] : rows) {

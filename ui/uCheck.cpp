@@ -2,8 +2,10 @@
 
 #include "Controls.h"
 #include "GenreEdit.h"
+#include "Language.h"
 #include "TableWording.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -17,26 +19,32 @@ using namespace Qt::StringLiterals;
 void ShowTableProblems(QWidget *parent, const QList<TTableProblem> &problems,
                        const TGameConfig &config)
 {
-    const QString title = u"检查资料"_s;
+    const QString title = QCoreApplication::translate("TableCheckDialog", "检查资料");
     if (problems.isEmpty()) {
-        QMessageBox::information(parent, title, u"没有发现问题"_s);
+        QMessageBox::information(parent, title,
+                                 QCoreApplication::translate("TableCheckDialog", "没有发现问题"));
         return;
     }
     QDialog dialog(parent);
     dialog.setObjectName(u"dlgCheck"_s);
     dialog.setWindowTitle(title);
     auto *layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new QLabel(u"发现 %1 个问题："_s.arg(problems.size()), &dialog));
+    layout->addWidget(new QLabel(
+        QCoreApplication::translate("TableCheckDialog", "发现 %1 个问题：").arg(problems.size()),
+        &dialog));
 
     auto *list = Named(new QTreeWidget(&dialog), u"lstProblems"_s);
-    list->setHeaderLabels({u"类型"_s, u"代码"_s, u"问题"_s});
+    list->setHeaderLabels({QCoreApplication::translate("TableCheckDialog", "类型"),
+                           QCoreApplication::translate("TableCheckDialog", "代码"),
+                           QCoreApplication::translate("TableCheckDialog", "问题")});
     list->setRootIsDecorated(false);
     list->setWordWrap(true);
     for (const TTableProblem &problem : problems) {
         const qsizetype genre = GenreIndexOf(config, problem.code);
-        const QString name = problem.code.isEmpty() ? u"（整个类型表）"_s
-                             : genre >= 0           ? config.GameGenres[genre].DisplayName
-                                                    : QString();
+        const QString name = problem.code.isEmpty()
+                                 ? QCoreApplication::translate("TableCheckDialog", "（整个类型表）")
+                             : genre >= 0 ? ShownGenreName(config.GameGenres[genre])
+                                          : QString();
         new QTreeWidgetItem(list, {name, problem.code, ProblemMessage(problem)});
     }
     list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);

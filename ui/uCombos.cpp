@@ -3,12 +3,16 @@
 #include "Controls.h"
 #include "ErrorDisplay.h"
 #include "FileAccess.h"
+#include "GenreEdit.h"
+#include "Language.h"
+#include "Translated.h"
 
 #include <QAbstractTableModel>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -46,11 +50,23 @@ QString TopicsShown(const QList<QStringView> &topics)
     return shown;
 }
 
-// What a genre is called in the overview: its display name, or its code where
-// it has none.
+// What a genre is called in the overview: its name as the window shows it, or
+// its code where it has none.
 QString GenreShown(const TGameGenresData &genre)
 {
-    return genre.DisplayName.isEmpty() ? genre.GenresName : genre.DisplayName;
+    const QString name = ShownGenreName(genre);
+    return name.isEmpty() ? genre.GenresName : name;
+}
+
+// The columns' captions, source texts of the context "TfrmCombos".
+constexpr const char *kCaptions[kColumns] = {
+    QT_TRANSLATE_NOOP("TfrmCombos", "主类型"), QT_TRANSLATE_NOOP("TfrmCombos", "子类型"),
+    QT_TRANSLATE_NOOP("TfrmCombos", "共同主题数"), QT_TRANSLATE_NOOP("TfrmCombos", "共同主题"),
+    QT_TRANSLATE_NOOP("TfrmCombos", "目标市场")};
+
+QString ColumnCaption(int column)
+{
+    return QCoreApplication::translate("TfrmCombos", kCaptions[column]);
 }
 
 } // namespace
@@ -94,7 +110,7 @@ public:
         case kTopics:
             return TopicsShown(r.topics);
         default:
-            return Config().GameGenres[r.main].Customer;
+            return MarketName(Config().GameGenres[r.main].Customer);
         }
     }
 
@@ -140,9 +156,7 @@ public:
             return section == kCount ? Qt::DescendingOrder : Qt::AscendingOrder; // most first
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
             return QAbstractTableModel::headerData(section, orientation, role);
-        static const QString captions[kColumns] = {u"主类型"_s, u"子类型"_s, u"共同主题数"_s,
-                                                   u"共同主题"_s, u"目标市场"_s};
-        return section >= 0 && section < kColumns ? captions[section] : QVariant();
+        return section >= 0 && section < kColumns ? ColumnCaption(section) : QVariant();
     }
 
     void sort(int column, Qt::SortOrder order) override
@@ -204,7 +218,6 @@ TfrmCombos::TfrmCombos(QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
     setObjectName(u"frmCombos"_s);
-    setWindowTitle(u"组合总览"_s);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(BuildFilters());
 
@@ -229,7 +242,7 @@ TfrmCombos::TfrmCombos(QWidget *parent)
     m_view->setSortingEnabled(true);
     layout->addWidget(m_view, 1);
 
-    m_copy = Named(new QAction(u"复制"_s, m_view), u"actCombosCopy"_s);
+    m_copy = Named(new QAction(m_view), u"actCombosCopy"_s);
     m_copy->setShortcut(QKeySequence::Copy);
     m_copy->setShortcutContext(Qt::WidgetShortcut);
     m_view->addAction(m_copy);
@@ -239,9 +252,21 @@ TfrmCombos::TfrmCombos(QWidget *parent)
     auto *bottom = new QHBoxLayout;
     m_shown = Named(new QLabel(this), u"lblCombosShown"_s);
     bottom->addWidget(m_shown, 1);
-    m_export = Named(new QPushButton(u"导出 CSV…"_s, this), u"btnCombosExport"_s);
+    m_export = Named(new QPushButton(this), u"btnCombosExport"_s);
     bottom->addWidget(m_export);
     layout->addLayout(bottom);
+
+    Translated(this, [this] {
+        setWindowTitle(tr("组合总览"));
+        m_copy->setText(tr("复制"));
+        m_export->setText(tr("导出 CSV…"));
+        m_text->setPlaceholderText(tr("类型名称、代码或主题"));
+        m_min->setPrefix(tr("至少 "));
+        m_min->setSuffix(tr(" 个共同主题"));
+        if (m_main->count() > 0)
+            m_main->setItemText(0, tr("全部主类型"));
+        ShowCount();
+    });
 
     ConnectGuarded(m_view, &QTableView::doubleClicked, this,
                    [this](const QModelIndex &index) { ChooseRow(index.row()); });
@@ -259,7 +284,6 @@ QLayout *TfrmCombos::BuildFilters()
 {
     auto *row = new QHBoxLayout;
     m_text = Named(new QLineEdit(this), u"edtCombosText"_s);
-    m_text->setPlaceholderText(u"类型名称、代码或主题"_s);
     m_text->setClearButtonEnabled(true);
     row->addWidget(m_text, 1);
     m_main = Named(new QComboBox(this), u"cbbCombosMain"_s);
@@ -267,8 +291,6 @@ QLayout *TfrmCombos::BuildFilters()
     row->addWidget(m_main);
     m_min = Named(new QSpinBox(this), u"spnCombosMin"_s);
     m_min->setRange(0, 999999);
-    m_min->setPrefix(u"至少 "_s);
-    m_min->setSuffix(u" 个共同主题"_s);
     row->addWidget(m_min);
 
     ConnectGuarded(m_text, &QLineEdit::textChanged, this, &TfrmCombos::Filter);
@@ -284,7 +306,7 @@ void TfrmCombos::ShowTable(const TGameConfig &config, const TGenresList &genresL
     const QString chosen =
         m_main->currentIndex() > 0 ? m_main->currentData().toString() : QString();
     m_main->clear();
-    m_main->addItem(u"全部主类型"_s, QString());
+    m_main->addItem(tr("全部主类型"), QString());
     for (const TGameGenresData &genre : config.GameGenres)
         m_main->addItem(GenreShown(genre), genre.GenresName);
     const int again = chosen.isNull() ? 0 : m_main->findData(chosen);
@@ -308,7 +330,12 @@ void TfrmCombos::Filter()
     filter.main = m_main->currentIndex() - 1; // the first item is every main genre
     filter.minCount = m_min->value();
     m_model->SetFilter(filter);
-    m_shown->setText(u"显示 %1 个组合，共 %2 个"_s.arg(m_model->rowCount()).arg(m_model->Total()));
+    ShowCount();
+}
+
+void TfrmCombos::ShowCount()
+{
+    m_shown->setText(tr("显示 %1 个组合，共 %2 个").arg(m_model->rowCount()).arg(m_model->Total()));
 }
 
 void TfrmCombos::ChooseRow(int row)
@@ -366,19 +393,19 @@ void TfrmCombos::CopyClick()
 void TfrmCombos::ExportClick()
 {
     if (!m_saveDialog) {
-        m_saveDialog = Named(new QFileDialog(this, u"导出组合总览"_s), u"dlgCombosExport"_s);
+        m_saveDialog = Named(new QFileDialog(this, tr("导出组合总览")), u"dlgCombosExport"_s);
         m_saveDialog->setAcceptMode(QFileDialog::AcceptSave);
         m_saveDialog->setFileMode(QFileDialog::AnyFile);
         m_saveDialog->setOptions(QFileDialog::DontUseNativeDialog);
-        m_saveDialog->setNameFilter(u"CSV 文件 (*.csv)"_s);
+        m_saveDialog->setNameFilter(tr("CSV 文件 (*.csv)"));
         m_saveDialog->setDefaultSuffix(u"csv"_s);
-        m_saveDialog->selectFile(u"组合总览.csv"_s);
+        m_saveDialog->selectFile(tr("组合总览.csv"));
     }
     if (m_saveDialog->exec() != QDialog::Accepted || m_saveDialog->selectedFiles().isEmpty())
         return;
-    QString csv =
-        CsvRecord({u"主类型"_s, u"子类型"_s, u"共同主题数"_s, u"共同主题"_s, u"目标市场"_s})
-        + u"\r\n"_s;
+    QString csv = CsvRecord({ColumnCaption(kMain), ColumnCaption(kSub), ColumnCaption(kCount),
+                             ColumnCaption(kTopics), ColumnCaption(kMarket)})
+                  + u"\r\n"_s;
     for (int row = 0; row < m_model->rowCount(); ++row) {
         csv += CsvRecord({m_model->Text(row, kMain), m_model->Text(row, kSub),
                           m_model->Text(row, kCount), ComboTopicsText(m_model->RowAt(row).Topics()),

@@ -42,6 +42,7 @@ protected:
 private:
     QLayout *BuildFilters();
     void Filter();
+    void ShowCount();
     void ChooseRow(int row);
     void CopyClick();
     void ExportClick();

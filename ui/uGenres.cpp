@@ -6,9 +6,11 @@
 #include "DesignPanel.h"
 #include "ErrorDisplay.h"
 #include "KeyboardWays.h"
+#include "Language.h"
 #include "Scheme.h"
 #include "SettingsFile.h"
 #include "TableWording.h"
+#include "Translated.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -44,9 +46,17 @@ QString SchemeCaption(int k)
 {
     if (k <= IDesignPanel::kBalanceSliders) {
         const TBalanceCaptions &captions = kBalanceCaptions[k - 1];
-        return QString::fromUtf16(captions.left) + u" ↔ "_s + QString::fromUtf16(captions.right);
+        return DesignCaption(captions.left) + u" ↔ "_s + DesignCaption(captions.right);
     }
-    return QString::fromUtf16(kFocusCaptions[k - IDesignPanel::kBalanceSliders - 1]);
+    return DesignCaption(kFocusCaptions[k - IDesignPanel::kBalanceSliders - 1]);
+}
+
+// A label whose text `text` gives, in the language in use.
+QLabel *TranslatedLabel(QWidget *parent, std::function<QString()> text)
+{
+    auto *label = new QLabel(parent);
+    Translated(label, [label, text = std::move(text)] { label->setText(text()); });
+    return label;
 }
 
 std::size_t FieldIndex(TGenreField field)
@@ -77,7 +87,6 @@ TfrmGenres::TfrmGenres(TSettingsFile &settings, const TGameConfig &config, QWidg
     , m_table(config)
 {
     setObjectName(u"frmGenres"_s);
-    setWindowTitle(u"类型资料"_s);
     // On a small or scaled screen the fields scroll, and the notes in a place of
     // their own below them; the list with its buttons, OK and Cancel stay in view.
     auto *scroll = new QScrollArea(this);
@@ -105,7 +114,11 @@ TfrmGenres::TfrmGenres(TSettingsFile &settings, const TGameConfig &config, QWidg
     if (const QScreen *shown = parent ? parent->screen() : screen())
         size = size.boundedTo(shown->availableGeometry().size() - QSize(20, 60));
     resize(size);
-    FillList(0);
+    // Everything the list and the form show is shown again in the language chosen.
+    Translated(this, [this] {
+        setWindowTitle(tr("类型资料"));
+        FillList(std::max(m_genres->currentRow(), 0));
+    });
 }
 
 QWidget *TfrmGenres::BuildListColumn(QWidget *parent)
@@ -115,19 +128,20 @@ QWidget *TfrmGenres::BuildListColumn(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     m_genres = Named(new QListWidget(column), u"lstGenres"_s);
     m_genres->setMinimumWidth(180);
-    layout->addWidget(new QLabel(u"类型（按类型表的顺序）"_s, column));
+    layout->addWidget(TranslatedLabel(column, [] { return tr("类型（按类型表的顺序）"); }));
     layout->addWidget(m_genres, 1);
 
-    const auto button = [&](const QString &name, const QString &caption) {
-        auto *b = Named(new QPushButton(caption, column), name);
+    const auto button = [&](const QString &name, const char *caption) {
+        auto *b = Named(new QPushButton(column), name);
+        Translated(b, [b, caption] { b->setText(tr(caption)); });
         b->setAutoDefault(false); // Enter in a field means OK, not "add"
         PressOnEnter(b);          // but on the button itself, the button
         return b;
     };
-    QPushButton *add = button(u"btnAddGenre"_s, u"添加…"_s);
-    QPushButton *remove = m_remove = button(u"btnRemoveGenre"_s, u"移除"_s);
-    QPushButton *up = m_moveUp = button(u"btnMoveUp"_s, u"上移"_s);
-    QPushButton *down = m_moveDown = button(u"btnMoveDown"_s, u"下移"_s);
+    QPushButton *add = button(u"btnAddGenre"_s, QT_TR_NOOP("添加…"));
+    QPushButton *remove = m_remove = button(u"btnRemoveGenre"_s, QT_TR_NOOP("移除"));
+    QPushButton *up = m_moveUp = button(u"btnMoveUp"_s, QT_TR_NOOP("上移"));
+    QPushButton *down = m_moveDown = button(u"btnMoveDown"_s, QT_TR_NOOP("下移"));
     auto *buttons = new QGridLayout;
     buttons->addWidget(add, 0, 0);
     buttons->addWidget(remove, 0, 1);
@@ -164,12 +178,15 @@ QWidget *TfrmGenres::BuildFieldsColumn(QWidget *parent)
     m_themes->setTabChangesFocus(true);
     m_themes->setMaximumHeight(90);
 
-    form->addRow(u"代码"_s, m_code);
-    form->addRow(FieldCaption(TGenreField::FullName), m_fullName);
-    form->addRow(FieldCaption(TGenreField::DisplayName), m_displayName);
-    form->addRow(FieldCaption(TGenreField::Customer), m_customer);
-    form->addRow(FieldCaption(TGenreField::MinorGenres), m_minorGenres);
-    form->addRow(FieldCaption(TGenreField::Scheme), BuildSchemeBoxes(column));
+    const auto caption = [column](TGenreField field) {
+        return TranslatedLabel(column, [field] { return FieldCaption(field); });
+    };
+    form->addRow(TranslatedLabel(column, [] { return tr("代码"); }), m_code);
+    form->addRow(caption(TGenreField::FullName), m_fullName);
+    form->addRow(caption(TGenreField::DisplayName), m_displayName);
+    form->addRow(caption(TGenreField::Customer), m_customer);
+    form->addRow(caption(TGenreField::MinorGenres), m_minorGenres);
+    form->addRow(caption(TGenreField::Scheme), BuildSchemeBoxes(column));
     form->addRow(m_themesCaption, m_themes);
 
     ConnectGuarded(m_fullName, &QLineEdit::textChanged, this,
@@ -223,7 +240,8 @@ QWidget *TfrmGenres::BuildSchemeBoxes(QWidget *parent)
         const bool balance = k <= IDesignPanel::kBalanceSliders;
         const int row = balance ? k - 1 : k - 1 - IDesignPanel::kBalanceSliders;
         const int column = balance ? 0 : 2;
-        grid->addWidget(new QLabel(SchemeCaption(k), boxes), row, column, Qt::AlignRight);
+        grid->addWidget(TranslatedLabel(boxes, [k] { return SchemeCaption(k); }), row, column,
+                        Qt::AlignRight);
         grid->addWidget(spin, row, column + 1);
         ConnectGuarded(spin, &QSpinBox::valueChanged, this, [this, k] { SchemeEdited(k); });
     }
@@ -266,13 +284,22 @@ bool TfrmGenres::HasChanges() const
     return ShownTable() != m_loaded;
 }
 
+// A genre as the list and the form name it, with the edits made: by its display
+// name, or in another language than Chinese by its full name where it has one.
+QString TfrmGenres::ListedName(const TGameGenresData &genre) const
+{
+    TGameGenresData shown = genre;
+    shown.FullName = ShownField(genre, TGenreField::FullName);
+    shown.DisplayName = ShownField(genre, TGenreField::DisplayName);
+    return ShownGenreName(shown);
+}
+
 void TfrmGenres::FillList(int row)
 {
     m_showing = true;
     m_genres->clear();
     for (const TGameGenresData &genre : std::as_const(m_table.GameGenres)) {
-        m_genres->addItem(
-            GenreLabel(genre.GenresName, ShownField(genre, TGenreField::DisplayName)));
+        m_genres->addItem(GenreLabel(genre.GenresName, ListedName(genre)));
     }
     m_showing = false;
     m_genres->setCurrentRow(std::min(row, m_genres->count() - 1));
@@ -304,7 +331,7 @@ void TfrmGenres::ShowGenre(int row)
     ShowMinorGenres(showing);
     ShowScheme(shown(TGenreField::Scheme));
     const QStringList themes = SplitCommaList(genre.Themes);
-    m_themesCaption->setText(u"主题（%1）"_s.arg(themes.size()));
+    m_themesCaption->setText(tr("主题（%1）").arg(themes.size()));
     m_themes->setPlainText(themes.join(u"，"));
     ShowProblems(genre.GenresName);
     m_showing = false;
@@ -327,13 +354,12 @@ void TfrmGenres::ShowMinorGenres(const TGameGenresData &genre)
     // First the codes the table lacks, where they are seen and can be unticked.
     for (const QString &code : named) {
         if (!code.isEmpty() && GenreIndexOf(m_table, code) < 0 && !HoldsItem(listed, code))
-            add(code, code + u"（类型表中没有）"_s);
+            add(code, code + tr("（类型表中没有）"));
     }
     for (const TGameGenresData &other : std::as_const(m_table.GameGenres)) {
         if (SameItem(other.GenresName, genre.GenresName) || HoldsItem(listed, other.GenresName))
             continue;
-        add(other.GenresName,
-            GenreLabel(other.GenresName, ShownField(other, TGenreField::DisplayName)));
+        add(other.GenresName, GenreLabel(other.GenresName, ListedName(other)));
     }
 }
 
@@ -362,10 +388,10 @@ void TfrmGenres::ShowProblems(const QString &code)
             lines.append(u"· "_s + ProblemMessage(problem));
     }
     m_problemsArea->setVisible(!lines.isEmpty());
-    m_problemsNote->setText(
-        lines.isEmpty() ? QString()
-                        : u"这个类型的资料有下面的问题；没有改动的字段保存时会原样保留：\n"_s
-                              + lines.join(u'\n'));
+    m_problemsNote->setText(lines.isEmpty()
+                                ? QString()
+                                : tr("这个类型的资料有下面的问题；没有改动的字段保存时会原样保留：")
+                                      + u'\n' + lines.join(u'\n'));
 }
 
 // A target market other than the game's five is kept, and marked.
@@ -373,8 +399,8 @@ void TfrmGenres::MarkMarket()
 {
     const QString market = m_customer->currentText();
     const bool other = !market.isEmpty() && !IsGameMarket(market);
-    m_customer->setToolTip(other ? u"“%1”不是游戏中的五种目标市场之一（%2），会照样保存"_s.arg(
-                               market, GameMarkets().join(u"、"))
+    m_customer->setToolTip(other ? tr("“%1”不是游戏中的五种目标市场之一（%2），会照样保存")
+                                       .arg(market, GameMarkets().join(u"、"))
                                  : QString());
     QPalette palette = m_customer->palette();
     if (other)
@@ -477,8 +503,8 @@ void TfrmGenres::AddClick()
     for (;;) {
         QInputDialog ask(this);
         ask.setObjectName(u"dlgNewCode"_s);
-        ask.setWindowTitle(u"添加类型"_s);
-        ask.setLabelText(u"类型代码（1 到 32 个英文字母、数字、“_”或“-”，如 SKI）："_s);
+        ask.setWindowTitle(tr("添加类型"));
+        ask.setLabelText(tr("类型代码（1 到 32 个英文字母、数字、“_”或“-”，如 SKI）："));
         ask.setTextValue(code); // after a refused code, as typed, to be mended
         if (ask.exec() != QDialog::Accepted)
             return;
@@ -503,8 +529,8 @@ void TfrmGenres::RemoveClick()
         return;
     const QString code = m_table.GameGenres[row].GenresName;
     QString question =
-        u"从类型表中移除“%1”吗？\n它在配置文件中的资料会保留，以后再添加代码 %2 即可恢复。"_s.arg(
-            m_genres->item(row)->text(), code);
+        tr("从类型表中移除“%1”吗？\n它在配置文件中的资料会保留，以后再添加代码 %2 即可恢复。")
+            .arg(m_genres->item(row)->text(), code);
     // The genres that list it as a sub-genre, as the form shows them.
     QStringList naming;
     for (qsizetype i = 0; i < m_table.GameGenres.size(); ++i) {
@@ -512,12 +538,13 @@ void TfrmGenres::RemoveClick()
         if (SameCode(other.GenresName, code) || GenreIndexOf(m_table, other.GenresName) != i)
             continue; // itself, or the earlier entry of a code named twice
         if (HoldsItem(ListValueItems(ShownField(other, TGenreField::MinorGenres)), code))
-            naming.append(u"“%1”"_s.arg(
-                GenreLabel(other.GenresName, ShownField(other, TGenreField::DisplayName))));
+            naming.append(tr("“%1”").arg(GenreLabel(other.GenresName, ListedName(other))));
     }
     if (!naming.isEmpty())
-        question += u"\n%1仍把它列为子类型；移除后它们的子类型中会留下代码 %2，"
-                    "可在各类型中取消勾选。"_s.arg(naming.join(u"、"), code);
+        question += u'\n'
+                    + tr("%1仍把它列为子类型；移除后它们的子类型中会留下代码 %2，"
+                         "可在各类型中取消勾选。")
+                          .arg(naming.join(tr("、")), code);
     if (QMessageBox::question(this, windowTitle(), question) != QMessageBox::Yes)
         return;
     RemoveGenre(m_table, row);
@@ -558,8 +585,8 @@ bool TfrmGenres::ApplyEdits(TGameConfig &table)
             if (value.refusal) {
                 m_genres->setCurrentRow(static_cast<int>(row));
                 QMessageBox::warning(this, windowTitle(),
-                                     u"%1：%2"_s.arg(m_genres->item(static_cast<int>(row))->text(),
-                                                     RefusalMessage(*value.refusal, field)));
+                                     tr("%1：%2").arg(m_genres->item(static_cast<int>(row))->text(),
+                                                      RefusalMessage(*value.refusal, field)));
                 return false;
             }
             checked.append({row, field, value.value});
@@ -576,7 +603,7 @@ void TfrmGenres::reject()
     RunGuarded(this, [&] {
         drop = !HasChanges()
                || QMessageBox::question(this, windowTitle(),
-                                        u"对类型资料的修改还没有保存。要放弃这些修改吗？"_s,
+                                        tr("对类型资料的修改还没有保存。要放弃这些修改吗？"),
                                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
                       == QMessageBox::Yes;
     });

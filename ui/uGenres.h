@@ -48,6 +48,7 @@ private:
     QWidget *BuildProblemsArea(QWidget *parent);
 
     void FillList(int row);
+    QString ListedName(const TGameGenresData &genre) const;
     void ShowGenre(int row);
     void ShowMinorGenres(const TGameGenresData &genre);
     void ShowScheme(const QString &scheme);

@@ -10,6 +10,8 @@
 #include "GenreEdit.h"
 #include "ImportWording.h"
 #include "KeyboardWays.h"
+#include "Language.h"
+#include "LanguageMenu.h"
 #include "Matching.h"
 #include "OutputArea.h"
 #include "Scheme.h"
@@ -22,6 +24,7 @@
 #include "TableCheck.h"
 #include "TableWording.h"
 #include "TopicSelector.h"
+#include "Translated.h"
 #include "uAbout.h"
 #include "uCheck.h"
 #include "uCombos.h"
@@ -58,11 +61,13 @@ constexpr QSize kClientSize{731, 541};
 
 // The output areas' words while they are empty: before an answer, and for an
 // answer that holds nothing.
-constexpr QStringView kCommonTopicsPlaceholder = u"选择主类型和子类型后，这里列出它们共同的主题";
-constexpr QStringView kNoCommonTopics = u"这两个类型没有共同的主题";
-constexpr QStringView kResultsPlaceholder =
-    u"输入主题后按“查找”，这里列出合适的类型；选择主类型和主题后按“匹配”，这里列出子类型与副主题";
-constexpr QStringView kNoMatch = u"没有可以与这个主题搭配的子类型";
+constexpr const char *kCommonTopicsPlaceholder =
+    QT_TRANSLATE_NOOP("TfrmMain", "选择主类型和子类型后，这里列出它们共同的主题");
+constexpr const char *kNoCommonTopics = QT_TRANSLATE_NOOP("TfrmMain", "这两个类型没有共同的主题");
+constexpr const char *kResultsPlaceholder =
+    QT_TRANSLATE_NOOP("TfrmMain", "输入主题后按“查找”，这里列出合适的类型；选择主类型和主题后按"
+                                  "“匹配”，这里列出子类型与副主题");
+constexpr const char *kNoMatch = QT_TRANSLATE_NOOP("TfrmMain", "没有可以与这个主题搭配的子类型");
 constexpr int kTypesColumnWidth = 405;
 constexpr int kLowerGroupHeight = 250;
 
@@ -122,11 +127,15 @@ void ShowFromTop(TOutputArea *area)
     area->setFocus(Qt::OtherFocusReason);
 }
 
-QHBoxLayout *LabelledRow(std::initializer_list<std::pair<const char16_t *, QWidget *>> fields)
+// `fields`: each field with its caption's source text.
+QHBoxLayout *LabelledRow(QWidget *parent,
+                         std::initializer_list<std::pair<const char *, QWidget *>> fields)
 {
     auto *row = new QHBoxLayout;
     for (const auto &[caption, field] : fields) {
-        row->addWidget(new QLabel(QString::fromUtf16(caption)));
+        auto *label = new QLabel(parent);
+        Translated(label, [label, caption] { label->setText(TfrmMain::tr(caption)); });
+        row->addWidget(label);
         row->addWidget(field, 1);
     }
     return row;
@@ -162,6 +171,12 @@ TfrmMain::TfrmMain(const QString &appPath, QWidget *parent)
     scroll->setWidget(central);
     // A selection event is the user's: activated, never a change made from code.
     ConnectGuarded(m_design->GenreSelector(), &QComboBox::activated, this, &TfrmMain::cbb1Change);
+    // In another language than Chinese the genres are named otherwise.
+    Translated(this, [this] {
+        if (m_genresList.Count() > 0)
+            ShowTable();
+        ShowPlaceholders();
+    });
     SetTabOrder();
     new TMenuKeys(this);
     // The client area is the part below the menu bar.
@@ -171,39 +186,46 @@ TfrmMain::TfrmMain(const QString &appPath, QWidget *parent)
 void TfrmMain::BuildMenu()
 {
     menuBar()->setObjectName(u"mmMain"_s);
-    const auto item = [this](QMenu *menu, const QString &name, const QString &caption,
+    // `caption`: the source text of the menu's or the item's caption.
+    const auto topMenu = [this](const QString &name, const char *caption) {
+        QMenu *added = menuBar()->addMenu(QString());
+        added->setObjectName(name);
+        Translated(added, [added, caption] { added->setTitle(tr(caption)); });
+        return added;
+    };
+    const auto item = [this](QMenu *menu, const QString &name, const char *caption,
                              void (TfrmMain::*handler)()) {
-        QAction *action = menu->addAction(caption);
+        QAction *action = menu->addAction(QString());
         action->setObjectName(name);
+        Translated(action, [action, caption] { action->setText(tr(caption)); });
         ConnectGuarded(action, &QAction::triggered, this, handler);
     };
     const auto separator = [](QMenu *menu, const QString &name) {
         menu->addSeparator()->setObjectName(name);
     };
 
-    QMenu *mniFile = menuBar()->addMenu(u"文件"_s);
-    mniFile->setObjectName(u"mniFile"_s);
-    item(mniFile, u"mniLoadGFile"_s, u"指定游戏"_s, &TfrmMain::mniLoadGFileClick);
+    QMenu *mniFile = topMenu(u"mniFile"_s, QT_TR_NOOP("文件"));
+    item(mniFile, u"mniLoadGFile"_s, QT_TR_NOOP("指定游戏"), &TfrmMain::mniLoadGFileClick);
     separator(mniFile, u"mniN2"_s);
-    item(mniFile, u"mniSaveConfig"_s, u"保存配置"_s, &TfrmMain::mniSaveConfigClick);
+    item(mniFile, u"mniSaveConfig"_s, QT_TR_NOOP("保存配置"), &TfrmMain::mniSaveConfigClick);
     separator(mniFile, u"mniN1"_s);
-    item(mniFile, u"mniExit"_s, u"退出"_s, &TfrmMain::mniExitClick);
+    item(mniFile, u"mniExit"_s, QT_TR_NOOP("退出"), &TfrmMain::mniExitClick);
 
-    QMenu *mniEdit = menuBar()->addMenu(u"编辑"_s);
-    mniEdit->setObjectName(u"mniEdit"_s);
-    item(mniEdit, u"mniEditGenres"_s, u"类型资料…"_s, &TfrmMain::mniEditGenresClick);
-    item(mniEdit, u"mniStandardGenres"_s, u"填入标准类型资料"_s, &TfrmMain::mniStandardGenresClick);
+    QMenu *mniEdit = topMenu(u"mniEdit"_s, QT_TR_NOOP("编辑"));
+    item(mniEdit, u"mniEditGenres"_s, QT_TR_NOOP("类型资料…"), &TfrmMain::mniEditGenresClick);
+    item(mniEdit, u"mniStandardGenres"_s, QT_TR_NOOP("填入标准类型资料"),
+         &TfrmMain::mniStandardGenresClick);
     separator(mniEdit, u"mniN3"_s);
-    item(mniEdit, u"mniCheckTable"_s, u"检查资料"_s, &TfrmMain::mniCheckTableClick);
-    item(mniEdit, u"mniOpenFolder"_s, u"打开配置文件所在文件夹"_s, &TfrmMain::mniOpenFolderClick);
+    item(mniEdit, u"mniCheckTable"_s, QT_TR_NOOP("检查资料"), &TfrmMain::mniCheckTableClick);
+    item(mniEdit, u"mniOpenFolder"_s, QT_TR_NOOP("打开配置文件所在文件夹"),
+         &TfrmMain::mniOpenFolderClick);
 
-    QMenu *mniTools = menuBar()->addMenu(u"工具"_s);
-    mniTools->setObjectName(u"mniTools"_s);
-    item(mniTools, u"mniCombos"_s, u"组合总览"_s, &TfrmMain::mniCombosClick);
+    QMenu *mniTools = topMenu(u"mniTools"_s, QT_TR_NOOP("工具"));
+    item(mniTools, u"mniCombos"_s, QT_TR_NOOP("组合总览"), &TfrmMain::mniCombosClick);
 
-    QMenu *mniHelp = menuBar()->addMenu(u"帮助"_s);
-    mniHelp->setObjectName(u"mniHelp"_s);
-    item(mniHelp, u"mniAbout"_s, u"关于"_s, &TfrmMain::mniAboutClick);
+    QMenu *mniHelp = topMenu(u"mniHelp"_s, QT_TR_NOOP("帮助"));
+    AddLanguageMenu(mniHelp, this);
+    item(mniHelp, u"mniAbout"_s, QT_TR_NOOP("关于"), &TfrmMain::mniAboutClick);
 }
 
 // Made when it first has something to say: until then the window has no use
@@ -238,15 +260,17 @@ QFileDialog *TfrmMain::OpenFileDialog()
 
 QWidget *TfrmMain::BuildTypesColumn(QWidget *parent)
 {
-    auto *group = Named(new QGroupBox(u"类型与主题"_s, parent), u"grpTypes"_s);
+    auto *group = Named(new QGroupBox(parent), u"grpTypes"_s);
+    Translated(group, [group] { group->setTitle(tr("类型与主题")); });
     group->setMinimumWidth(kTypesColumnWidth);
     auto *layout = new QVBoxLayout(group);
 
     m_mainGenre = GenreSelector(u"cbbType"_s, group);
     m_subGenre = GenreSelector(u"cbbSubType"_s, group);
-    layout->addLayout(LabelledRow({{u"主类型", m_mainGenre}, {u"子类型", m_subGenre}}));
+    layout->addLayout(LabelledRow(
+        group, {{QT_TR_NOOP("主类型"), m_mainGenre}, {QT_TR_NOOP("子类型"), m_subGenre}}));
 
-    auto *upper = Named(new QGroupBox(u" 主题与副主题"_s, group), u"grpCommon"_s);
+    auto *upper = Named(new QGroupBox(group), u"grpCommon"_s);
     m_commonTopics = OutputArea(u"mmoGenres"_s, upper);
     (new QVBoxLayout(upper))->addWidget(m_commonTopics);
     layout->addWidget(upper, 1);
@@ -256,14 +280,19 @@ QWidget *TfrmMain::BuildTypesColumn(QWidget *parent)
     m_topics->setMaxVisibleItems(16);
     m_topics->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_topics->setMinimumContentsLength(6);
-    layout->addLayout(LabelledRow({{u"主类型", m_matchGenre}, {u"主题", m_topics}}));
+    layout->addLayout(
+        LabelledRow(group, {{QT_TR_NOOP("主类型"), m_matchGenre}, {QT_TR_NOOP("主题"), m_topics}}));
 
-    auto *lower = Named(new QGroupBox(u" 主题与副主题"_s, group), u"grpMatch"_s);
+    auto *lower = Named(new QGroupBox(group), u"grpMatch"_s);
+    for (QGroupBox *box : {upper, lower})
+        Translated(box, [box] { box->setTitle(tr(" 主题与副主题")); });
     // 250 high at first; as the window grows, both areas grow alike.
     lower->setMinimumHeight(kLowerGroupHeight);
     auto *lowerLayout = new QVBoxLayout(lower);
-    m_findButton = Named(new QPushButton(u"查找"_s), u"btn1"_s);
-    m_matchButton = Named(new QPushButton(u"匹配"_s), u"btnMate"_s);
+    m_findButton = Named(new QPushButton(lower), u"btn1"_s);
+    m_matchButton = Named(new QPushButton(lower), u"btnMate"_s);
+    Translated(m_findButton, [this] { m_findButton->setText(tr("查找")); });
+    Translated(m_matchButton, [this] { m_matchButton->setText(tr("匹配")); });
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(m_findButton);
@@ -273,9 +302,6 @@ QWidget *TfrmMain::BuildTypesColumn(QWidget *parent)
     lowerLayout->addWidget(m_results, 1);
     for (QPushButton *button : {m_findButton, m_matchButton})
         PressOnEnter(button);
-    // What each area will show, until it shows an answer.
-    m_commonTopics->setPlaceholderText(kCommonTopicsPlaceholder.toString());
-    m_results->setPlaceholderText(kResultsPlaceholder.toString());
     layout->addWidget(lower, 1);
 
     // A selection event is the user's: activated, never a change made from code.
@@ -287,6 +313,15 @@ QWidget *TfrmMain::BuildTypesColumn(QWidget *parent)
     ConnectGuarded(m_topics->lineEdit(), &QLineEdit::returnPressed, this, &TfrmMain::btn1Click);
     ConnectGuarded(m_matchButton, &QPushButton::clicked, this, &TfrmMain::btnMateClick);
     return group;
+}
+
+// What each area says while it is empty: what it will show, until it shows an
+// answer; then that the answer holds nothing.
+void TfrmMain::ShowPlaceholders()
+{
+    m_commonTopics->setPlaceholderText(
+        tr(m_commonAnswered ? kNoCommonTopics : kCommonTopicsPlaceholder));
+    m_results->setPlaceholderText(tr(m_matchAnswered ? kNoMatch : kResultsPlaceholder));
 }
 
 void TfrmMain::showEvent(QShowEvent *event)
@@ -340,10 +375,9 @@ void TfrmMain::LoadTable()
 void TfrmMain::TellRollBack()
 {
     if (m_settings.TakeRolledBack())
-        QMessageBox::information(
-            this, u"提示"_s,
-            u"配置文件“%1”上次保存时被中断，已恢复为那次保存之前的内容。"_s.arg(
-                QDir::toNativeSeparators(m_settings.Path())));
+        QMessageBox::information(this, tr("提示"),
+                                 tr("配置文件“%1”上次保存时被中断，已恢复为那次保存之前的内容。")
+                                     .arg(QDir::toNativeSeparators(m_settings.Path())));
 }
 
 namespace {
@@ -376,7 +410,7 @@ void TfrmMain::ShowTable()
 
     // Positions in the selectors are positions in the table.
     for (qsizetype i = 0; i < m_genresList.Count(); ++i)
-        AddGenreItem(m_mainGenre, m_genresList.Value(i), m_genresList.Name(i));
+        AddGenreItem(m_mainGenre, ShownName(i), m_genresList.Name(i));
     CopyItems(m_mainGenre, m_matchGenre);
     CopyItems(m_mainGenre, design);
     const int main = ChooseAgain(m_mainGenre, mainCode);
@@ -452,6 +486,17 @@ void TfrmMain::cbbTypeChange(int index)
     FillSubGenres(index);
 }
 
+// The name of the genre list's `entry` as the selectors show it.
+QString TfrmMain::ShownName(qsizetype entry) const
+{
+    if (entry < m_gameConfig.GameGenres.size()) {
+        const TGameGenresData &genre = m_gameConfig.GameGenres[entry];
+        if (const QString shown = ShownGenreName(genre); shown != genre.DisplayName)
+            return shown;
+    }
+    return m_genresList.Value(entry);
+}
+
 // The sub-genres that the main genre at `mainIndex` lists and the table has,
 // none chosen.
 void TfrmMain::FillSubGenres(int mainIndex)
@@ -462,7 +507,7 @@ void TfrmMain::FillSubGenres(int mainIndex)
     for (const QString &code : SplitCommaList(m_gameConfig.GameGenres[mainIndex].MinorGenres)) {
         const qsizetype entry = m_genresList.IndexOfName(code);
         if (entry >= 0)
-            AddGenreItem(m_subGenre, m_genresList.Value(entry), m_genresList.Name(entry));
+            AddGenreItem(m_subGenre, ShownName(entry), m_genresList.Name(entry));
     }
     ChooseNothing(m_subGenre);
     WidenList(m_subGenre);
@@ -472,7 +517,8 @@ void TfrmMain::cbbSubTypeChange(int index)
 {
     const QString common = GetCommonThemes(m_mainGenre->currentIndex(), CodeAt(m_subGenre, index),
                                            m_gameConfig, m_genresList);
-    m_commonTopics->setPlaceholderText(kNoCommonTopics.toString());
+    m_commonAnswered = true;
+    ShowPlaceholders();
     m_commonTopics->ShowText(common, m_spacedTopics);
     ShowFromTop(m_commonTopics);
 }
@@ -517,7 +563,8 @@ void TfrmMain::btnMateClick()
     QStringList lines;
     GetGenresMateG(m_topics->currentText(), CodeAt(m_matchGenre, m_matchGenre->currentIndex()),
                    m_gameConfig, m_genresList, lines);
-    m_results->setPlaceholderText(kNoMatch.toString());
+    m_matchAnswered = true;
+    ShowPlaceholders();
     m_results->ShowText(lines.join(u'\n'), m_spacedTopics);
     ShowFromTop(m_results);
 }
@@ -530,8 +577,8 @@ void TfrmMain::mniLoadGFileClick()
 bool TfrmMain::ChooseGameAndImport()
 {
     QFileDialog *dialog = OpenFileDialog();
-    dialog->setWindowTitle(u"指定游戏文件"_s);
-    dialog->setNameFilter(u"游戏执行文件(MadGamesTycoon.exe) (*.exe)"_s);
+    dialog->setWindowTitle(tr("指定游戏文件"));
+    dialog->setNameFilter(tr("游戏执行文件(MadGamesTycoon.exe) (*.exe)"));
     if (!m_lastChosenGame.isEmpty())
         dialog->selectFile(m_lastChosenGame);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
@@ -549,7 +596,7 @@ bool TfrmMain::ImportGame(const QString &game)
         Status()->Imported(result.summary);
     }
     QMessageBox box(imported ? QMessageBox::Information : QMessageBox::Critical,
-                    imported ? u"提示"_s : u"错误"_s, result.message, QMessageBox::Ok, this);
+                    imported ? tr("提示") : tr("错误"), result.message, QMessageBox::Ok, this);
     if (imported) {
         box.setInformativeText(SummaryText(result.summary));
         box.setDetailedText(SummaryDetails(result.summary));
@@ -591,15 +638,16 @@ bool TfrmMain::FillStandardGenres()
     ReloadIfChanged(); // a field filled elsewhere is not empty
     const QList<TFilledField> fill = StandardFill(m_gameConfig);
     if (fill.isEmpty()) {
-        QMessageBox::information(this, u"填入标准类型资料"_s,
-                                 u"类型表中的标准类型没有空白的字段，没有可填入的资料。"_s);
+        QMessageBox::information(this, tr("填入标准类型资料"),
+                                 tr("类型表中的标准类型没有空白的字段，没有可填入的资料。"));
         return false;
     }
     const QString question =
-        u"将为类型表中的标准类型填入 %1 个空白字段（英文名称、显示名称、目标市场、子类型和"
-        "设计配方），已有内容的字段不会改动。\n\n设计配方中画面、音质、技术、游戏性四项各为 "
-        "25，只是平均分配的中性起点，并不是推荐值。\n\n填入并保存吗？"_s.arg(fill.size());
-    if (QMessageBox::question(this, u"填入标准类型资料"_s, question) != QMessageBox::Yes)
+        tr("将为类型表中的标准类型填入 %1 个空白字段（英文名称、显示名称、目标市场、子类型和"
+           "设计配方），已有内容的字段不会改动。\n\n设计配方中画面、音质、技术、游戏性四项各为 "
+           "25，只是平均分配的中性起点，并不是推荐值。\n\n填入并保存吗？")
+            .arg(fill.size());
+    if (QMessageBox::question(this, tr("填入标准类型资料"), question) != QMessageBox::Yes)
         return false;
     // Only the filled fields are laid over the file: what another program
     // changed there meanwhile stays.
@@ -622,9 +670,9 @@ void TfrmMain::mniOpenFolderClick()
 {
     const QString folder = QFileInfo(m_settings.Path()).absolutePath();
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
-        QMessageBox::information(this, u"打开配置文件所在文件夹"_s,
-                                 u"无法打开文件管理器。配置文件在：\n%1"_s.arg(
-                                     QDir::toNativeSeparators(m_settings.Path())));
+        QMessageBox::information(this, tr("打开配置文件所在文件夹"),
+                                 tr("无法打开文件管理器。配置文件在：\n%1")
+                                     .arg(QDir::toNativeSeparators(m_settings.Path())));
 }
 
 void TfrmMain::OfferFirstRunGuide()

@@ -41,6 +41,8 @@ protected:
 private:
     void BuildMenu();
     void SetTabOrder();
+    void ShowPlaceholders();
+    QString ShownName(qsizetype entry) const;
     QWidget *BuildTypesColumn(QWidget *parent);
 
     QFileDialog *OpenFileDialog();
@@ -93,6 +95,8 @@ private:
     TGenresList m_genresList;
     QStringList m_spacedTopics; // topic names with a blank, kept whole in the output areas
     bool m_shown = false;
+    bool m_commonAnswered = false; // the upper area has shown an answer
+    bool m_matchAnswered = false;  // the lower area has shown a match
 
     TSettingsWatcher *m_watcher = nullptr; // from the first show on
     TStatusLine *m_status = nullptr;       // stbMain, once it has something to say

@@ -1,0 +1,138 @@
+#include "Language.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTranslator>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Where the compiled catalogues are: ludomatch_<language>.qm each.
+const QString kCatalogueFolder = u":/translations"_s;
+const QString kCataloguePrefix = u"ludomatch_"_s;
+
+// Serves a catalogue's translations of the given contexts only; every other text
+// stays as written.
+class TScopedTranslator final : public QTranslator {
+public:
+    explicit TScopedTranslator(QStringList contexts)
+        : m_contexts(std::move(contexts))
+    {
+    }
+
+    QString translate(const char *context, const char *sourceText, const char *disambiguation,
+                      int n) const override
+    {
+        if (!m_contexts.isEmpty() && !m_contexts.contains(QLatin1StringView(context)))
+            return {};
+        return QTranslator::translate(context, sourceText, disambiguation, n);
+    }
+
+    bool isEmpty() const override { return QTranslator::isEmpty(); }
+
+private:
+    QStringList m_contexts;
+};
+
+struct TLanguageState {
+    QString language{kSourceLanguage.toString()}; // the language of the answers
+    bool fullNames = false;                       // genres named by FullName
+    std::unique_ptr<TScopedTranslator> translator;
+};
+
+TLanguageState &State()
+{
+    static TLanguageState state;
+    return state;
+}
+
+QString CatalogueOf(const QString &language)
+{
+    return kCatalogueFolder + u'/' + kCataloguePrefix + language + u".qm"_s;
+}
+
+} // namespace
+
+QStringList InterfaceLanguages()
+{
+    QStringList languages{kSourceLanguage.toString()};
+    const QStringList catalogues =
+        QDir(kCatalogueFolder).entryList({kCataloguePrefix + u"*.qm"_s}, QDir::Files, QDir::Name);
+    for (const QString &file : catalogues)
+        languages.append(file.sliced(kCataloguePrefix.size()).chopped(3));
+    return languages;
+}
+
+QString LanguageName(const QString &language)
+{
+    // Each catalogue says its own language's name as the translation of this one.
+    static const char *const kOwnName = QT_TRANSLATE_NOOP("Language", "中文");
+    if (language == kSourceLanguage)
+        return QString::fromUtf8(kOwnName);
+    QTranslator catalogue;
+    if (!catalogue.load(CatalogueOf(language)))
+        return language;
+    const QString name = catalogue.translate("Language", kOwnName);
+    return name.isEmpty() ? language : name;
+}
+
+QString PreferencesPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+           + u"/Ludomatch/preferences.conf"_s;
+}
+
+QString RememberedLanguage()
+{
+    const QString language =
+        QSettings(PreferencesPath(), QSettings::IniFormat).value(u"language"_s).toString();
+    return InterfaceLanguages().contains(language) ? language : QString();
+}
+
+void RememberLanguage(const QString &language)
+{
+    QSettings preferences(PreferencesPath(), QSettings::IniFormat);
+    preferences.setValue(u"language"_s, language);
+    preferences.sync();
+}
+
+void UseLanguage(const QString &language, const TTextScope &scope)
+{
+    TLanguageState &state = State();
+    if (state.translator) {
+        QCoreApplication::removeTranslator(state.translator.get());
+        state.translator.reset();
+    }
+    state.language = kSourceLanguage.toString();
+    state.fullNames = false;
+    if (language == kSourceLanguage)
+        return;
+    auto translator = std::make_unique<TScopedTranslator>(scope.contexts);
+    if (!translator->load(CatalogueOf(language)))
+        return; // no such catalogue: the texts stay as written
+    QCoreApplication::installTranslator(translator.get());
+    state.translator = std::move(translator);
+    // A catalogue for some texts only leaves the answers, and the genres' names
+    // in them, in Chinese.
+    if (scope.contexts.isEmpty()) {
+        state.language = language;
+        state.fullNames = true;
+    }
+}
+
+QString CurrentLanguage()
+{
+    return State().language;
+}
+
+QString ShownGenreName(const TGameGenresData &genre)
+{
+    if (State().fullNames && !genre.FullName.isEmpty())
+        return genre.FullName;
+    return genre.DisplayName;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "GenreTable.h"
+
+#include <QString>
+#include <QStringList>
+
+// The languages a player reads Ludomatch in. The texts are written in Chinese,
+// the language the program speaks when nobody chose another; every other
+// language is one catalogue compiled into the program (translations/).
+inline constexpr QStringView kSourceLanguage = u"zh_CN";
+
+// Chinese first, then the language of each catalogue, by code.
+QStringList InterfaceLanguages();
+// The language's name in its own words, as a menu offers it ("English").
+QString LanguageName(const QString &language);
+
+// The player's choice, kept per user in the user's configuration folder (not in
+// the genre table, which two players may share); empty when none was made.
+QString RememberedLanguage();
+void RememberLanguage(const QString &language);
+QString PreferencesPath();
+
+// Which texts a catalogue serves: every text, or only those of the listed
+// translation contexts (the command line keeps its answers in Chinese and its
+// own messages in English unless a language is chosen).
+struct TTextScope {
+    QStringList contexts; // empty: every context
+};
+
+// Makes `language` the language of every text from now on, in the whole program
+// (for Chinese: removes the catalogue in use). An unknown language counts as Chinese.
+void UseLanguage(const QString &language, const TTextScope &scope = {});
+// The language in use: kSourceLanguage until another is chosen.
+QString CurrentLanguage();
+
+// How a genre is named wherever the program shows it: by its display name in
+// Chinese, by its English full name in another language (where it has one).
+QString ShownGenreName(const TGameGenresData &genre);

@@ -1,0 +1,810 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>Answer</name>
+    <message>
+        <source>主题：</source>
+        <translation>Topic: </translation>
+    </message>
+    <message>
+        <source>合适的类型：</source>
+        <translation>Fitting genres:</translation>
+    </message>
+    <message>
+        <source>子类型：</source>
+        <translation>Sub-genre: </translation>
+    </message>
+    <message>
+        <source>副主题：</source>
+        <translation>Sub-topics:</translation>
+    </message>
+</context>
+<context>
+    <name>DesignCaptions</name>
+    <message>
+        <source>游戏玩法</source>
+        <translation>Gameplay</translation>
+    </message>
+    <message>
+        <source>画质</source>
+        <translation>Graphics</translation>
+    </message>
+    <message>
+        <source>剧情</source>
+        <translation>Story</translation>
+    </message>
+    <message>
+        <source>游戏时长</source>
+        <translation>Game length</translation>
+    </message>
+    <message>
+        <source>气氛</source>
+        <translation>Atmosphere</translation>
+    </message>
+    <message>
+        <source>功能</source>
+        <translation>Functions</translation>
+    </message>
+    <message>
+        <source>游戏深度</source>
+        <translation>Game depth</translation>
+    </message>
+    <message>
+        <source>新手玩家</source>
+        <translation>Beginners</translation>
+    </message>
+    <message>
+        <source>核心玩家</source>
+        <translation>Core players</translation>
+    </message>
+    <message>
+        <source>休闲玩家</source>
+        <translation>Casual players</translation>
+    </message>
+    <message>
+        <source>画面</source>
+        <translation>Graphics</translation>
+    </message>
+    <message>
+        <source>音质</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>技术</source>
+        <translation>Technology</translation>
+    </message>
+    <message>
+        <source>游戏性</source>
+        <translation>Gameplay</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorAdvice</name>
+    <message>
+        <source>这个类型的设计配方不完整：在 编辑 → 类型资料… 里补全，或用 编辑 → 填入标准类型资料</source>
+        <translation>The design scheme of this genre is incomplete: complete it in Edit → Genres…, or use Edit → Fill In the Standard Genres</translation>
+    </message>
+    <message>
+        <source>无法写入“%1”：请检查这个文件是否只读、它所在的文件夹能否写入，以及磁盘是否已满</source>
+        <translation>Cannot write &quot;%1&quot;: check whether the file is read-only, whether its folder can be written to, and whether the disk is full</translation>
+    </message>
+    <message>
+        <source>无法读取“%1”：请检查这个文件是否存在、能否读取，或是否被其他程序占用</source>
+        <translation>Cannot read &quot;%1&quot;: check whether the file exists, whether it can be read, or whether another program holds it</translation>
+    </message>
+    <message>
+        <source>请选择游戏安装文件夹中的 MadGamesTycoon.exe；若选择无误，可在 Steam 中验证游戏文件的完整性</source>
+        <translation>Choose MadGamesTycoon.exe in the game&apos;s installation folder; if that is the one you chose, verify the integrity of the game files in Steam</translation>
+    </message>
+</context>
+<context>
+    <name>GameImport</name>
+    <message>
+        <source>加载题材设置文件错误，&quot;%1&quot;文件不存在！</source>
+        <translation>Error loading the topic fit file: the file &quot;%1&quot; does not exist!</translation>
+    </message>
+    <message>
+        <source>加载题材名称文件错误，&quot;%1&quot;文件不存在！</source>
+        <translation>Error loading the topic names file: the file &quot;%1&quot; does not exist!</translation>
+    </message>
+    <message>
+        <source>导入游戏设置完成！！！</source>
+        <translation>The game&apos;s settings have been imported!</translation>
+    </message>
+</context>
+<context>
+    <name>ImportWording</name>
+    <message>
+        <source>共 %1 个主题：新增 %2 个，移除 %3 个，%4 个类型的主题有变化。</source>
+        <translation>%1 topics: %2 added, %3 removed, the topics of %4 genres changed.</translation>
+    </message>
+    <message>
+        <source>类型表中没有游戏里的这些类型代码：</source>
+        <translation>The genre table lacks these genre codes of the game: </translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>主题总数：%1</source>
+        <translation>Topics in all: %1</translation>
+    </message>
+    <message>
+        <source>新增主题：%1</source>
+        <translation>Topic added: %1</translation>
+    </message>
+    <message>
+        <source>移除主题：%1</source>
+        <translation>Topic removed: %1</translation>
+    </message>
+    <message>
+        <source>主题有变化的类型：%1 +%2 -%3</source>
+        <translation>Genre with changed topics: %1 +%2 -%3</translation>
+    </message>
+    <message>
+        <source>类型表中没有的代码：%1（%2 行）</source>
+        <translation>Code not in the genre table: %1 (%2 lines)</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>中文</source>
+        <translation>English</translation>
+    </message>
+</context>
+<context>
+    <name>Market</name>
+    <message>
+        <source>儿童</source>
+        <translation>Children</translation>
+    </message>
+    <message>
+        <source>青少年</source>
+        <translation>Teenagers</translation>
+    </message>
+    <message>
+        <source>成人</source>
+        <translation>Adults</translation>
+    </message>
+    <message>
+        <source>老年</source>
+        <translation>Seniors</translation>
+    </message>
+    <message>
+        <source>全年龄</source>
+        <translation>Everyone</translation>
+    </message>
+</context>
+<context>
+    <name>Problem</name>
+    <message>
+        <source>代码 %1 在类型列表中重复出现</source>
+        <translation>%1 is listed more than once</translation>
+    </message>
+    <message>
+        <source>配置文件中没有含任何键的 [%1] 节</source>
+        <translation>the settings file has no section [%1] with any key</translation>
+    </message>
+    <message>
+        <source>显示名称为空，选择框里会是一行空白</source>
+        <translation>the display name is empty</translation>
+    </message>
+    <message>
+        <source>设计配方有 %1 项，应为 9 项</source>
+        <translation>the scheme has %1 items instead of nine</translation>
+    </message>
+    <message>
+        <source>设计配方第 %2 项“%1”不是数字，会显示为 0</source>
+        <translation>item %2 (&quot;%1&quot;) is no number and reads as 0</translation>
+    </message>
+    <message>
+        <source>设计配方第 %2 项 %1 超出滑块的范围</source>
+        <translation>item %2 (%1) is outside its slider&apos;s range</translation>
+    </message>
+    <message>
+        <source>%1中有全角逗号“，”，它不能分隔各项</source>
+        <translation>%1 holds a full-width comma &quot;，&quot;, which does not separate items</translation>
+    </message>
+    <message>
+        <source>子类型 %1 不在类型表中</source>
+        <translation>sub-genre %1 is not in the table</translation>
+    </message>
+    <message>
+        <source>子类型中有这个类型自己</source>
+        <translation>the genre names itself as a sub-genre</translation>
+    </message>
+    <message>
+        <source>主题“%1”不在全部主题的列表中</source>
+        <translation>topic &quot;%1&quot; is not in the table-wide topic list</translation>
+    </message>
+    <message>
+        <source>目标市场“%1”不是游戏中的五种之一（儿童、青少年、成人、老年、全年龄）</source>
+        <translation>the target market &quot;%1&quot; is none of the game&apos;s five: 儿童, 青少年, 成人, 老年, 全年龄</translation>
+    </message>
+    <message>
+        <source>“%1”不是有效的类型代码，只能由 1 到 32 个英文字母、数字、“_”或“-”组成</source>
+        <translation>&quot;%1&quot; is not a valid code (1 to 32 ASCII letters, digits, &quot;_&quot; or &quot;-&quot;)</translation>
+    </message>
+</context>
+<context>
+    <name>Refusal</name>
+    <message>
+        <source>%1：不能包含换行符或空字符</source>
+        <translation>%1: a value may not hold a line break or NUL</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不是类型表中的代码</source>
+        <translation>%1: &quot;%2&quot; is not a genre code of the table</translation>
+    </message>
+    <message>
+        <source>%1：“%2”是这个类型自己</source>
+        <translation>%1: &quot;%2&quot; is the genre itself</translation>
+    </message>
+    <message>
+        <source>%1：“%2”出现了两次</source>
+        <translation>%1: &quot;%2&quot; is named twice</translation>
+    </message>
+    <message>
+        <source>%1：需要 9 个数字，而不是 %2 个</source>
+        <translation>%1: nine numbers are needed, not %2</translation>
+    </message>
+    <message>
+        <source>%1：第 %3 项“%2”不是整数</source>
+        <translation>%1: item %3 (&quot;%2&quot;) is not a whole number</translation>
+    </message>
+    <message>
+        <source>%1：第 %3 项 %2 超出了 %4 到 %5 的范围</source>
+        <translation>%1: item %3 (%2) is outside %4 to %5</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不是有效的类型代码，只能由 1 到 32 个英文字母、数字、“_”或“-”组成</source>
+        <translation>%1: &quot;%2&quot; is no valid genre code: 1 to 32 ASCII letters, digits, &quot;_&quot; or &quot;-&quot;</translation>
+    </message>
+    <message>
+        <source>%1：类型表中已经有“%2”</source>
+        <translation>%1: &quot;%2&quot; is already in the table</translation>
+    </message>
+    <message>
+        <source>%1：“%2”是配置文件中类型表本身的节名 [Config]</source>
+        <translation>%1: &quot;%2&quot; names the settings file&apos;s own section [Config]</translation>
+    </message>
+</context>
+<context>
+    <name>TDesignPanelBox</name>
+    <message>
+        <source>游戏设置</source>
+        <translation>Game design</translation>
+    </message>
+    <message>
+        <source>主类型</source>
+        <translation>Main genre</translation>
+    </message>
+    <message>
+        <source>目标市场</source>
+        <translation>Target market</translation>
+    </message>
+</context>
+<context>
+    <name>TFirstRunGuide</name>
+    <message>
+        <source>填入标准类型资料</source>
+        <translation>Fill in the standard genres</translation>
+    </message>
+    <message>
+        <source>选择游戏程序…</source>
+        <translation>Choose the game program…</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>欢迎使用 Ludomatch</source>
+        <translation>Welcome to Ludomatch</translation>
+    </message>
+    <message>
+        <source>类型表里还没有类型资料。做完下面两步，就可以查询主类型与子类型
+的共同主题、主题合适的类型和推荐的设计配方。</source>
+        <translation>The genre table holds no genre data yet. After the two steps below you can look up
+the common topics of a main genre and a sub-genre, the genres that fit a topic,
+and the recommended design settings.</translation>
+    </message>
+    <message>
+        <source>第一步</source>
+        <translation>Step 1</translation>
+    </message>
+    <message>
+        <source>填入游戏十六个标准类型的名称、目标市场、
+子类型和设计配方（只填空白的字段）。</source>
+        <translation>Fill in the names, target markets, sub-genres and design
+settings of the game&apos;s sixteen standard genres
+(only fields that are empty).</translation>
+    </message>
+    <message>
+        <source>第二步</source>
+        <translation>Step 2</translation>
+    </message>
+    <message>
+        <source>从游戏导入主题：在 Steam 库中没有找到游戏，
+请选择游戏安装文件夹中的 MadGamesTycoon.exe。</source>
+        <translation>Import the topics from the game: the game was not found
+in the Steam libraries; choose MadGamesTycoon.exe in
+the game&apos;s installation folder.</translation>
+    </message>
+    <message>
+        <source>从游戏导入主题。在 Steam 库中找到了游戏：
+%1</source>
+        <translation>Import the topics from the game. The game was found
+in the Steam libraries:
+%1</translation>
+    </message>
+    <message>
+        <source>从这个游戏导入</source>
+        <translation>Import from this game</translation>
+    </message>
+    <message>
+        <source>以后也可以在 编辑 → 填入标准类型资料 和 文件 → 指定游戏 中
+做这两步。</source>
+        <translation>You can also take these steps later, with Edit → Fill In the Standard Genres
+and File → Choose Game.</translation>
+    </message>
+    <message>
+        <source>✓ 已完成</source>
+        <translation>✓ Done</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Finish</translation>
+    </message>
+</context>
+<context>
+    <name>TStatusLine</name>
+    <message>
+        <source>重新导入…</source>
+        <translation>Import again…</translation>
+    </message>
+    <message>
+        <source>已保存到 %1</source>
+        <translation>Saved to %1</translation>
+    </message>
+    <message>
+        <source>已导入。</source>
+        <translation>Imported. </translation>
+    </message>
+    <message>
+        <source>没有找到合适的类型</source>
+        <translation>No fitting genre found</translation>
+    </message>
+    <message>
+        <source>没有找到合适的类型：%1</source>
+        <translation>No fitting genre found: %1</translation>
+    </message>
+    <message>
+        <source>配置文件已在别处修改，已重新读取：%1</source>
+        <translation>The settings file was changed elsewhere and has been read again: %1</translation>
+    </message>
+    <message>
+        <source>游戏的主题与类型表不同，重新导入将会：%1</source>
+        <translation>The game&apos;s topics differ from the genre table; importing again would give: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TableCheckDialog</name>
+    <message>
+        <source>检查资料</source>
+        <translation>Check the Table</translation>
+    </message>
+    <message>
+        <source>没有发现问题</source>
+        <translation>No problems found</translation>
+    </message>
+    <message>
+        <source>发现 %1 个问题：</source>
+        <translation>%1 problems found:</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Genre</translation>
+    </message>
+    <message>
+        <source>代码</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>问题</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>（整个类型表）</source>
+        <translation>(the whole table)</translation>
+    </message>
+</context>
+<context>
+    <name>TableWording</name>
+    <message>
+        <source>游戏文件</source>
+        <translation>Game file</translation>
+    </message>
+    <message>
+        <source>类型代码列表</source>
+        <translation>Genre code list</translation>
+    </message>
+    <message>
+        <source>全部主题列表</source>
+        <translation>Table-wide topic list</translation>
+    </message>
+    <message>
+        <source>主题</source>
+        <translation>Topics</translation>
+    </message>
+    <message>
+        <source>英文名称</source>
+        <translation>English name</translation>
+    </message>
+    <message>
+        <source>显示名称</source>
+        <translation>Display name</translation>
+    </message>
+    <message>
+        <source>目标市场</source>
+        <translation>Target market</translation>
+    </message>
+    <message>
+        <source>子类型</source>
+        <translation>Sub-genres</translation>
+    </message>
+    <message>
+        <source>设计配方</source>
+        <translation>Design scheme</translation>
+    </message>
+    <message>
+        <source>类型代码</source>
+        <translation>Genre code</translation>
+    </message>
+    <message>
+        <source>%1 的%2</source>
+        <translation>%2 of %1</translation>
+    </message>
+    <message>
+        <source>另一个程序在本程序读取配置文件之后也修改了下面这些内容，保存时已用本程序的内容覆盖：
+</source>
+        <translation>Another program changed the following after this program read the settings file; the save wrote this program&apos;s values over them:
+</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAbout</name>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>本工具改编自一位玩家前辈的同类小工具，感谢原作者的思路与分享。</source>
+        <translation>This tool was adapted from a small tool by a fellow player; thanks to its author for the ideas and for sharing them.</translation>
+    </message>
+    <message>
+        <source>Ludomatch 开发组</source>
+        <translation>The Ludomatch developers</translation>
+    </message>
+    <message>
+        <source>所有版本</source>
+        <translation>All versions</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>名称：</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>制作：</source>
+        <translation>Made by:</translation>
+    </message>
+    <message>
+        <source>版本：</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>适用版本：</source>
+        <translation>For game:</translation>
+    </message>
+    <message>
+        <source>说明：</source>
+        <translation>Note:</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCombos</name>
+    <message>
+        <source>主类型</source>
+        <translation>Main genre</translation>
+    </message>
+    <message>
+        <source>子类型</source>
+        <translation>Sub-genre</translation>
+    </message>
+    <message>
+        <source>共同主题数</source>
+        <translation>Common topics</translation>
+    </message>
+    <message>
+        <source>共同主题</source>
+        <translation>Topics in common</translation>
+    </message>
+    <message>
+        <source>目标市场</source>
+        <translation>Target market</translation>
+    </message>
+    <message>
+        <source>组合总览</source>
+        <translation>Combination Overview</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>导出 CSV…</source>
+        <translation>Export CSV…</translation>
+    </message>
+    <message>
+        <source>类型名称、代码或主题</source>
+        <translation>Genre name, code or topic</translation>
+    </message>
+    <message>
+        <source>至少 </source>
+        <translation>At least </translation>
+    </message>
+    <message>
+        <source> 个共同主题</source>
+        <translation> common topics</translation>
+    </message>
+    <message>
+        <source>全部主类型</source>
+        <translation>All main genres</translation>
+    </message>
+    <message>
+        <source>显示 %1 个组合，共 %2 个</source>
+        <translation>Showing %1 of %2 combinations</translation>
+    </message>
+    <message>
+        <source>导出组合总览</source>
+        <translation>Export the Combination Overview</translation>
+    </message>
+    <message>
+        <source>CSV 文件 (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>组合总览.csv</source>
+        <translation>combinations.csv</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmGenres</name>
+    <message>
+        <source>类型资料</source>
+        <translation>Genres</translation>
+    </message>
+    <message>
+        <source>类型（按类型表的顺序）</source>
+        <translation>Genres (in table order)</translation>
+    </message>
+    <message>
+        <source>添加…</source>
+        <translation>Add…</translation>
+    </message>
+    <message>
+        <source>移除</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>代码</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>主题（%1）</source>
+        <translation>Topics (%1)</translation>
+    </message>
+    <message>
+        <source>（类型表中没有）</source>
+        <translation> (not in the table)</translation>
+    </message>
+    <message>
+        <source>这个类型的资料有下面的问题；没有改动的字段保存时会原样保留：</source>
+        <translation>This genre has the problems below; fields left unchanged are saved as they are:</translation>
+    </message>
+    <message>
+        <source>“%1”不是游戏中的五种目标市场之一（%2），会照样保存</source>
+        <translation>&quot;%1&quot; is none of the game&apos;s five target markets (%2); it is saved as it stands</translation>
+    </message>
+    <message>
+        <source>添加类型</source>
+        <translation>Add a Genre</translation>
+    </message>
+    <message>
+        <source>类型代码（1 到 32 个英文字母、数字、“_”或“-”，如 SKI）：</source>
+        <translation>Genre code (1 to 32 ASCII letters, digits, &quot;_&quot; or &quot;-&quot;, such as SKI):</translation>
+    </message>
+    <message>
+        <source>从类型表中移除“%1”吗？
+它在配置文件中的资料会保留，以后再添加代码 %2 即可恢复。</source>
+        <translation>Remove &quot;%1&quot; from the genre table?
+Its data stays in the settings file; adding the code %2 again brings it back.</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>&quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1仍把它列为子类型；移除后它们的子类型中会留下代码 %2，可在各类型中取消勾选。</source>
+        <translation>%1 still list it as a sub-genre; after the removal their sub-genres keep the code %2, which you can untick in each genre.</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>对类型资料的修改还没有保存。要放弃这些修改吗？</source>
+        <translation>The changes to the genres have not been saved. Discard them?</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>选择主类型和子类型后，这里列出它们共同的主题</source>
+        <translation>Choose a main genre and a sub-genre: their common topics are listed here</translation>
+    </message>
+    <message>
+        <source>这两个类型没有共同的主题</source>
+        <translation>These two genres have no topic in common</translation>
+    </message>
+    <message>
+        <source>输入主题后按“查找”，这里列出合适的类型；选择主类型和主题后按“匹配”，这里列出子类型与副主题</source>
+        <translation>Type a topic and press &quot;Find&quot; to list the genres that fit it; choose a main genre and a topic and press &quot;Match&quot; to list sub-genres and sub-topics</translation>
+    </message>
+    <message>
+        <source>没有可以与这个主题搭配的子类型</source>
+        <translation>No sub-genre goes with this topic</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>指定游戏</source>
+        <translation>Choose Game</translation>
+    </message>
+    <message>
+        <source>保存配置</source>
+        <translation>Save Settings</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>类型资料…</source>
+        <translation>Genres…</translation>
+    </message>
+    <message>
+        <source>填入标准类型资料</source>
+        <translation>Fill In the Standard Genres</translation>
+    </message>
+    <message>
+        <source>检查资料</source>
+        <translation>Check the Table</translation>
+    </message>
+    <message>
+        <source>打开配置文件所在文件夹</source>
+        <translation>Open the Settings File&apos;s Folder</translation>
+    </message>
+    <message>
+        <source>工具</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>组合总览</source>
+        <translation>Combination Overview</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>类型与主题</source>
+        <translation>Genres and topics</translation>
+    </message>
+    <message>
+        <source>主类型</source>
+        <translation>Main genre</translation>
+    </message>
+    <message>
+        <source>子类型</source>
+        <translation>Sub-genre</translation>
+    </message>
+    <message>
+        <source>主题</source>
+        <translation>Topic</translation>
+    </message>
+    <message>
+        <source> 主题与副主题</source>
+        <translation> Topics and sub-topics</translation>
+    </message>
+    <message>
+        <source>查找</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>匹配</source>
+        <translation>Match</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>配置文件“%1”上次保存时被中断，已恢复为那次保存之前的内容。</source>
+        <translation>The last save of the settings file &quot;%1&quot; was interrupted; the file has been restored to what it held before that save.</translation>
+    </message>
+    <message>
+        <source>指定游戏文件</source>
+        <translation>Choose the Game File</translation>
+    </message>
+    <message>
+        <source>游戏执行文件(MadGamesTycoon.exe) (*.exe)</source>
+        <translation>Game executable (MadGamesTycoon.exe) (*.exe)</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>类型表中的标准类型没有空白的字段，没有可填入的资料。</source>
+        <translation>The standard genres of the table have no empty field; there is nothing to fill in.</translation>
+    </message>
+    <message>
+        <source>将为类型表中的标准类型填入 %1 个空白字段（英文名称、显示名称、目标市场、子类型和设计配方），已有内容的字段不会改动。
+
+设计配方中画面、音质、技术、游戏性四项各为 25，只是平均分配的中性起点，并不是推荐值。
+
+填入并保存吗？</source>
+        <translation>This fills in %1 empty fields of the standard genres of the table (English name, display name, target market, sub-genres and design scheme); fields that hold something stay as they are.
+
+The design scheme&apos;s graphics, sound, technology and gameplay amounts are 25 each: an even split as a neutral starting point, not a recommendation.
+
+Fill in and save?</translation>
+    </message>
+    <message>
+        <source>无法打开文件管理器。配置文件在：
+%1</source>
+        <translation>No file manager could be opened. The settings file is at:
+%1</translation>
+    </message>
+</context>
+</TS>
