@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
@@ -138,6 +139,58 @@ TEST_F(CliTest, AGenreMayBeNamedByItsCodeOrItsOneName)
     EXPECT_EQ(LoadedTable(Ini()).GameGenres[1].Customer, u"成人"_s);
     ASSERT_EQ(Run({u"remove"_s, u"滑雪"_s}).exitCode, 0);
     EXPECT_EQ(Run({u"genres"_s}).out, "ARC=街机\nMOV=ski\n");
+}
+
+TEST_F(CliTest, TheLanguageOfTheAnswersAndMessagesIsChosenOrRemembered)
+{
+    // ARC gets an English name: the answers in English name the genre by it.
+    ASSERT_EQ(Run({u"set"_s, u"ARC"_s, u"FullName"_s, u"Arcade"_s}).exitCode, 0);
+    const QByteArray chineseFind = "主题：Space\n合适的类型：\n滑雪\n街机\n";
+    const QByteArray englishFind = "Topic: Space\nFitting genres:\n滑雪\nArcade\n";
+    const QByteArray englishRefusal = "Scheme: nine numbers are needed, not 2.\n";
+    const QByteArray chineseRefusal = "Scheme：需要 9 个数字，而不是 2 个.\n";
+    const QStringList refused{u"set"_s, u"SKI"_s, u"Scheme"_s, u"1,2"_s};
+    const struct {
+        const char *name;
+        QStringList args;
+        QByteArray out, err;
+    } cases[] = {
+        {"as before: answers in Chinese", {u"find"_s, u"Space"_s}, chineseFind, {}},
+        {"as before: its own messages in English", refused, {}, englishRefusal},
+        {"English before the command",
+         {u"--lang"_s, u"en"_s, u"find"_s, u"Space"_s},
+         englishFind,
+         {}},
+        {"English after the arguments",
+         {u"find"_s, u"Space"_s, u"--lang"_s, u"en"_s},
+         englishFind,
+         {}},
+        {"English sub-genre headings",
+         {u"--lang"_s, u"en"_s, u"match"_s, u"SKI"_s, u"Space"_s},
+         "Sub-genre: Arcade\nSub-topics:\nNinja Pirates \n\n",
+         {}},
+        {"Chinese messages", QStringList{u"--lang"_s, u"zh_CN"_s} + refused, {}, chineseRefusal},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const TCliResult r = Run(c.args);
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.err, c.err);
+    }
+
+    // The choice the player made in the window, unless one is given.
+    RememberLanguage(u"en"_s);
+    const auto forget = qScopeGuard([] { QFile::remove(PreferencesPath()); });
+    EXPECT_EQ(Run({u"find"_s, u"Space"_s}).out, englishFind);
+    EXPECT_EQ(Run({u"--lang"_s, u"zh_CN"_s, u"find"_s, u"Space"_s}).out, chineseFind);
+
+    for (const QStringList &args :
+         {QStringList{u"--lang"_s, u"xx"_s, u"genres"_s},
+          QStringList{u"--lang"_s, u"en"_s, u"--lang"_s, u"en"_s, u"genres"_s},
+          QStringList{u"genres"_s, u"--lang"_s}}) {
+        SCOPED_TRACE(args.join(u' ').toStdString());
+        EXPECT_EQ(Run(args).exitCode, 2);
+    }
 }
 
 TEST_F(CliTest, AShortSchemePrintsThePanelAsItStandsThenFails)

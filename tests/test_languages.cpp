@@ -1,0 +1,225 @@
+#include "Language.h"
+#include "Translated.h"
+#include "uAbout.h"
+#include "uGenres.h"
+#include "uMain.h"
+#include "WidgetSupport.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// SKI has an English name, ARC none.
+const QByteArray kTable = "[Config]\nGenresName=SKI,ARC\nThemesName=Ninja,Space\n"
+                          "[SKI]\nFullName=Skill Game\nDisplayName=技巧\nCustomer=成人\n"
+                          "MinorGenres=ARC\nScheme=1,2,3,4,5,6,7,8,9\nThemes=Ninja,Space\n"
+                          "[ARC]\nDisplayName=街机\nCustomer=青少年\nMinorGenres=SKI\n"
+                          "Scheme=0,0,0,0,0,0,0,0,0\nThemes=Ninja\n";
+
+// Every text a player reads in a window, in the order of its widgets: its
+// title, the menus with their items, the captions, and what empty areas say.
+void AddMenu(const QMenu *menu, QStringList &texts)
+{
+    texts.append(u"menu "_s + menu->title());
+    for (const QAction *action : menu->actions()) {
+        if (action->menu())
+            AddMenu(action->menu(), texts);
+        else if (!action->isSeparator())
+            texts.append(u"item "_s + action->text());
+    }
+}
+
+QStringList TextsOf(QWidget *window)
+{
+    QStringList texts{window->windowTitle()};
+    if (const auto *menuBar = window->findChild<QMenuBar *>()) {
+        for (const QAction *action : menuBar->actions())
+            AddMenu(action->menu(), texts);
+    }
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (const auto *label = qobject_cast<QLabel *>(widget); label && !label->text().isEmpty())
+            texts.append(u"label "_s + label->text());
+        else if (const auto *box = qobject_cast<QGroupBox *>(widget))
+            texts.append(u"group "_s + box->title());
+        else if (const auto *button = qobject_cast<QPushButton *>(widget))
+            texts.append(u"button "_s + button->text());
+        else if (const auto *area = qobject_cast<QPlainTextEdit *>(widget))
+            texts.append(u"empty "_s + area->placeholderText());
+        else if (const auto *selector = qobject_cast<QComboBox *>(widget)) {
+            for (int i = 0; i < selector->count(); ++i)
+                texts.append(selector->objectName() + u' ' + selector->itemText(i));
+        }
+    }
+    return texts;
+}
+
+class LanguagesTest : public TWindowTest {
+protected:
+    void TearDown() override { ApplyLanguage(kSourceLanguage.toString()); }
+};
+
+TEST_F(LanguagesTest, TheWindowSpeaksEnglishAndChineseAgainAtOnce)
+{
+    ASSERT_TRUE(ShowWindow(kTable).empty());
+    // As the window has always read, with no language chosen.
+    const QStringList chinese{
+        u"Ludomatch"_s,
+        u"menu 文件"_s,
+        u"item 指定游戏"_s,
+        u"item 保存配置"_s,
+        u"item 退出"_s,
+        u"menu 编辑"_s,
+        u"item 类型资料…"_s,
+        u"item 填入标准类型资料"_s,
+        u"item 检查资料"_s,
+        u"item 打开配置文件所在文件夹"_s,
+        u"menu 工具"_s,
+        u"item 组合总览"_s,
+        u"menu 帮助"_s,
+        u"menu 语言 / Language"_s,
+        u"item 中文"_s,
+        u"item English"_s,
+        u"item 关于"_s,
+        u"group 类型与主题"_s,
+        u"cbbType 技巧"_s,
+        u"cbbType 街机"_s,
+        u"label 主类型"_s,
+        u"label 子类型"_s,
+        u"group  主题与副主题"_s,
+        u"empty 选择主类型和子类型后，这里列出它们共同的主题"_s,
+        u"cbbType1 技巧"_s,
+        u"cbbType1 街机"_s,
+        u"cbbGenres Ninja"_s,
+        u"cbbGenres Space"_s,
+        u"label 主类型"_s,
+        u"label 主题"_s,
+        u"group  主题与副主题"_s,
+        u"button 查找"_s,
+        u"button 匹配"_s,
+        u"empty 输入主题后按“查找”，这里列出合适的类型；选择主类型和主题后按“匹配”，这里列出子类型"
+        "与副主题"_s,
+        u"group 游戏设置"_s,
+        u"cbb1 技巧"_s,
+        u"cbb1 街机"_s,
+        u"label 主类型"_s,
+        u"label 目标市场"_s,
+        u"label 0"_s,
+        u"label 游戏玩法"_s,
+        u"label 画质"_s,
+        u"label 0"_s,
+        u"label 剧情"_s,
+        u"label 游戏时长"_s,
+        u"label 0"_s,
+        u"label 气氛"_s,
+        u"label 功能"_s,
+        u"label 0"_s,
+        u"label 游戏深度"_s,
+        u"label 新手玩家"_s,
+        u"label 0"_s,
+        u"label 核心玩家"_s,
+        u"label 休闲玩家"_s,
+        u"label 画面"_s,
+        u"label 音质"_s,
+        u"label 技术"_s,
+        u"label 游戏性"_s};
+    EXPECT_EQ(TextsOf(m_window.get()), chinese);
+
+    ApplyLanguage(u"en"_s);
+    const QStringList english = TextsOf(m_window.get());
+    for (const QString &text :
+         {u"menu File"_s, u"item Choose Game"_s, u"menu Help"_s, u"group Genres and topics"_s,
+          u"button Find"_s, u"button Match"_s, u"group Game design"_s, u"label Target market"_s,
+          u"label Gameplay"_s, u"label Casual players"_s,
+          // A genre with an English name is called by it; one without keeps its own.
+          u"cbbType Skill Game"_s, u"cbbType 街机"_s, u"cbb1 Skill Game"_s,
+          // The language menu reads the same in every language.
+          u"menu 语言 / Language"_s, u"item 中文"_s, u"item English"_s}) {
+        EXPECT_TRUE(english.contains(text)) << text.toStdString();
+    }
+    EXPECT_EQ(english.size(), chinese.size());
+
+    ApplyLanguage(u"zh_CN"_s);
+    EXPECT_EQ(TextsOf(m_window.get()), chinese);
+}
+
+TEST_F(LanguagesTest, AnswersAndThePanelSpeakTheLanguageChosen)
+{
+    ASSERT_TRUE(ShowWindow(kTable).empty());
+    ApplyLanguage(u"en"_s);
+    Choose(Get(u"cbbType"_s), 0);
+    EXPECT_EQ(Get<QLineEdit>(u"edt5"_s)->text(), u"Adults"_s);
+    Get(u"cbbGenres"_s)->setEditText(u"Ninja"_s);
+    Get<QPushButton>(u"btn1"_s)->click();
+    EXPECT_EQ(LinesOf(Get<QPlainTextEdit>(u"mmoText"_s)),
+              (QStringList{u"Topic: Ninja"_s, u"Fitting genres:"_s, u"Skill Game"_s, u"街机"_s}));
+    // Back in Chinese, the market reads as the table writes it.
+    ApplyLanguage(u"zh_CN"_s);
+    EXPECT_EQ(Get<QLineEdit>(u"edt5"_s)->text(), u"成人"_s);
+}
+
+TEST_F(LanguagesTest, AnOpenEditorAndTheAboutBoxAreRetranslated)
+{
+    ASSERT_TRUE(ShowWindow(kTable).empty());
+    TSettingsFile settings(Ini());
+    TfrmGenres editor(settings, m_window->GameConfig(), m_window.get());
+    editor.show();
+    TfrmAbout about(m_window.get());
+    about.show();
+    const auto editorTexts = [&] {
+        const auto *list = editor.findChild<QListWidget *>(u"lstGenres"_s);
+        return QStringList{editor.windowTitle(),
+                           editor.findChild<QPushButton *>(u"btnAddGenre"_s)->text(),
+                           list->item(0)->text(), list->item(1)->text()};
+    };
+    const auto aboutTexts = [&] {
+        return QStringList{about.windowTitle(), about.findChild<QPushButton *>(u"btn1"_s)->text(),
+                           about.findChild<QLabel *>(u"lblGameVersion"_s)->text()};
+    };
+    EXPECT_EQ(editorTexts(),
+              (QStringList{u"类型资料"_s, u"添加…"_s, u"SKI  技巧"_s, u"ARC  街机"_s}));
+
+    ApplyLanguage(u"en"_s);
+    EXPECT_EQ(editorTexts(),
+              (QStringList{u"Genres"_s, u"Add…"_s, u"SKI  Skill Game"_s, u"ARC  街机"_s}));
+    EXPECT_EQ(aboutTexts(), (QStringList{u"About"_s, u"OK"_s, u"All versions"_s}));
+    EXPECT_TRUE(TextsOf(&editor).contains(u"label English name"_s));
+
+    ApplyLanguage(u"zh_CN"_s);
+    EXPECT_EQ(editorTexts(),
+              (QStringList{u"类型资料"_s, u"添加…"_s, u"SKI  技巧"_s, u"ARC  街机"_s}));
+    EXPECT_EQ(aboutTexts(), (QStringList{u"关于"_s, u"确定"_s, u"所有版本"_s}));
+}
+
+TEST_F(LanguagesTest, TheMenuRemembersTheChoiceForThePlayer)
+{
+    ASSERT_TRUE(ShowWindow(kTable).empty());
+    EXPECT_EQ(RememberedLanguage(), QString()) << "no choice before the player makes one";
+    auto *english = Get<QAction>(u"mniLanguage_en"_s);
+    auto *chinese = Get<QAction>(u"mniLanguage_zh_CN"_s);
+    EXPECT_TRUE(chinese->isChecked());
+
+    english->trigger();
+    EXPECT_EQ(RememberedLanguage(), u"en"_s);
+    EXPECT_EQ(CurrentLanguage(), u"en"_s);
+    EXPECT_TRUE(english->isChecked());
+    EXPECT_EQ(Get<QMenu>(u"mniFile"_s)->title(), u"File"_s);
+    // The genre table is no place for it.
+    EXPECT_EQ(ReadBytes(Ini()), kTable);
+
+    chinese->trigger();
+    EXPECT_EQ(RememberedLanguage(), u"zh_CN"_s);
+    EXPECT_EQ(Get<QMenu>(u"mniFile"_s)->title(), u"文件"_s);
+}
+
+} // namespace
