@@ -58,7 +58,8 @@ inline void PrintTo(const TImportSummary &s, std::ostream *os)
 inline void PrintTo(const TGameConfig &c, std::ostream *os)
 {
     *os << "GameFile=" << c.GameFile.toStdString() << " GenresName=" << c.GenresName.toStdString()
-        << " ThemesName=" << c.ThemesName.toStdString() << " genres:";
+        << " ThemesName=" << c.ThemesName.toStdString()
+        << " ThemesLanguage=" << c.ThemesLanguage.toStdString() << " genres:";
     for (const TGameGenresData &g : c.GameGenres) {
         *os << ' ';
         PrintTo(g, os);
