@@ -126,6 +126,12 @@ inline QString MakeGameFolder(const QString &folder, const QByteArray &fitLines,
     return exe;
 }
 
+// The folder of the game's texts, which holds the fit file and a folder per language.
+inline QString GameTextFolder(const QString &exe)
+{
+    return QFileInfo(GameTopicFiles(exe).fit).path();
+}
+
 // A genre as a test writes it: code, display name, sub-genres, topics.
 struct TTestGenre {
     QString code, display, minor, themes;
