@@ -181,12 +181,20 @@ QString GameToImport(Session &s)
     return games.front();
 }
 
+// The game of a command that takes an optional GAME: the one named, or else the
+// one an import without a game takes.
+QString ChosenGame(Session &s, const QStringList &a)
+{
+    return a.isEmpty() ? GameToImport(s) : GameOfArgument(a[0]);
+}
+
 void Import(Session &s, const QStringList &a)
 {
-    const QString gameExe = a.isEmpty() ? GameToImport(s) : GameOfArgument(a[0]);
+    const QString gameExe = ChosenGame(s, a);
     const bool dryRun = s.Flag(u"--dry-run"_s);
-    const TImportResult result =
-        dryRun ? PreviewImport(gameExe, s.config) : ImportFromGame(gameExe, s.settings, s.config);
+    const QString names = s.Value(u"--names"_s).value_or(QString());
+    const TImportResult result = dryRun ? PreviewImport(gameExe, s.config, names)
+                                        : ImportFromGame(gameExe, s.settings, s.config, names);
     if (result.outcome != TImportOutcome::Imported) {
         // The window shows this text in its own message box, not as an error.
         s.result.exitCode = kFailed;
@@ -310,9 +318,23 @@ const std::vector<Command> &Commands()
         {u"import"_s,
          u"[GAME]"_s,
          u"rebuild the topics from a game's executable or folder; without one, find it; "
+         "--names: the topic names of language LANG (see languages), kept for later imports; "
          "--dry-run: only tell what would change"_s,
          &Import,
-         {u"--dry-run"_s}},
+         {u"--dry-run"_s},
+         {u"--names LANG"_s}},
+        {u"languages"_s, u"[GAME]"_s,
+         u"the languages a game ships topic names in; without a game, as import finds it"_s,
+         [](Session &s, const QStringList &a) {
+             const QString gameExe = ChosenGame(s, a);
+             const QStringList languages = GameTopicLanguages(gameExe);
+             if (languages.isEmpty()) {
+                 const QString text = QFileInfo(GameTopicFiles(gameExe).fit).path();
+                 throw LudoError(u"No topic names file was found in the folders of \"%1\""_s.arg(
+                     QDir::toNativeSeparators(text)));
+             }
+             s.PrintLines(languages);
+         }},
         {u"locate"_s,
          {},
          u"the games in the Steam libraries"_s,
@@ -530,8 +552,11 @@ TCliResult Run(const QStringList &args, const QList<bool> &isText,
             name, command->MinArgs() == command->MaxArgs()
                       ? QString::number(command->MaxArgs())
                       : u"%1 or %2"_s.arg(command->MinArgs()).arg(command->MaxArgs())));
-    if (name == u"import" && !rest.isEmpty() && rest[0].isEmpty())
-        return Usage(u"import needs the game's executable or folder"_s);
+    if ((name == u"import" || name == u"languages") && !rest.isEmpty() && rest[0].isEmpty())
+        return Usage(name + u" needs the game's executable or folder"_s);
+    if (values.contains(u"--names"_s) && !IsNamesLanguage(values.value(u"--names"_s)))
+        return Usage(u"--names needs a folder name of MadGamesTycoon_Data/Text, not: "_s
+                     + values.value(u"--names"_s));
 
     // The answers and the window's messages in the language asked for, else in the
     // one the player chose in the window, else as before: answers in Chinese, the

@@ -21,6 +21,7 @@ struct TGameConfig {
     QString GameFile;                  // the game executable topics were last imported from
     QString GenresName;                // all codes, in table order
     QString ThemesName;                // all topic names, in the game's topic order
+    QString ThemesLanguage;            // the language of those names, once chosen; empty: cn
     QList<TGameGenresData> GameGenres; // element i carries code i of GenresName
 
     friend bool operator==(const TGameConfig &, const TGameConfig &) = default;

@@ -23,12 +23,16 @@ struct ConfigKey {
     QStringView key;
     QString TGameConfig::*field;
     QStringView fallback; // when the key is missing
+    // Added to a file only once it holds a value, so that a table which never
+    // used it keeps the bytes it had before the key existed.
+    bool whenSet = false;
 };
 
-const std::array<ConfigKey, 3> kConfigKeys{{
+const std::array<ConfigKey, 4> kConfigKeys{{
     {u"GameFile", &TGameConfig::GameFile, {}},
     {u"GenresName", &TGameConfig::GenresName, kDefaultGenresName},
     {u"ThemesName", &TGameConfig::ThemesName, {}},
+    {u"ThemesLanguage", &TGameConfig::ThemesLanguage, {}, true},
 }};
 
 const std::array<TGenreKey, 6> kGenreKeys{{
@@ -111,8 +115,11 @@ void TSettingsFile::Load(TGameConfig &config, TGenresList &genresList)
     switch (KindOfPath(m_path)) {
     case TPathKind::Missing: {
         TIniDocument created;
-        for (const ConfigKey &k : kConfigKeys)
-            created.SetValue(kConfigSection.toString(), k.key.toString(), k.fallback.toString());
+        for (const ConfigKey &k : kConfigKeys) {
+            if (!k.whenSet)
+                created.SetValue(kConfigSection.toString(), k.key.toString(),
+                                 k.fallback.toString());
+        }
         created.Settle();
         QByteArray bytes = created.ToBytes();
         const std::optional<TFileStamp> stamp = CreateNewFile(m_path, bytes);
@@ -364,19 +371,21 @@ QList<TSaveConflict> Merge(TIniDocument &now, const TIniDocument &base, TGameCon
     const QString config = kConfigSection.toString();
     for (const ConfigKey &k : kConfigKeys) {
         const QString key = k.key.toString();
-        if (noOneElse) {
-            now.SetValue(config, key, ours.*k.field);
-            continue;
-        }
-        const QString baseValue = base.Value(config, key).value_or(k.fallback.toString());
-        const QString theirs = now.Value(config, key).value_or(k.fallback.toString());
-        const QString &mine = ours.*k.field;
         QString value;
-        if (k.field == &TGameConfig::GenresName && mine != baseValue && theirs != baseValue
-            && mine != theirs)
-            value = MergeCodeLists(baseValue, mine, theirs); // both kept, no conflict
-        else
-            value = merge({}, key, baseValue, theirs, mine);
+        if (noOneElse) {
+            value = ours.*k.field;
+        } else {
+            const QString baseValue = base.Value(config, key).value_or(k.fallback.toString());
+            const QString theirs = now.Value(config, key).value_or(k.fallback.toString());
+            const QString &mine = ours.*k.field;
+            if (k.field == &TGameConfig::GenresName && mine != baseValue && theirs != baseValue
+                && mine != theirs)
+                value = MergeCodeLists(baseValue, mine, theirs); // both kept, no conflict
+            else
+                value = merge({}, key, baseValue, theirs, mine);
+        }
+        if (k.whenSet && value.isEmpty() && !now.Value(config, key))
+            continue;
         now.SetValue(config, key, value);
     }
 

@@ -59,7 +59,8 @@ inline void PrintTo(const TImportSummary &s, std::ostream *os)
 inline void PrintTo(const TGameConfig &c, std::ostream *os)
 {
     *os << "GameFile=" << c.GameFile.toStdString() << " GenresName=" << c.GenresName.toStdString()
-        << " ThemesName=" << c.ThemesName.toStdString() << " genres:";
+        << " ThemesName=" << c.ThemesName.toStdString()
+        << " ThemesLanguage=" << c.ThemesLanguage.toStdString() << " genres:";
     for (const TGameGenresData &g : c.GameGenres) {
         *os << ' ';
         PrintTo(g, os);
@@ -132,6 +133,12 @@ inline QString MakeGameFolder(const QString &folder, const QByteArray &fitLines,
     WriteFileAt(files.fit, fitLines);
     WriteFileAt(files.names, nameLines);
     return exe;
+}
+
+// The folder of the game's texts, which holds the fit file and a folder per language.
+inline QString GameTextFolder(const QString &exe)
+{
+    return QFileInfo(GameTopicFiles(exe).fit).path();
 }
 
 // A genre as a test writes it: code, display name, sub-genres, topics.

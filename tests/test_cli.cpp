@@ -76,7 +76,10 @@ TEST_F(CliTest, UsageErrorsAndUnknownCodes)
           QStringList{u"import"_s, QString()}, QStringList{u"combos"_s, u"x"_s},
           QStringList{u"combos"_s, u"--min"_s}, QStringList{u"combos"_s, u"--min"_s, u"-1"_s},
           QStringList{u"combos"_s, u"--min"_s, u"2x"_s}, QStringList{u"combos"_s, u"--topic"_s},
-          QStringList{u"combos"_s, u"--topic"_s, u"a"_s, u"--topic"_s, u"b"_s}}) {
+          QStringList{u"combos"_s, u"--topic"_s, u"a"_s, u"--topic"_s, u"b"_s},
+          QStringList{u"import"_s, u"--names"_s}, QStringList{u"import"_s, u"--names"_s, QString()},
+          QStringList{u"import"_s, u"--names"_s, u"../cn"_s},
+          QStringList{u"languages"_s, QString()}, QStringList{u"languages"_s, u"a"_s, u"b"_s}}) {
         SCOPED_TRACE(args.join(u' ').toStdString());
         const TCliResult r = Run(args);
         EXPECT_EQ(r.exitCode, 2);
@@ -274,6 +277,56 @@ TEST_F(CliTest, ADryRunImportPrintsTheSummaryAndChangesNothing)
     EXPECT_EQ(ReadBytes(Ini()), imported);
 }
 
+TEST_F(CliTest, ImportsTheTopicNamesOfAChosenLanguageFromThenOn)
+{
+    const QString exe =
+        MakeGameFolder(m_dir.filePath(u"game"_s), "<SKI><ARC>\n<ARC>\n", "忍者\n海盗\n");
+    WriteFileAt(GameTextFolder(exe) + u"/EN/themes_en.txt"_s, "Ninja\nPirates\n");
+    WriteFileAt(GameTextFolder(exe) + u"/de/readme.txt"_s, "not the names\n");
+    EXPECT_EQ(Run({u"languages"_s, exe}).out, QByteArray("cn\nEN\n"));
+
+    TCliResult r = Run({u"import"_s, u"--names"_s, u"en"_s, exe});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QByteArray("导入游戏设置完成！！！\n"
+                                "topics\t2\n"
+                                "removed\tSpace\n"
+                                "changed\tSKI\t+0\t-2\n"
+                                "changed\tARC\t+0\t-1\n"));
+    EXPECT_TRUE(ReadBytes(Ini()).contains("\nThemesLanguage=en\n"));
+    EXPECT_EQ(Run({u"common"_s, u"ARC"_s, u"SKI"_s}).out, QByteArray("Ninja \n"));
+
+    // Later imports, of the table's own game here, read the language it recorded.
+    r = Run({u"import"_s});
+    EXPECT_EQ(r.out, QByteArray("导入游戏设置完成！！！\ntopics\t2\n")) << r.err.toStdString();
+    EXPECT_EQ(Run({u"languages"_s}).out, QByteArray("cn\nEN\n"));
+
+    // Neither a look at another language nor one the game lacks changes the file.
+    const QByteArray imported = ReadBytes(Ini());
+    r = Run({u"import"_s, u"--dry-run"_s, u"--names"_s, u"cn"_s});
+    EXPECT_EQ(r.out, QByteArray("topics\t2\n"
+                                "added\t忍者\nadded\t海盗\n"
+                                "removed\tNinja\nremoved\tPirates\n"
+                                "changed\tSKI\t+1\t-1\n"
+                                "changed\tARC\t+2\t-2\n"));
+    r = Run({u"import"_s, exe, u"--names"_s, u"de"_s});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.out, QByteArray());
+    EXPECT_EQ(r.err, (u"加载题材名称文件错误，\""_s + GameTextFolder(exe)
+                      + u"/de/Themes_DE.txt\"文件不存在！\n"_s)
+                         .toUtf8());
+    EXPECT_EQ(ReadBytes(Ini()), imported);
+
+    // A folder that is no game ships no names.
+    const QString none = m_dir.filePath(u"none"_s);
+    ASSERT_TRUE(QDir().mkpath(none));
+    r = Run({u"languages"_s, none});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.out, QByteArray());
+    EXPECT_EQ(r.err, (u"No topic names file was found in the folders of \""_s + none
+                      + u"/MadGamesTycoon_Data/Text\"\n"_s)
+                         .toUtf8());
+}
+
 TEST_F(CliTest, ATopicNameWithABlankStaysWholeFromTheImportToEveryAnswer)
 {
     const QString exe = MakeGameFolder(m_dir.filePath(u"game"_s), "<SKI><ARC>\n<SKI><ARC>\n<ARC>\n",
@@ -445,10 +498,11 @@ TEST_F(CliTest, HelpVersionAndWhereTheSettingsFileIsNamed)
 
     // The usage lists every command, and a usage error prints it too.
     const QByteArray usage = RunCli({u"--help"_s}, Ini()).out;
-    for (const char *command : {"genres", "common MAIN SUB", "find TOPIC", "match MAIN TOPIC",
-                                "scheme CODE", "import [--dry-run] [GAME]", "locate", "save",
-                                "matrix", "set CODE FIELD VALUE", "add CODE", "remove CODE",
-                                "standard", "check", "combos [--topic NAME] [--min N] [--csv]"})
+    for (const char *command :
+         {"genres", "common MAIN SUB", "find TOPIC", "match MAIN TOPIC", "scheme CODE",
+          "import [--names LANG] [--dry-run] [GAME]", "languages [GAME]", "locate", "save",
+          "matrix", "set CODE FIELD VALUE", "add CODE", "remove CODE", "standard", "check",
+          "combos [--topic NAME] [--min N] [--csv]"})
         EXPECT_TRUE(usage.contains(QByteArray("\n  ") + command)) << command;
     EXPECT_TRUE(RunCli({}, Ini()).err.endsWith(usage));
 }
@@ -645,6 +699,7 @@ TEST_F(CliTest, ImportWithoutAGameTakesTheTablesOrTheOneSteamHas)
     TCliResult r = Run({u"import"_s});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.err.startsWith("No game to import from")) << r.err.toStdString();
+    EXPECT_EQ(Run({u"languages"_s}).err, r.err) << "the game is found as import finds it";
     EXPECT_EQ(Run({u"locate"_s}).exitCode, 1);
 
     const QString steamGame = home.AddGame(u"Mad Games Tycoon"_s);
@@ -652,6 +707,7 @@ TEST_F(CliTest, ImportWithoutAGameTakesTheTablesOrTheOneSteamHas)
     r = Run({u"import"_s});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_TRUE(ReadBytes(Ini()).contains("GameFile=" + steamGame.toUtf8() + '\n'));
+    EXPECT_EQ(Run({u"languages"_s}).out, QByteArray("cn\n"));
 
     // With two games, the table's own game is taken while it exists.
     const QString other = home.AddGame(u"Copy"_s);

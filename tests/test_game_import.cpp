@@ -103,6 +103,103 @@ TEST_F(GameImportTest, APreviewTellsWhatTheImportWouldChangeAndChangesNothing)
     EXPECT_EQ(ImportSummaryLines(preview.summary), QStringList{u"topics\t2"_s});
 }
 
+// A game's language folders as a player's disk may spell them.
+class GameLanguagesTest : public TFolderTest {
+protected:
+    void SetUp() override
+    {
+        m_exe = Write(u"game/MadGamesTycoon.exe"_s, "MZ");
+        for (const QString &file :
+             {u"ThemesFit.txt"_s, u"cn/Themes_CN.txt"_s, u"EN/themes_en.txt"_s,
+              u"Fr/THEMES_FR.TXT"_s, u"de/Themes_FR.txt"_s, u"ge/Themes_GE.txt/x"_s})
+            Write(u"game/MadGamesTycoon_Data/Text/"_s + file, "x\n");
+    }
+    // A path inside the game's folder of texts, as GameTopicFiles gives it.
+    QString InText(const QString &relative) const
+    {
+        return QDir::toNativeSeparators(GameTextFolder(m_exe) + u'/' + relative);
+    }
+    QString m_exe;
+};
+
+TEST_F(GameLanguagesTest, TheLanguagesAreTheFoldersThatHoldTheirNamesFile)
+{
+    // Not de, whose file is another language's, nor ge, whose "file" is a folder.
+    const QStringList languages{u"cn"_s, u"EN"_s, u"Fr"_s};
+    EXPECT_EQ(GameTopicLanguages(m_exe), languages);
+
+    // A disk that tells letter case apart may hold one language twice: it is listed once.
+    Write(u"game/MadGamesTycoon_Data/Text/en/Themes_EN.txt"_s, "x\n");
+    EXPECT_EQ(GameTopicLanguages(m_exe), languages);
+
+    EXPECT_EQ(GameTopicLanguages(m_dir.filePath(u"none/MadGamesTycoon.exe"_s)), QStringList());
+}
+
+TEST_F(GameLanguagesTest, ANamesFileIsFoundInAnyLetterCase)
+{
+    Write(u"game/MadGamesTycoon_Data/Text/Cn/Themes_cn.txt"_s, "x\n");
+    const struct {
+        const char *name;
+        QString lang;
+        QString names; // inside the folder of texts
+    } cases[] = {
+        {"as the game spells it, before any other spelling", u"cn"_s, u"cn/Themes_CN.txt"_s},
+        {"by default, the game's own", {}, u"cn/Themes_CN.txt"_s},
+        {"another spelling, first in name order", u"CN"_s, u"Cn/Themes_cn.txt"_s},
+        {"folder and file in other letter cases", u"en"_s, u"EN/themes_en.txt"_s},
+        {"the language in a third", u"fR"_s, u"Fr/THEMES_FR.TXT"_s},
+        {"a folder without it: as the game would spell it", u"de"_s, u"de/Themes_DE.txt"_s},
+        {"no such folder", u"jp"_s, u"jp/Themes_JP.txt"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const TGameTopicFiles files =
+            c.lang.isNull() ? GameTopicFiles(m_exe) : GameTopicFiles(m_exe, c.lang);
+        EXPECT_EQ(files.names, InText(c.names));
+        EXPECT_EQ(files.fit, InText(u"ThemesFit.txt"_s));
+    }
+}
+
+TEST_F(GameImportTest, ANamesLanguageChosenIsRecordedAndImportedUntilAnotherIs)
+{
+    WriteGameFiles();
+    WriteFileAt(GameTextFolder(m_exe) + u"/EN/themes_en.txt"_s, "Ninja\nPirates\n");
+    ImportFromGame(m_exe, m_ini, m_config);
+    EXPECT_EQ(m_config.ThemesLanguage, QString());
+
+    // Switching the language is an import like another: the old names go, the new come.
+    TImportResult result = ImportFromGame(m_exe, m_ini, m_config, u"en"_s);
+    EXPECT_EQ(result.outcome, TImportOutcome::Imported);
+    EXPECT_EQ(
+        ImportSummaryLines(result.summary),
+        (QStringList{u"topics\t2"_s, u"added\tNinja"_s, u"added\tPirates"_s, u"removed\t忍者"_s,
+                     u"removed\t海盗"_s, u"changed\tSKI\t+1\t-1"_s, u"changed\tARC\t+2\t-2"_s}));
+    EXPECT_EQ(m_config.ThemesLanguage, u"en"_s);
+    EXPECT_EQ(LoadedTable(m_ini), m_config);
+    EXPECT_TRUE(ReadBytes(m_ini).contains("\nThemesLanguage=en\n"));
+
+    // An import that names no language reads the table's.
+    result = PreviewImport(m_exe, m_config);
+    EXPECT_EQ(ImportSummaryLines(result.summary), QStringList{u"topics\t2"_s});
+    EXPECT_FALSE(result.changesTopics);
+
+    // A language the game lacks is its missing names file; nothing changes. A path
+    // is no language, even where a file stands as it would spell it.
+    WriteFileAt(GameTextFolder(m_exe) + u"/../Themes_...txt"_s, "Ninja\n");
+    const QByteArray before = ReadBytes(m_ini);
+    const TGameConfig config = m_config;
+    for (const QString &lang : {u"jp"_s, u".."_s}) {
+        SCOPED_TRACE(lang.toStdString());
+        result = ImportFromGame(m_exe, m_ini, m_config, lang);
+        EXPECT_EQ(result.outcome, TImportOutcome::NamesFileMissing);
+        EXPECT_EQ(result.message, u"加载题材名称文件错误，\""_s + GameTopicFiles(m_exe, lang).names
+                                      + u"\"文件不存在！"_s);
+        EXPECT_EQ(m_config, config);
+        EXPECT_EQ(ReadBytes(m_ini), before);
+    }
+    EXPECT_TRUE(GameTopicFiles(m_exe, u"jp"_s).names.endsWith(u"jp/Themes_JP.txt"_s));
+}
+
 TEST_F(GameImportTest, AFailedSaveKeepsTheNewDataInMemory)
 {
     WriteGameFiles();

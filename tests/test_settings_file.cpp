@@ -262,6 +262,47 @@ TEST_F(SettingsFileTest, SaveWritesAllSixKeysAndKeepsForeignLines)
     EXPECT_EQ(ReadBytes(Path()), once);
 }
 
+// The key came after the others: a table that never chose a names language must
+// keep the file it had before the key existed.
+TEST_F(SettingsFileTest, TheNamesLanguageIsWrittenOnceChosen)
+{
+    const struct {
+        const char *name;
+        QByteArray before;
+        QString loaded;   // what a load reads
+        QString language; // set before the save
+        QByteArray after;
+    } cases[] = {
+        {"never chosen: not written",
+         "[Config]\nGenresName=\n",
+         {},
+         {},
+         "[Config]\nGenresName=\nGameFile=\nThemesName=\n"},
+        {"chosen: added to the section",
+         "[Config]\nGenresName=\n[Other]\n",
+         {},
+         u"en"_s,
+         "[Config]\nGenresName=\nGameFile=\nThemesName=\nThemesLanguage=en\n[Other]\n"},
+        {"kept as the file holds it", "[Config]\nThemesLanguage = EN\nGenresName=\n", u"EN"_s,
+         u"EN"_s, "[Config]\nThemesLanguage = EN\nGenresName=\nGameFile=\nThemesName=\n"},
+        {"cleared where the file holds it",
+         "[Config]\nthemeslanguage=de\nGenresName=\n",
+         u"de"_s,
+         {},
+         "[Config]\nthemeslanguage=\nGenresName=\nGameFile=\nThemesName=\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        config = {};
+        Load(c.before);
+        EXPECT_EQ(config.ThemesLanguage, c.loaded);
+        config.ThemesLanguage = c.language;
+        SaveGameConfig(Path(), config);
+        EXPECT_EQ(ReadBytes(Path()), c.after);
+        EXPECT_EQ(LoadedTable(Path()).ThemesLanguage, c.language);
+    }
+}
+
 TEST_F(SettingsFileTest, SaveResizesTheTableToTheCodeList)
 {
     Load("[Config]\nGenresName=SKI,ARC\n[SKI]\nDisplayName=a\n[ARC]\nDisplayName=b\n");

@@ -121,6 +121,18 @@ TEST_F(TwoProgramsTest, ASaveKeepsWhatAnotherProgramChangedMeanwhile)
          u"ONE,RPG,ARC"_s,
          {{u"ONE"_s, u"ONE name"_s}},
          {}},
+        {"a names language chosen there, a name changed here",
+         [](TGameConfig &c) { c.ThemesLanguage = u"en"_s; },
+         [](TGameConfig &c) { GenreOf(c, u"RPG"_s).DisplayName = u"R"_s; },
+         u"SKI,ARC,RPG"_s,
+         {{u"RPG"_s, u"R"_s}},
+         {}},
+        {"a genre added there, a names language chosen here",
+         [](TGameConfig &c) { AddCode(c, u"NEW"_s); },
+         [](TGameConfig &c) { c.ThemesLanguage = u"en"_s; },
+         u"SKI,ARC,RPG,NEW"_s,
+         {{u"NEW"_s, u"NEW name"_s}},
+         {}},
         {"topics imported there, a name changed here",
          [](TGameConfig &c) {
              c.ThemesName = u"Ninja,Space,Zoo"_s;
@@ -141,6 +153,7 @@ TEST_F(TwoProgramsTest, ASaveKeepsWhatAnotherProgramChangedMeanwhile)
         EditElsewhere(Ini(), c.theirs);
         const TGameConfig theirs = OnDisk();
         c.ours(config);
+        const QString ourLanguage = config.ThemesLanguage;
 
         EXPECT_EQ(settings.Save(config), c.conflicts);
         const TGameConfig saved = OnDisk();
@@ -154,6 +167,11 @@ TEST_F(TwoProgramsTest, ASaveKeepsWhatAnotherProgramChangedMeanwhile)
                       FieldIn(theirs, u"SKI"_s, &TGameGenresData::FullName));
         }
         EXPECT_EQ(saved.ThemesName, theirs.ThemesName);
+        // Neither started with a names language: the one that chose one has it,
+        // and a file for which neither did does not gain the key.
+        EXPECT_EQ(saved.ThemesLanguage,
+                  ourLanguage.isEmpty() ? theirs.ThemesLanguage : ourLanguage);
+        EXPECT_EQ(ReadBytes(Ini()).contains("ThemesLanguage"), !saved.ThemesLanguage.isEmpty());
         // Afterwards the program holds what the file holds.
         EXPECT_EQ(config, saved);
     }

@@ -474,6 +474,10 @@ and File → Choose Game.</translation>
         <translation>Another program changed the following after this program read the settings file; the save wrote this program&apos;s values over them:
 </translation>
     </message>
+    <message>
+        <source>主题名称的语言</source>
+        <translation>Language of the topic names</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>

@@ -17,6 +17,8 @@ QString KeyCaption(const QString &key)
         return QCoreApplication::translate("TableWording", "全部主题列表");
     if (key == u"Themes")
         return QCoreApplication::translate("TableWording", "主题");
+    if (key == u"ThemesLanguage")
+        return QCoreApplication::translate("TableWording", "主题名称的语言");
     if (const std::optional<TGenreField> field = FieldNamed(key))
         return FieldCaption(*field);
     return key;
