@@ -6,8 +6,10 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -128,6 +130,22 @@ protected:
             m_window->show();
             QApplication::setActiveWindow(m_window.get());
         });
+    }
+
+    // 文件 → 指定游戏 with `game` chosen; the boxes it showed, answered.
+    std::vector<SeenBox> ImportThroughTheMenu(const QString &game)
+    {
+        std::vector<SeenBox> boxes;
+        AnsweringModals([&] { Get<QAction>(QStringLiteral("mniLoadGFile"))->trigger(); },
+                        [&](QWidget *modal) {
+                            if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+                                dialog->selectFile(game);
+                                static_cast<QDialog *>(dialog)->accept();
+                            } else {
+                                boxes.push_back(AnswerBox(modal));
+                            }
+                        });
+        return boxes;
     }
 
     template <typename W = QComboBox>

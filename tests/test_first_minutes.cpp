@@ -32,22 +32,6 @@ protected:
     {
         return MakeGameFolder(m_dir.filePath(u"game"_s), fit, names);
     }
-
-    // 文件 → 指定游戏 with `game` chosen; the boxes it showed, answered.
-    std::vector<SeenBox> ImportThroughTheMenu(const QString &game)
-    {
-        std::vector<SeenBox> boxes;
-        AnsweringModals([&] { Get<QAction>(u"mniLoadGFile"_s)->trigger(); },
-                        [&](QWidget *modal) {
-                            if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
-                                dialog->selectFile(game);
-                                static_cast<QDialog *>(dialog)->accept();
-                            } else {
-                                boxes.push_back(AnswerBox(modal));
-                            }
-                        });
-        return boxes;
-    }
 };
 
 // Where the program asks the desktop to open a folder.

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,6 +78,7 @@ TEST_F(LanguagesTest, TheWindowSpeaksEnglishAndChineseAgainAtOnce)
         u"Ludomatch"_s,
         u"menu 文件"_s,
         u"item 指定游戏"_s,
+        u"menu 主题名称的语言"_s,
         u"item 保存配置"_s,
         u"item 退出"_s,
         u"menu 编辑"_s,
@@ -220,6 +222,66 @@ TEST_F(LanguagesTest, TheMenuRemembersTheChoiceForThePlayer)
     chinese->trigger();
     EXPECT_EQ(RememberedLanguage(), u"zh_CN"_s);
     EXPECT_EQ(Get<QMenu>(u"mniFile"_s)->title(), u"文件"_s);
+}
+
+// A game with its topic names in Chinese and in English (folder and file in
+// capitals, as a disk may spell them).
+QString MakeGameInTwoLanguages(const QString &folder)
+{
+    const QString exe = MakeGameFolder(folder, "<SKI>\n<SKI><ARC>\n", "忍者\n太空\n");
+    WriteFileAt(QDir(folder).filePath(u"MadGamesTycoon_Data/Text/EN/THEMES_EN.txt"_s),
+                "Ninja\nSpace\n");
+    return exe;
+}
+
+// 文件 → 主题名称的语言's items, as it opens.
+QStringList NamesLanguages(TfrmMain &window)
+{
+    auto *menu = window.findChild<QMenu *>(u"mniNamesLanguage"_s);
+    Q_EMIT menu->aboutToShow();
+    QStringList items;
+    for (const QAction *action : menu->actions())
+        items.append(action->text() + (action->isChecked() ? u" ✓"_s : QString()));
+    return items;
+}
+
+TEST_F(LanguagesTest, TheTopicNamesComeInTheLanguageChosenAndTheTableKeepsIt)
+{
+    ASSERT_TRUE(ShowWindow(kTable).empty());
+    const QString game = MakeGameInTwoLanguages(m_dir.filePath(u"game"_s));
+    EXPECT_EQ(NamesLanguages(*m_window), QStringList{u"请先用“指定游戏”导入"_s});
+
+    // In Chinese, with no language recorded: the game's Chinese names, and no key.
+    std::vector<SeenBox> boxes = ImportThroughTheMenu(game);
+    EXPECT_EQ(m_window->GameConfig().ThemesName, u"忍者,太空"_s);
+    EXPECT_FALSE(ReadBytes(Ini()).contains("ThemesLanguage"));
+    EXPECT_EQ(NamesLanguages(*m_window), (QStringList{u"cn ✓"_s, u"EN"_s}));
+
+    // Choosing English imports again: every topic renamed, the choice recorded.
+    boxes = AnsweringBoxes(
+        [&] { m_window->findChild<QMenu *>(u"mniNamesLanguage"_s)->actions()[1]->trigger(); });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].informative.startsWith(u"共 2 个主题：新增 2 个，移除 2 个"_s))
+        << boxes[0].informative.toStdString();
+    EXPECT_EQ(m_window->GameConfig().ThemesName, u"Ninja,Space"_s);
+    EXPECT_TRUE(ReadBytes(Ini()).contains("ThemesLanguage=EN"));
+    EXPECT_EQ(NamesLanguages(*m_window), (QStringList{u"cn"_s, u"EN ✓"_s}));
+}
+
+TEST_F(LanguagesTest, AnEnglishWindowImportsEnglishNamesWhereTheGameHasThem)
+{
+    const QString game = MakeGameInTwoLanguages(m_dir.filePath(u"game"_s));
+    const QString chineseOnly = MakeGameFolder(m_dir.filePath(u"old"_s), "<SKI>\n", "忍者\n");
+    ASSERT_TRUE(ShowWindow(kTable).empty());
+    ApplyLanguage(u"en"_s);
+
+    ImportThroughTheMenu(chineseOnly);
+    EXPECT_EQ(m_window->GameConfig().ThemesName, u"忍者"_s);
+    EXPECT_EQ(m_window->GameConfig().ThemesLanguage, QString());
+
+    ImportThroughTheMenu(game);
+    EXPECT_EQ(m_window->GameConfig().ThemesName, u"Ninja,Space"_s);
+    EXPECT_EQ(m_window->GameConfig().ThemesLanguage, u"EN"_s);
 }
 
 } // namespace

@@ -88,7 +88,8 @@ TEST_F(MenuTest, TheMenuHoldsItsItemsInOrder)
         }
     }
     EXPECT_EQ(items,
-              (QStringList{u"mniFile:文件"_s, u"mniLoadGFile:指定游戏"_s, u"mniN2:"_s,
+              (QStringList{u"mniFile:文件"_s, u"mniLoadGFile:指定游戏"_s,
+                           u"mniNamesLanguage:主题名称的语言"_s, u"mniN2:"_s,
                            u"mniSaveConfig:保存配置"_s, u"mniN1:"_s, u"mniExit:退出"_s,
                            u"mniEdit:编辑"_s, u"mniEditGenres:类型资料…"_s,
                            u"mniStandardGenres:填入标准类型资料"_s, u"mniN3:"_s,

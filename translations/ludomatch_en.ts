@@ -810,5 +810,13 @@ Fill in and save?</translation>
         <translation>No file manager could be opened. The settings file is at:
 %1</translation>
     </message>
+    <message>
+        <source>主题名称的语言</source>
+        <translation>Language of the Topic Names</translation>
+    </message>
+    <message>
+        <source>请先用“指定游戏”导入</source>
+        <translation>Import with &quot;Choose Game&quot; first</translation>
+    </message>
 </context>
 </TS>

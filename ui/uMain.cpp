@@ -13,6 +13,7 @@
 #include "Language.h"
 #include "LanguageMenu.h"
 #include "Matching.h"
+#include "NamesLanguageMenu.h"
 #include "OutputArea.h"
 #include "Scheme.h"
 #include "ScreenFit.h"
@@ -206,6 +207,9 @@ void TfrmMain::BuildMenu()
 
     QMenu *mniFile = topMenu(u"mniFile"_s, QT_TR_NOOP("文件"));
     item(mniFile, u"mniLoadGFile"_s, QT_TR_NOOP("指定游戏"), &TfrmMain::mniLoadGFileClick);
+    AddNamesLanguageMenu(
+        mniFile, this, [this]() -> const TGameConfig & { return m_gameConfig; },
+        [this](const QString &language) { ImportGame(m_gameConfig.GameFile, language); });
     separator(mniFile, u"mniN2"_s);
     item(mniFile, u"mniSaveConfig"_s, QT_TR_NOOP("保存配置"), &TfrmMain::mniSaveConfigClick);
     separator(mniFile, u"mniN1"_s);
@@ -587,9 +591,11 @@ bool TfrmMain::ChooseGameAndImport()
     return ImportGame(m_lastChosenGame);
 }
 
-bool TfrmMain::ImportGame(const QString &game)
+bool TfrmMain::ImportGame(const QString &game, const QString &namesLanguage)
 {
-    const TImportResult result = ImportFromGame(game, m_settings, m_gameConfig);
+    const TImportResult result = ImportFromGame(
+        game, m_settings, m_gameConfig,
+        namesLanguage.isEmpty() ? NamesLanguageToImport(m_gameConfig, game) : namesLanguage);
     const bool imported = result.outcome == TImportOutcome::Imported;
     if (imported) {
         Saved(result.conflicts);

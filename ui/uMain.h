@@ -65,7 +65,8 @@ private:
     void mniStandardGenresClick();
     // The commands behind the menu items, telling whether they went through.
     bool ChooseGameAndImport();
-    bool ImportGame(const QString &game);
+    // `namesLanguage`: of the topic names; empty, as NamesLanguageToImport says.
+    bool ImportGame(const QString &game, const QString &namesLanguage = {});
     bool FillStandardGenres();
     void mniCheckTableClick();
     void mniCombosClick();
