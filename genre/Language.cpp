@@ -60,11 +60,16 @@ QString CatalogueOf(const QString &language)
 
 QStringList InterfaceLanguages()
 {
-    QStringList languages{kSourceLanguage.toString()};
-    const QStringList catalogues =
-        QDir(kCatalogueFolder).entryList({kCataloguePrefix + u"*.qm"_s}, QDir::Files, QDir::Name);
-    for (const QString &file : catalogues)
-        languages.append(file.sliced(kCataloguePrefix.size()).chopped(3));
+    // The catalogues are part of the program: looked for once.
+    static const QStringList languages = [] {
+        QStringList found{kSourceLanguage.toString()};
+        const QStringList catalogues =
+            QDir(kCatalogueFolder)
+                .entryList({kCataloguePrefix + u"*.qm"_s}, QDir::Files, QDir::Name);
+        for (const QString &file : catalogues)
+            found.append(file.sliced(kCataloguePrefix.size()).chopped(3));
+        return found;
+    }();
     return languages;
 }
 

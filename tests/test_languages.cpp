@@ -30,8 +30,9 @@ const QByteArray kTable = "[Config]\nGenresName=SKI,ARC\nThemesName=Ninja,Space\
 
 // Every text a player reads in a window, in the order of its widgets: its
 // title, the menus with their items, the captions, and what empty areas say.
-void AddMenu(const QMenu *menu, QStringList &texts)
+void AddMenu(QMenu *menu, QStringList &texts)
 {
+    Q_EMIT menu->aboutToShow(); // as a player opens it
     texts.append(u"menu "_s + menu->title());
     for (const QAction *action : menu->actions()) {
         if (action->menu())
@@ -79,6 +80,7 @@ TEST_F(LanguagesTest, TheWindowSpeaksEnglishAndChineseAgainAtOnce)
         u"menu 文件"_s,
         u"item 指定游戏"_s,
         u"menu 主题名称的语言"_s,
+        u"item 请先用“指定游戏”导入"_s,
         u"item 保存配置"_s,
         u"item 退出"_s,
         u"menu 编辑"_s,
@@ -207,6 +209,7 @@ TEST_F(LanguagesTest, TheMenuRemembersTheChoiceForThePlayer)
 {
     ASSERT_TRUE(ShowWindow(kTable).empty());
     EXPECT_EQ(RememberedLanguage(), QString()) << "no choice before the player makes one";
+    Q_EMIT Get<QMenu>(u"mniLanguage"_s)->aboutToShow();
     auto *english = Get<QAction>(u"mniLanguage_en"_s);
     auto *chinese = Get<QAction>(u"mniLanguage_zh_CN"_s);
     EXPECT_TRUE(chinese->isChecked());

@@ -15,19 +15,27 @@ void AddLanguageMenu(QMenu *menu, QWidget *window)
     languages->setObjectName(u"mniLanguage"_s);
     languages->menuAction()->setObjectName(u"mniLanguage"_s);
     auto *group = new QActionGroup(languages);
-    for (const QString &language : InterfaceLanguages()) {
-        QAction *action = languages->addAction(LanguageName(language));
-        action->setObjectName(u"mniLanguage_"_s + language);
-        action->setData(language);
-        action->setCheckable(true);
-        group->addAction(action);
-        ConnectGuarded(action, &QAction::triggered, window, [language] {
-            RememberLanguage(language);
-            ApplyLanguage(language);
-        });
-    }
-    Translated(languages, [group] {
+    const auto checkInUse = [group] {
         for (QAction *action : group->actions())
             action->setChecked(action->data().toString() == CurrentLanguage());
+    };
+    // Its items are made as it first opens: naming each language reads its
+    // catalogue, which start-up has no need of.
+    ConnectGuarded(languages, &QMenu::aboutToShow, window, [=] {
+        if (group->actions().isEmpty()) {
+            for (const QString &language : InterfaceLanguages()) {
+                QAction *action = languages->addAction(LanguageName(language));
+                action->setObjectName(u"mniLanguage_"_s + language);
+                action->setData(language);
+                action->setCheckable(true);
+                group->addAction(action);
+                ConnectGuarded(action, &QAction::triggered, window, [language] {
+                    RememberLanguage(language);
+                    ApplyLanguage(language);
+                });
+            }
+        }
+        checkInUse();
     });
+    Translated(languages, checkInUse);
 }
