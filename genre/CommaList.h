@@ -57,10 +57,12 @@ inline QString WrittenItem(const QString &item)
 // splitting the text gives the items back. Items must not hold a NUL.
 QString JoinQuotedCommaList(const QStringList &items);
 
-// Two items match when they are equal ignoring letter case.
+// Two items match when they are equal ignoring letter case. Items that match are
+// nearly always spelt alike, which is settled at the cost of a memory compare,
+// before each character is folded.
 inline bool SameItem(QStringView a, QStringView b)
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    return a == b || a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 // Position of the first item that matches, or -1.
