@@ -10,10 +10,14 @@
 // Splits text into lines: a line ends at CR, LF or CR LF; a break at the very end
 // adds no empty line; a NUL ends the text.
 QStringList SplitLines(QStringView text);
+// The same lines as views into `text`, which must outlive them.
+QList<QStringView> SplitLineViews(QStringView text);
 
 // Decodes the bytes of a whole text file into lines by the rules above; `source`
 // names the file in an error.
 QStringList DecodeLines(QByteArrayView bytes, const QString &source);
+// The whole decoded text, before it is split into lines.
+QString DecodeText(QByteArrayView bytes, const QString &source);
 
 // The game's topic files are a few hundred kilobytes; a file far larger than any game's
 // is refused rather than read into memory.
@@ -23,3 +27,5 @@ inline constexpr qint64 kMaxTextFileBytes = 64 * 1024 * 1024;
 // UTF-8 is an error rather than an empty file, so that a damaged file can never
 // pass for one that holds nothing.
 QStringList ReadTextLines(const QString &path);
+// The same file's whole decoded text.
+QString ReadText(const QString &path);

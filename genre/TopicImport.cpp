@@ -129,11 +129,19 @@ private:
 void ImportGameThemes(const QString &fitPath, const QString &namesPath, TGameConfig &config,
                       QList<TUnknownToken> *unknown)
 {
-    const QStringList fitLines = ReadTextLines(fitPath);
-    ImportGameThemes(fitLines, ReadTextLines(namesPath), config, unknown);
+    // The fit file's lines are only read through: views into its text.
+    const QString fit = ReadText(fitPath);
+    ImportGameThemes(SplitLineViews(fit), ReadTextLines(namesPath), config, unknown);
 }
 
 void ImportGameThemes(const QStringList &fitLines, const QStringList &nameLines,
+                      TGameConfig &config, QList<TUnknownToken> *unknown)
+{
+    ImportGameThemes(QList<QStringView>(fitLines.cbegin(), fitLines.cend()), nameLines, config,
+                     unknown);
+}
+
+void ImportGameThemes(const QList<QStringView> &fitLines, const QStringList &nameLines,
                       TGameConfig &config, QList<TUnknownToken> *unknown)
 {
     // Tokens find their genre by the code list's rules: letter case ignored, and

@@ -18,3 +18,5 @@ void ImportGameThemes(const QString &fitPath, const QString &namesPath, TGameCon
 // The same over the two files' lines.
 void ImportGameThemes(const QStringList &fitLines, const QStringList &nameLines,
                       TGameConfig &config, QList<TUnknownToken> *unknown = nullptr);
+void ImportGameThemes(const QList<QStringView> &fitLines, const QStringList &nameLines,
+                      TGameConfig &config, QList<TUnknownToken> *unknown = nullptr);
