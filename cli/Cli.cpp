@@ -517,7 +517,7 @@ TCliResult Run(const QStringList &args, const QList<bool> &isText,
     for (int option = 0; option < 2; ++option) {
         const qsizetype at = rest.size() - 2;
         if (command->Takes(rest.size()) || at < 0
-            || !((rest[at] == u"--ini" && !iniPath) || (rest[at] == u"--lang" && !language)))
+            || !((rest[at] == u"--ini" && !iniPath) || rest[at] == u"--lang"))
             break;
         if (std::optional<TCliResult> failed = takeOption(at))
             return *failed;
@@ -547,6 +547,8 @@ TCliResult Run(const QStringList &args, const QList<bool> &isText,
     }
     if (!command->Takes(rest.size()) && !rest.isEmpty() && rest.last() == u"--ini")
         return Usage(u"--ini needs a file"_s);
+    if (!command->Takes(rest.size()) && !rest.isEmpty() && rest.last() == u"--lang")
+        return Usage(u"--lang needs one of: "_s + InterfaceLanguages().join(u", "));
     if (!command->Takes(rest.size()))
         return Usage(u"%1 takes %2 argument(s)"_s.arg(
             name, command->MinArgs() == command->MaxArgs()

@@ -103,6 +103,35 @@ TEST(Catalogues, HoldEveryTextOfTheCode)
     }
 }
 
+// A text a player reads is written as a plain string literal for the
+// catalogues to take; Chinese in a QString literal is no such text, so it would
+// never be translated. The few allowed are names, not words.
+TEST(Catalogues, NoChineseTextOutsideThem)
+{
+    static const QRegularExpression literal(uR"re(u"((?:[^"\\\n]|\\.)*)")re"_s);
+    static const QRegularExpression chinese(u"[\\x{4e00}-\\x{9fff}]"_s);
+    const QStringList allowed{u"微软雅黑"_s, u"宋体"_s, u"语言 / Language"_s};
+    const QDir root(QStringLiteral(LUDOMATCH_SOURCES));
+    int files = 0;
+    for (const QString &folder : {u"genre"_s, u"queries"_s, u"ui"_s, u"cli"_s, u"app"_s}) {
+        for (const QString &name :
+             QDir(root.filePath(folder)).entryList({u"*.cpp"_s, u"*.h"_s}, QDir::Files)) {
+            // The starter table's Chinese names and markets are data for the table.
+            if (name == u"StandardGenres.cpp")
+                continue;
+            QFile file(root.filePath(folder + u'/' + name));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            ++files;
+            const QString text = QString::fromUtf8(file.readAll());
+            for (const QRegularExpressionMatch &m : literal.globalMatch(text)) {
+                if (m.captured(1).contains(chinese) && !allowed.contains(m.captured(1)))
+                    ADD_FAILURE() << (folder + u'/' + name + u": "_s + m.captured()).toStdString();
+            }
+        }
+    }
+    EXPECT_GT(files, 20);
+}
+
 TEST(Catalogues, EachLanguageIsOfferedInItsOwnWords)
 {
     const QStringList languages = InterfaceLanguages();

@@ -187,12 +187,20 @@ TEST_F(CliTest, TheLanguageOfTheAnswersAndMessagesIsChosenOrRemembered)
     EXPECT_EQ(Run({u"find"_s, u"Space"_s}).out, englishFind);
     EXPECT_EQ(Run({u"--lang"_s, u"zh_CN"_s, u"find"_s, u"Space"_s}).out, chineseFind);
 
-    for (const QStringList &args :
-         {QStringList{u"--lang"_s, u"xx"_s, u"genres"_s},
-          QStringList{u"--lang"_s, u"en"_s, u"--lang"_s, u"en"_s, u"genres"_s},
-          QStringList{u"genres"_s, u"--lang"_s}}) {
-        SCOPED_TRACE(args.join(u' ').toStdString());
-        EXPECT_EQ(Run(args).exitCode, 2);
+    const struct {
+        QStringList args;
+        QByteArray problem;
+    } usage[] = {
+        {{u"--lang"_s, u"xx"_s, u"genres"_s}, "--lang needs one of: zh_CN, en"},
+        {{u"genres"_s, u"--lang"_s}, "--lang needs one of: zh_CN, en"},
+        {{u"--lang"_s, u"en"_s, u"--lang"_s, u"en"_s, u"genres"_s}, "--lang is given twice"},
+        {{u"genres"_s, u"--lang"_s, u"en"_s, u"--lang"_s, u"en"_s}, "--lang is given twice"},
+    };
+    for (const auto &c : usage) {
+        SCOPED_TRACE(c.args.join(u' ').toStdString());
+        const TCliResult r = Run(c.args);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_TRUE(r.err.startsWith("ludomatch-cli: " + c.problem + '\n')) << r.err.toStdString();
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -68,8 +69,18 @@ QStringList TextsOf(QWidget *window)
 
 class LanguagesTest : public TWindowTest {
 protected:
-    void TearDown() override { ApplyLanguage(kSourceLanguage.toString()); }
+    void TearDown() override
+    {
+        ApplyLanguage(kSourceLanguage.toString());
+        QFile::remove(PreferencesPath());
+    }
 };
+
+bool HoldsChinese(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(),
+                       [](QChar c) { return c.unicode() >= 0x4e00 && c.unicode() <= 0x9fff; });
+}
 
 TEST_F(LanguagesTest, TheWindowSpeaksEnglishAndChineseAgainAtOnce)
 {
@@ -152,6 +163,13 @@ TEST_F(LanguagesTest, TheWindowSpeaksEnglishAndChineseAgainAtOnce)
         EXPECT_TRUE(english.contains(text)) << text.toStdString();
     }
     EXPECT_EQ(english.size(), chinese.size());
+    // Nothing else is left in Chinese: only the data (a genre without an English
+    // name) and the language menu, which reads alike in every language.
+    for (const QString &text : english) {
+        if (HoldsChinese(text) && !text.endsWith(u"街机"_s) && text != u"item 中文"_s
+            && text != u"menu 语言 / Language"_s)
+            ADD_FAILURE() << "left in Chinese: " << text.toStdString();
+    }
 
     ApplyLanguage(u"zh_CN"_s);
     EXPECT_EQ(TextsOf(m_window.get()), chinese);
@@ -160,7 +178,13 @@ TEST_F(LanguagesTest, TheWindowSpeaksEnglishAndChineseAgainAtOnce)
 TEST_F(LanguagesTest, AnswersAndThePanelSpeakTheLanguageChosen)
 {
     ASSERT_TRUE(ShowWindow(kTable).empty());
+    // An answer shown in Chinese is given again in English.
+    Get(u"cbbGenres"_s)->setEditText(u"Ninja"_s);
+    Get<QPushButton>(u"btn1"_s)->click();
+    EXPECT_EQ(LinesOf(Get<QPlainTextEdit>(u"mmoText"_s)).first(), u"主题：Ninja"_s);
     ApplyLanguage(u"en"_s);
+    EXPECT_EQ(LinesOf(Get<QPlainTextEdit>(u"mmoText"_s)),
+              (QStringList{u"Topic: Ninja"_s, u"Fitting genres:"_s, u"Skill Game"_s, u"街机"_s}));
     Choose(Get(u"cbbType"_s), 0);
     EXPECT_EQ(Get<QLineEdit>(u"edt5"_s)->text(), u"Adults"_s);
     Get(u"cbbGenres"_s)->setEditText(u"Ninja"_s);

@@ -36,6 +36,7 @@ void AddNamesLanguageMenu(QMenu *file, QWidget *window, std::function<const TGam
     // Filled as it opens: the game, and the languages it ships, may have changed.
     ConnectGuarded(menu, &QMenu::aboutToShow, window, [=] {
         menu->clear();
+        qDeleteAll(menu->findChildren<QActionGroup *>(Qt::FindDirectChildrenOnly));
         const TGameConfig &config = table();
         const QStringList languages = QFileInfo(config.GameFile).isFile()
                                           ? GameTopicLanguages(config.GameFile)

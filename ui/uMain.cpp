@@ -172,11 +172,14 @@ TfrmMain::TfrmMain(const QString &appPath, QWidget *parent)
     scroll->setWidget(central);
     // A selection event is the user's: activated, never a change made from code.
     ConnectGuarded(m_design->GenreSelector(), &QComboBox::activated, this, &TfrmMain::cbb1Change);
-    // In another language than Chinese the genres are named otherwise.
+    // In another language than Chinese the genres are named otherwise, and an
+    // answer shown has other headings.
     Translated(this, [this] {
         if (m_genresList.Count() > 0)
             ShowTable();
         ShowPlaceholders();
+        if (m_lowerAnswer)
+            m_results->ShowText(m_lowerAnswer().join(u'\n'), m_spacedTopics);
     });
     SetTabOrder();
     new TMenuKeys(this);
@@ -551,9 +554,13 @@ void TfrmMain::btn1Click()
 {
     // The text as the box shows it, typed or chosen, not trimmed.
     const QString topic = m_topics->currentText();
-    QStringList lines = FindHeadingLines(topic);
-    const qsizetype headings = lines.size();
-    GetGenresMateT(topic, m_gameConfig, lines);
+    const qsizetype headings = FindHeadingLines(topic).size();
+    m_lowerAnswer = [this, topic] {
+        QStringList lines = FindHeadingLines(topic);
+        GetGenresMateT(topic, m_gameConfig, lines);
+        return lines;
+    };
+    const QStringList lines = m_lowerAnswer();
     m_results->ShowText(lines.join(u'\n'), m_spacedTopics);
     if (lines.size() == headings)
         Status()->NothingFound(topic);
@@ -564,12 +571,15 @@ void TfrmMain::btnMateClick()
     if (m_matchGenre->currentIndex() < 0 || m_topics->currentIndex() < 0)
         return;
     m_results->clear();
-    QStringList lines;
-    GetGenresMateG(m_topics->currentText(), CodeAt(m_matchGenre, m_matchGenre->currentIndex()),
-                   m_gameConfig, m_genresList, lines);
+    m_lowerAnswer = [this, topic = m_topics->currentText(),
+                     code = CodeAt(m_matchGenre, m_matchGenre->currentIndex())] {
+        QStringList lines;
+        GetGenresMateG(topic, code, m_gameConfig, m_genresList, lines);
+        return lines;
+    };
     m_matchAnswered = true;
     ShowPlaceholders();
-    m_results->ShowText(lines.join(u'\n'), m_spacedTopics);
+    m_results->ShowText(m_lowerAnswer().join(u'\n'), m_spacedTopics);
     ShowFromTop(m_results);
 }
 
@@ -713,7 +723,9 @@ void TfrmMain::LookForGameUpdate()
         return;
     // A game that cannot be read now is the import's to report, when the player imports.
     TImportResult preview;
-    if (FailureOf([&] { preview = PreviewImport(game, m_gameConfig); }))
+    if (FailureOf([&] {
+            preview = PreviewImport(game, m_gameConfig, NamesLanguageToImport(m_gameConfig, game));
+        }))
         return;
     if (preview.outcome == TImportOutcome::Imported && preview.changesTopics) {
         m_lastChosenGame = game;

@@ -6,6 +6,8 @@
 
 #include <QMainWindow>
 
+#include <functional>
+
 class QComboBox;
 class QFileDialog;
 class QGroupBox;
@@ -98,6 +100,8 @@ private:
     bool m_shown = false;
     bool m_commonAnswered = false; // the upper area has shown an answer
     bool m_matchAnswered = false;  // the lower area has shown a match
+    // The lower area's answer, asked again when the language changes.
+    std::function<QStringList()> m_lowerAnswer;
 
     TSettingsWatcher *m_watcher = nullptr; // from the first show on
     TStatusLine *m_status = nullptr;       // stbMain, once it has something to say
