@@ -208,25 +208,28 @@ TEST_F(LanguagesTest, AnOpenEditorAndTheAboutBoxAreRetranslated)
         const auto *list = editor.findChild<QListWidget *>(u"lstGenres"_s);
         return QStringList{editor.windowTitle(),
                            editor.findChild<QPushButton *>(u"btnAddGenre"_s)->text(),
-                           list->item(0)->text(), list->item(1)->text()};
+                           list->item(0)->text(), list->item(1)->text(),
+                           editor.findChild<QComboBox *>(u"cbbCustomer"_s)->currentText()};
     };
     const auto aboutTexts = [&] {
         return QStringList{about.windowTitle(), about.findChild<QPushButton *>(u"btn1"_s)->text(),
                            about.findChild<QLabel *>(u"lblGameVersion"_s)->text()};
     };
     EXPECT_EQ(editorTexts(),
-              (QStringList{u"类型资料"_s, u"添加…"_s, u"SKI  技巧"_s, u"ARC  街机"_s}));
+              (QStringList{u"类型资料"_s, u"添加…"_s, u"SKI  技巧"_s, u"ARC  街机"_s, u"成人"_s}));
 
     ApplyLanguage(u"en"_s);
-    EXPECT_EQ(editorTexts(),
-              (QStringList{u"Genres"_s, u"Add…"_s, u"SKI  Skill Game"_s, u"ARC  街机"_s}));
+    EXPECT_EQ(editorTexts(), (QStringList{u"Genres"_s, u"Add…"_s, u"SKI  Skill Game"_s,
+                                          u"ARC  街机"_s, u"Adults"_s}));
     EXPECT_EQ(aboutTexts(), (QStringList{u"About"_s, u"OK"_s, u"All versions"_s}));
     EXPECT_TRUE(TextsOf(&editor).contains(u"label English name"_s));
 
     ApplyLanguage(u"zh_CN"_s);
     EXPECT_EQ(editorTexts(),
-              (QStringList{u"类型资料"_s, u"添加…"_s, u"SKI  技巧"_s, u"ARC  街机"_s}));
+              (QStringList{u"类型资料"_s, u"添加…"_s, u"SKI  技巧"_s, u"ARC  街机"_s, u"成人"_s}));
     EXPECT_EQ(aboutTexts(), (QStringList{u"关于"_s, u"确定"_s, u"所有版本"_s}));
+    // Showing the genre again in another language is no edit: closing asks nothing.
+    EXPECT_TRUE(AnsweringBoxes([&] { editor.reject(); }).empty());
 }
 
 TEST_F(LanguagesTest, TheMenuRemembersTheChoiceForThePlayer)
@@ -249,6 +252,21 @@ TEST_F(LanguagesTest, TheMenuRemembersTheChoiceForThePlayer)
     chinese->trigger();
     EXPECT_EQ(RememberedLanguage(), u"zh_CN"_s);
     EXPECT_EQ(Get<QMenu>(u"mniFile"_s)->title(), u"文件"_s);
+}
+
+TEST_F(LanguagesTest, AMarketChosenByItsEnglishNameIsSavedAsTheTableWritesIt)
+{
+    ASSERT_TRUE(ShowWindow(kTable).empty());
+    ApplyLanguage(u"en"_s);
+    TSettingsFile settings(Ini());
+    TfrmGenres editor(settings, m_window->GameConfig(), m_window.get());
+    auto *market = editor.findChild<QComboBox *>(u"cbbCustomer"_s);
+    EXPECT_EQ(market->itemText(1), u"Teenagers"_s);
+    market->setCurrentText(u"Teenagers"_s);
+    EXPECT_TRUE(market->toolTip().isEmpty()) << "one of the five, not marked";
+    editor.accept();
+    EXPECT_EQ(editor.SavedTable().GameGenres[0].Customer, u"青少年"_s);
+    EXPECT_EQ(LoadedTable(Ini()).GameGenres[0].Customer, u"青少年"_s);
 }
 
 // A game with its topic names in Chinese and in English (folder and file in

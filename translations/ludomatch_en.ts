@@ -117,7 +117,7 @@
     <name>ImportWording</name>
     <message>
         <source>共 %1 个主题：新增 %2 个，移除 %3 个，%4 个类型的主题有变化。</source>
-        <translation>%1 topics: %2 added, %3 removed, the topics of %4 genres changed.</translation>
+        <translation>Topics: %1; added: %2; removed: %3; genres whose topics changed: %4.</translation>
     </message>
     <message>
         <source>类型表中没有游戏里的这些类型代码：</source>
@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>类型表中没有的代码：%1（%2 行）</source>
-        <translation>Code not in the genre table: %1 (%2 lines)</translation>
+        <translation>Code not in the genre table: %1 (lines: %2)</translation>
     </message>
 </context>
 <context>
@@ -403,7 +403,7 @@ and File → Choose Game.</translation>
     </message>
     <message>
         <source>发现 %1 个问题：</source>
-        <translation>%1 problems found:</translation>
+        <translation>Problems found: %1</translation>
     </message>
     <message>
         <source>类型</source>
@@ -534,11 +534,11 @@ and File → Choose Game.</translation>
     </message>
     <message>
         <source>共同主题数</source>
-        <translation>Common topics</translation>
+        <translation>No. of common topics</translation>
     </message>
     <message>
         <source>共同主题</source>
-        <translation>Topics in common</translation>
+        <translation>Common topics</translation>
     </message>
     <message>
         <source>目标市场</source>
@@ -566,7 +566,7 @@ and File → Choose Game.</translation>
     </message>
     <message>
         <source> 个共同主题</source>
-        <translation> common topics</translation>
+        <translation> in common</translation>
     </message>
     <message>
         <source>全部主类型</source>
@@ -574,7 +574,7 @@ and File → Choose Game.</translation>
     </message>
     <message>
         <source>显示 %1 个组合，共 %2 个</source>
-        <translation>Showing %1 of %2 combinations</translation>
+        <translation>Combinations shown: %1 of %2</translation>
     </message>
     <message>
         <source>导出组合总览</source>
@@ -587,6 +587,10 @@ and File → Choose Game.</translation>
     <message>
         <source>组合总览.csv</source>
         <translation>combinations.csv</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -655,7 +659,7 @@ Its data stays in the settings file; adding the code %2 again brings it back.</t
     </message>
     <message>
         <source>%1仍把它列为子类型；移除后它们的子类型中会留下代码 %2，可在各类型中取消勾选。</source>
-        <translation>%1 still list it as a sub-genre; after the removal their sub-genres keep the code %2, which you can untick in each genre.</translation>
+        <translation>Listed as a sub-genre by: %1. After the removal their sub-genres keep the code %2, which you can untick in each genre.</translation>
     </message>
     <message>
         <source>、</source>
@@ -668,6 +672,10 @@ Its data stays in the settings file; adding the code %2 again brings it back.</t
     <message>
         <source>对类型资料的修改还没有保存。要放弃这些修改吗？</source>
         <translation>The changes to the genres have not been saved. Discard them?</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -798,7 +806,7 @@ Its data stays in the settings file; adding the code %2 again brings it back.</t
 设计配方中画面、音质、技术、游戏性四项各为 25，只是平均分配的中性起点，并不是推荐值。
 
 填入并保存吗？</source>
-        <translation>This fills in %1 empty fields of the standard genres of the table (English name, display name, target market, sub-genres and design scheme); fields that hold something stay as they are.
+        <translation>This fills in the empty fields of the standard genres of the table (%1 in all: English name, display name, target market, sub-genres and design scheme); fields that hold something stay as they are.
 
 The design scheme&apos;s graphics, sound, technology and gameplay amounts are 25 each: an even split as a neutral starting point, not a recommendation.
 

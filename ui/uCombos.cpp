@@ -41,10 +41,11 @@ constexpr qsizetype kShownTopicsLength = 400;
 
 QString TopicsShown(const QList<QStringView> &topics)
 {
+    const QString separator = QCoreApplication::translate("TfrmCombos", "、");
     QString shown;
     for (qsizetype i = 0; i < topics.size(); ++i) {
         if (i > 0)
-            shown += u'、';
+            shown += separator;
         shown += topics[i];
     }
     return shown;

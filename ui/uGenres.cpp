@@ -51,6 +51,17 @@ QString SchemeCaption(int k)
     return DesignCaption(kFocusCaptions[k - IDesignPanel::kBalanceSliders - 1]);
 }
 
+// The value behind a market as the box shows it: one of the game's five by its
+// name in the language in use, any other text as typed.
+QString MarketValue(const QString &shown)
+{
+    for (const QString &market : GameMarkets()) {
+        if (MarketName(market) == shown)
+            return market;
+    }
+    return shown;
+}
+
 // A label whose text `text` gives, in the language in use.
 QLabel *TranslatedLabel(QWidget *parent, std::function<QString()> text)
 {
@@ -117,6 +128,12 @@ TfrmGenres::TfrmGenres(TSettingsFile &settings, const TGameConfig &config, QWidg
     // Everything the list and the form show is shown again in the language chosen.
     Translated(this, [this] {
         setWindowTitle(tr("类型资料"));
+        // The five markets offered, not imposed: another text is marked.
+        m_showing = true;
+        m_customer->clear();
+        for (const QString &market : GameMarkets())
+            m_customer->addItem(MarketName(market));
+        m_showing = false;
         FillList(std::max(m_genres->currentRow(), 0));
     });
 }
@@ -169,7 +186,6 @@ QWidget *TfrmGenres::BuildFieldsColumn(QWidget *parent)
     m_displayName = Named(new QLineEdit(column), u"edtDisplayName"_s);
     m_customer = Named(new QComboBox(column), u"cbbCustomer"_s);
     m_customer->setEditable(true);
-    m_customer->addItems(GameMarkets()); // offered, not imposed: another text is marked
     m_minorGenres = Named(new QListWidget(column), u"lstMinorGenres"_s);
     m_minorGenres->setMinimumHeight(150);
     m_themesCaption = Named(new QLabel(column), u"lblThemes"_s);
@@ -323,7 +339,7 @@ void TfrmGenres::ShowGenre(int row)
     m_code->setText(genre.GenresName);
     m_fullName->setText(shown(TGenreField::FullName));
     m_displayName->setText(shown(TGenreField::DisplayName));
-    m_customer->setCurrentText(shown(TGenreField::Customer));
+    m_customer->setCurrentText(MarketName(shown(TGenreField::Customer)));
     m_customer->lineEdit()->setCursorPosition(0);
     MarkMarket();
     TGameGenresData showing = genre;
@@ -332,7 +348,7 @@ void TfrmGenres::ShowGenre(int row)
     ShowScheme(shown(TGenreField::Scheme));
     const QStringList themes = SplitCommaList(genre.Themes);
     m_themesCaption->setText(tr("主题（%1）").arg(themes.size()));
-    m_themes->setPlainText(themes.join(u"，"));
+    m_themes->setPlainText(themes.join(tr("，")));
     ShowProblems(genre.GenresName);
     m_showing = false;
 }
@@ -397,10 +413,13 @@ void TfrmGenres::ShowProblems(const QString &code)
 // A target market other than the game's five is kept, and marked.
 void TfrmGenres::MarkMarket()
 {
-    const QString market = m_customer->currentText();
+    const QString market = MarketValue(m_customer->currentText());
     const bool other = !market.isEmpty() && !IsGameMarket(market);
+    QStringList markets;
+    for (const QString &known : GameMarkets())
+        markets.append(MarketName(known));
     m_customer->setToolTip(other ? tr("“%1”不是游戏中的五种目标市场之一（%2），会照样保存")
-                                       .arg(market, GameMarkets().join(u"、"))
+                                       .arg(market, markets.join(tr("、")))
                                  : QString());
     QPalette palette = m_customer->palette();
     if (other)
@@ -441,10 +460,9 @@ void TfrmGenres::Edited(TGenreField field)
         break;
     case TGenreField::DisplayName:
         value = m_displayName->text();
-        m_genres->item(row)->setText(GenreLabel(genre.GenresName, value));
         break;
     case TGenreField::Customer:
-        value = m_customer->currentText();
+        value = MarketValue(m_customer->currentText());
         break;
     case TGenreField::MinorGenres:
         value = MinorGenresOfList();
@@ -460,6 +478,8 @@ void TfrmGenres::Edited(TGenreField field)
     }
     }
     m_edits[Key(genre.GenresName)][FieldIndex(field)] = value;
+    if (field == TGenreField::DisplayName || field == TGenreField::FullName)
+        m_genres->item(row)->setText(GenreLabel(genre.GenresName, ListedName(genre)));
     ShowProblems(genre.GenresName); // the notes follow the edits
 }
 
