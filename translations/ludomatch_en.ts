@@ -534,7 +534,7 @@ and File → Choose Game.</translation>
     </message>
     <message>
         <source>共同主题数</source>
-        <translation>No. of common topics</translation>
+        <translation>Shared</translation>
     </message>
     <message>
         <source>共同主题</source>

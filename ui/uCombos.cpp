@@ -275,7 +275,8 @@ TfrmCombos::TfrmCombos(QWidget *parent)
     ConnectGuarded(m_export, &QPushButton::clicked, this, &TfrmCombos::ExportClick);
 
     // Roomy, but never beyond a small or scaled screen.
-    QSize size(760, 460);
+    // English names are wider than the Chinese the columns are made for.
+    QSize size(CurrentLanguage() == kSourceLanguage ? 760 : 960, 460);
     if (const QScreen *shown = parent ? parent->screen() : screen())
         size = size.boundedTo(shown->availableGeometry().size() - QSize(20, 60));
     resize(size);
@@ -314,6 +315,10 @@ void TfrmCombos::ShowTable(const TGameConfig &config, const TGenresList &genresL
     m_main->setCurrentIndex(std::max(again, 0));
     m_model->SetTable(config, genresList);
     Filter();
+    if (CurrentLanguage() != kSourceLanguage) {
+        for (const int column : {kMain, kSub, kMarket})
+            m_view->resizeColumnToContents(column);
+    }
 }
 
 void TfrmCombos::Open(const TGameConfig &config, const TGenresList &genresList)

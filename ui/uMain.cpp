@@ -59,6 +59,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr QSize kClientSize{731, 541};
+// English names of genres are longer than Chinese ones: in another language the
+// window is this much wider, so that the selectors show a whole name.
+constexpr int kWiderForNames = 240;
 
 // The output areas' words while they are empty: before an answer, and for an
 // answer that holds nothing.
@@ -175,6 +178,7 @@ TfrmMain::TfrmMain(const QString &appPath, QWidget *parent)
     // In another language than Chinese the genres are named otherwise, and an
     // answer shown has other headings.
     Translated(this, [this] {
+        WidenForNames();
         if (m_genresList.Count() > 0)
             ShowTable();
         ShowPlaceholders();
@@ -184,7 +188,8 @@ TfrmMain::TfrmMain(const QString &appPath, QWidget *parent)
     SetTabOrder();
     new TMenuKeys(this);
     // The client area is the part below the menu bar.
-    resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
+    resize(kClientSize.width() + (CurrentLanguage() == kSourceLanguage ? 0 : kWiderForNames),
+           kClientSize.height() + menuBar()->sizeHint().height());
 }
 
 void TfrmMain::BuildMenu()
@@ -320,6 +325,17 @@ QWidget *TfrmMain::BuildTypesColumn(QWidget *parent)
     ConnectGuarded(m_topics->lineEdit(), &QLineEdit::returnPressed, this, &TfrmMain::btn1Click);
     ConnectGuarded(m_matchButton, &QPushButton::clicked, this, &TfrmMain::btnMateClick);
     return group;
+}
+
+void TfrmMain::WidenForNames()
+{
+    if (CurrentLanguage() == kSourceLanguage)
+        return;
+    int wider = kClientSize.width() + kWiderForNames;
+    if (const QScreen *screen = this->screen())
+        wider = std::min(wider,
+                         screen->availableGeometry().width() - (frameGeometry().width() - width()));
+    resize(std::max(width(), wider), height());
 }
 
 // What each area says while it is empty: what it will show, until it shows an

@@ -44,6 +44,7 @@ private:
     void BuildMenu();
     void SetTabOrder();
     void ShowPlaceholders();
+    void WidenForNames();
     QString ShownName(qsizetype entry) const;
     QWidget *BuildTypesColumn(QWidget *parent);
 
