@@ -25,7 +25,7 @@ const TTopicLists::TList &TTopicLists::ReadList(QStringView list, bool numberNew
             continue;
         }
         if (found == m_numbers.cend())
-            found = m_numbers.insert(TItemSet::Folded{item}, m_numbers.size());
+            found = m_numbers.insert(TItemSet::Folded{item}, static_cast<qint32>(m_numbers.size()));
         read.numbers.push_back(*found);
     }
     m_held.resize(static_cast<std::size_t>(m_numbers.size()));
@@ -34,16 +34,16 @@ const TTopicLists::TList &TTopicLists::ReadList(QStringView list, bool numberNew
 
 QList<QStringView> TTopicLists::Common(const TList &main, const TList &sub)
 {
-    for (const qsizetype number : sub.numbers)
+    for (const qint32 number : sub.numbers)
         m_held[static_cast<std::size_t>(number)] = 1;
     QList<QStringView> common;
     const QList<QStringView> &items = main.items.Items();
     for (qsizetype i = 0; i < items.size(); ++i) {
-        const qsizetype number = main.numbers[static_cast<std::size_t>(i)];
+        const qint32 number = main.numbers[static_cast<std::size_t>(i)];
         if (number != kNone && m_held[static_cast<std::size_t>(number)])
             common.append(items[i]);
     }
-    for (const qsizetype number : sub.numbers)
+    for (const qint32 number : sub.numbers)
         m_held[static_cast<std::size_t>(number)] = 0;
     return common;
 }

@@ -24,7 +24,7 @@ public:
         {
         }
         TListItems items;
-        std::vector<qsizetype> numbers;
+        std::vector<qint32> numbers; // a topic file of 64 MiB holds far fewer topics
     };
 
     TTopicLists() = default;
@@ -45,9 +45,9 @@ public:
 
 private:
     std::deque<TList> m_lists;
-    QHash<TItemSet::Folded, qsizetype> m_numbers; // views into m_lists' items
-    std::vector<char> m_held;                     // by number: held by the sub list being compared
+    QHash<TItemSet::Folded, qint32> m_numbers; // views into m_lists' items
+    std::vector<char> m_held;                  // by number: held by the sub list being compared
 
-    static constexpr qsizetype kNone = -1; // an item that no list read before holds
+    static constexpr qint32 kNone = -1; // an item that no list read before holds
     const TList &ReadList(QStringView list, bool numberNew);
 };
