@@ -33,15 +33,12 @@ public:
         return QTranslator::translate(context, sourceText, disambiguation, n);
     }
 
-    bool isEmpty() const override { return QTranslator::isEmpty(); }
-
 private:
     QStringList m_contexts;
 };
 
 struct TLanguageState {
     QString language{kSourceLanguage.toString()}; // the language of the answers
-    bool fullNames = false;                       // genres named by FullName
     std::unique_ptr<TScopedTranslator> translator;
 };
 
@@ -114,7 +111,6 @@ void UseLanguage(const QString &language, const TTextScope &scope)
         state.translator.reset();
     }
     state.language = kSourceLanguage.toString();
-    state.fullNames = false;
     if (language == kSourceLanguage)
         return;
     auto translator = std::make_unique<TScopedTranslator>(scope.contexts);
@@ -124,10 +120,8 @@ void UseLanguage(const QString &language, const TTextScope &scope)
     state.translator = std::move(translator);
     // A catalogue for some texts only leaves the answers, and the genres' names
     // in them, in Chinese.
-    if (scope.contexts.isEmpty()) {
+    if (scope.contexts.isEmpty())
         state.language = language;
-        state.fullNames = true;
-    }
 }
 
 QString CurrentLanguage()
@@ -137,7 +131,7 @@ QString CurrentLanguage()
 
 QString ShownGenreName(const TGameGenresData &genre)
 {
-    if (State().fullNames && !genre.FullName.isEmpty())
+    if (State().language != kSourceLanguage && !genre.FullName.isEmpty())
         return genre.FullName;
     return genre.DisplayName;
 }

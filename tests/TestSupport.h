@@ -161,6 +161,17 @@ inline void FillTable(std::initializer_list<TTestGenre> genres, TGameConfig &con
     }
 }
 
+// A table and its code list, in step, as loading a settings file makes them.
+struct TTestTable {
+    TGameConfig config;
+    TGenresList list;
+
+    explicit TTestTable(std::initializer_list<TTestGenre> genres)
+    {
+        FillTable(genres, config, list);
+    }
+};
+
 // The table that loading the settings file at `path` gives.
 inline TGameConfig LoadedTable(const QString &path)
 {

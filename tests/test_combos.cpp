@@ -16,13 +16,7 @@ namespace {
 
 using Genre = TTestGenre;
 
-// A table and its code list, in step, as loading a settings file makes them.
-struct Table {
-    TGameConfig config;
-    TGenresList list;
-
-    explicit Table(std::initializer_list<Genre> genres) { FillTable(genres, config, list); }
-};
+using Table = TTestTable;
 
 // SKI lists a code the table lacks, itself, ARC twice (in two writings) and a
 // genre it shares nothing with; it lists SIM before ARC.

@@ -7,12 +7,9 @@ namespace {
 
 using Genre = TTestGenre;
 
-// A table and its code list, in step, as loading a settings file makes them.
-struct Table {
-    TGameConfig config;
-    TGenresList list;
-
-    explicit Table(std::initializer_list<Genre> genres) { FillTable(genres, config, list); }
+// A test table that asks the matching queries.
+struct Table : TTestTable {
+    using TTestTable::TTestTable;
 
     QStringList MateT(const QString &topic) const
     {

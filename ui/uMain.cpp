@@ -175,6 +175,10 @@ TfrmMain::TfrmMain(const QString &appPath, QWidget *parent)
     scroll->setWidget(central);
     // A selection event is the user's: activated, never a change made from code.
     ConnectGuarded(m_design->GenreSelector(), &QComboBox::activated, this, &TfrmMain::cbb1Change);
+    SetTabOrder();
+    new TMenuKeys(this);
+    // The client area is the part below the menu bar.
+    resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
     // In another language than Chinese the genres are named otherwise, and an
     // answer shown has other headings.
     Translated(this, [this] {
@@ -185,11 +189,6 @@ TfrmMain::TfrmMain(const QString &appPath, QWidget *parent)
         if (m_lowerAnswer)
             m_results->ShowText(m_lowerAnswer().join(u'\n'), m_spacedTopics);
     });
-    SetTabOrder();
-    new TMenuKeys(this);
-    // The client area is the part below the menu bar.
-    resize(kClientSize.width() + (CurrentLanguage() == kSourceLanguage ? 0 : kWiderForNames),
-           kClientSize.height() + menuBar()->sizeHint().height());
 }
 
 void TfrmMain::BuildMenu()
@@ -331,11 +330,21 @@ void TfrmMain::WidenForNames()
 {
     if (CurrentLanguage() == kSourceLanguage)
         return;
+    const QScreen *screen = this->screen();
+    const int frame = frameGeometry().width() - width();
     int wider = kClientSize.width() + kWiderForNames;
-    if (const QScreen *screen = this->screen())
-        wider = std::min(wider,
-                         screen->availableGeometry().width() - (frameGeometry().width() - width()));
-    resize(std::max(width(), wider), height());
+    if (screen)
+        wider = std::min(wider, screen->availableGeometry().width() - frame);
+    if (wider <= width())
+        return;
+    resize(wider, height());
+    // A window that grows on screen grows into it, not past its right edge.
+    if (screen && isVisible()) {
+        const QRect available = screen->availableGeometry();
+        const int overflow = x() + wider + frame - 1 - available.right();
+        if (overflow > 0)
+            move(std::max(available.left(), x() - overflow), y());
+    }
 }
 
 // What each area says while it is empty: what it will show, until it shows an
