@@ -1,5 +1,7 @@
 #include "CommaList.h"
 
+#include <cstdint>
+
 namespace {
 
 constexpr QChar kDelimiter = u',';
@@ -144,6 +146,33 @@ TListItems::TListItems(QStringView list)
     }
 }
 
+namespace {
+
+// A bijective mix of the bits of a hash, so that each bit of the input changes
+// about half of the bits of the output (the finaliser of MurmurHash3).
+constexpr std::size_t SpreadBits(std::size_t hash) noexcept
+{
+    if constexpr (sizeof(std::size_t) == 8) {
+        std::uint64_t x = hash;
+        x ^= x >> 33;
+        x *= 0xff51afd7ed558ccdULL;
+        x ^= x >> 33;
+        x *= 0xc4ceb9fe1a85ec53ULL;
+        x ^= x >> 33;
+        return static_cast<std::size_t>(x);
+    } else {
+        std::uint32_t x = static_cast<std::uint32_t>(hash);
+        x ^= x >> 16;
+        x *= 0x85ebca6bU;
+        x ^= x >> 13;
+        x *= 0xc2b2ae35U;
+        x ^= x >> 16;
+        return x;
+    }
+}
+
+} // namespace
+
 std::size_t qHash(TItemSet::Folded key, std::size_t seed) noexcept
 {
     // The folded code points go through Qt's keyed hash, a chunk at a time, so
@@ -174,5 +203,10 @@ std::size_t qHash(TItemSet::Folded key, std::size_t seed) noexcept
             filled = 0;
         }
     }
-    return qHashBits(folded, static_cast<std::size_t>(filled) * sizeof(char32_t), hash);
+    hash = qHashBits(folded, static_cast<std::size_t>(filled) * sizeof(char32_t), hash);
+    // Tables pick a bucket by the low bits alone, and for some seeds Qt's hash
+    // leaves those bits alike for names that differ only in a few high bits of
+    // their characters, though the whole results differ. A final mix makes every
+    // bit of the result decide the bucket.
+    return SpreadBits(hash);
 }

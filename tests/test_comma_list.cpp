@@ -115,12 +115,12 @@ TEST(CommaList, ItemsThatMatchHashAlike)
 }
 
 // Names that differ only in pairs of characters with bit 15 flipped share the low
-// 16 bits of an unkeyed FNV-1a, whatever its basis; a keyed hash spreads them.
+// 16 bits of an unkeyed FNV-1a, whatever its basis; a keyed hash spreads them. For
+// a few seeds in a hundred, Qt's own hash leaves their low bits alike, so the
+// spread is checked under many seeds.
 TEST(CommaList, NamesMadeToCollideSpreadUnderTheKeyedHash)
 {
-    const auto seed = static_cast<std::size_t>(QHashSeed::globalSeed());
     QList<QString> names;
-    QSet<std::size_t> lowBits;
     for (int i = 0; i < 256; ++i) {
         QString name;
         for (int pair = 0; pair < 8; ++pair) {
@@ -129,9 +129,15 @@ TEST(CommaList, NamesMadeToCollideSpreadUnderTheKeyedHash)
             name += QChar(static_cast<char16_t>((u'q' + pair) ^ flip));
         }
         names.append(name);
-        lowBits.insert(qHash(TItemSet::Folded{name}, seed) & 0xFFFF);
     }
-    EXPECT_GT(lowBits.size(), 240) << "256 names in 65,536 buckets";
+    auto seed = static_cast<std::size_t>(QHashSeed::globalSeed());
+    for (int round = 0; round < 300; ++round) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        QSet<std::size_t> lowBits;
+        for (const QString &name : names)
+            lowBits.insert(qHash(TItemSet::Folded{name}, seed) & 0xFFFF);
+        ASSERT_GT(lowBits.size(), 240) << "256 names in 65,536 buckets, seed " << seed;
+    }
     EXPECT_NE(qHash(TItemSet::Folded{names[0]}, seed), qHash(TItemSet::Folded{names[0]}, ~seed));
     EXPECT_TRUE(TItemSet(names).Holds(names[255].toUpper()));
 }
