@@ -11,8 +11,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
+#include <QToolButton>
 
 #include <functional>
 
@@ -311,6 +313,26 @@ TEST_F(MenuTest, TheAboutBoxShowsTheProgramAndCloses)
     EXPECT_EQ(picture, QSize(32, 32));
     EXPECT_EQ(m_window->findChild<TfrmAbout *>(), nullptr) << "destroyed once closed";
     EXPECT_FALSE(LudomatchIcon().isNull());
+}
+
+TEST(MenuBar, TheButtonForMenusThatDoNotFitShowsTheStylesArrow)
+{
+    QMenuBar bar;
+    for (const QString &title : {u"文件"_s, u"编辑"_s, u"工具"_s, u"帮助"_s})
+        bar.addMenu(title);
+    bar.resize(60, 30);
+    bar.show();
+    QCoreApplication::processEvents();
+    const auto *button = bar.findChild<QToolButton *>(u"qt_menubar_ext_button"_s);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isVisible());
+    const auto *style = qobject_cast<const QProxyStyle *>(QApplication::style());
+    ASSERT_NE(style, nullptr);
+    const QIcon plain =
+        style->baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    EXPECT_FALSE(button->icon().isNull());
+    for (const int side : {16, 32})
+        EXPECT_EQ(button->icon().pixmap(side).toImage(), plain.pixmap(side).toImage()) << side;
 }
 
 } // namespace

@@ -5,6 +5,12 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QIconEngine>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -27,8 +33,75 @@ QFont LudomatchFont()
     return font;
 }
 
+namespace {
+
+// An icon that asks for its pixmaps only when it is first drawn or measured.
+class TIconOnFirstUse final : public QIconEngine {
+public:
+    explicit TIconOnFirstUse(std::function<QIcon()> make)
+        : m_make(std::move(make))
+    {
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override
+    {
+        return Icon().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return Icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return Icon().isNull(); }
+    QIconEngine *clone() const override { return new TIconOnFirstUse(*this); }
+
+private:
+    const QIcon &Icon()
+    {
+        if (m_make) {
+            m_icon = m_make();
+            m_make = nullptr;
+        }
+        return m_icon;
+    }
+
+    std::function<QIcon()> m_make;
+    QIcon m_icon;
+};
+
+// The system's style, except that the menu bar's button for menus that do not
+// fit gets its icon when it first shows. Reading that icon from Qt's resources
+// loads every image format plugin installed, in the menu bar's constructor,
+// though the button is hidden whenever the menus fit.
+class TLudomatchStyle final : public QProxyStyle {
+public:
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption *option,
+                       const QWidget *widget) const override
+    {
+        if (icon != SP_ToolBarHorizontalExtensionButton)
+            return QProxyStyle::standardIcon(icon, option, widget);
+        return QIcon(
+            new TIconOnFirstUse([style = baseStyle(), icon] { return style->standardIcon(icon); }));
+    }
+};
+
+} // namespace
+
 void SetUpAppearance()
 {
+    QApplication::setStyle(new TLudomatchStyle);
     // Set for the application rather than the window: menus, pop-up lists and
     // dialogs are windows of their own and would take the system's font.
     QApplication::setFont(LudomatchFont());
