@@ -1,8 +1,8 @@
 #pragma once
 
 #include "CommaList.h"
+#include "ItemNumbers.h"
 
-#include <QHash>
 #include <QList>
 #include <QStringView>
 
@@ -45,9 +45,8 @@ public:
 
 private:
     std::deque<TList> m_lists;
-    QHash<TItemSet::Folded, qint32> m_numbers; // views into m_lists' items
-    std::vector<char> m_held;                  // by number: held by the sub list being compared
+    TItemNumbers m_numbers;   // views into m_lists' items
+    std::vector<char> m_held; // by number: held by the sub list being compared
 
-    static constexpr qint32 kNone = -1; // an item that no list read before holds
     const TList &ReadList(QStringView list, bool numberNew);
 };

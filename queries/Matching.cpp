@@ -2,6 +2,7 @@
 
 #include "CommaList.h"
 #include "CommonTopics.h"
+#include "ItemNumbers.h"
 #include "Language.h"
 
 #include <QCoreApplication>
@@ -75,19 +76,15 @@ void GetGenresMateG(const QString &AName, const QString &AType, const TGameConfi
         }
     }
 
-    // One table of the candidates serves every sub-genre: each candidate points to
-    // the first one that matches it, where a sub-genre's topics leave their marks.
-    QHash<TItemSet::Folded, qsizetype> firstOf;
-    firstOf.reserve(candidates.size());
-    std::vector<qsizetype> first(static_cast<std::size_t>(candidates.size()));
-    for (qsizetype i = 0; i < candidates.size(); ++i) {
-        const TItemSet::Folded key{candidates[i]};
-        auto found = firstOf.constFind(key);
-        if (found == firstOf.cend())
-            found = firstOf.insert(key, i);
-        first[i] = *found;
-    }
-    std::vector<char> shares(first.size());
+    // One numbering of the candidates serves every sub-genre: candidates that
+    // match share a number, where a sub-genre's topics leave their marks.
+    TItemNumbers numbers;
+    numbers.Reserve(static_cast<std::size_t>(candidates.size()));
+    std::vector<std::size_t> numberOf; // by candidate
+    numberOf.reserve(static_cast<std::size_t>(candidates.size()));
+    for (const QStringView candidate : candidates)
+        numberOf.push_back(static_cast<std::size_t>(numbers.Number(candidate)));
+    std::vector<char> shares(static_cast<std::size_t>(numbers.Count()));
 
     // The topics that a sub-genre shares with the candidates, as a line, when the
     // sub-genre fits the topic; nothing when it does not.
@@ -96,15 +93,15 @@ void GetGenresMateG(const QString &AName, const QString &AType, const TGameConfi
         bool fits = false;
         for (TCommaItems items(sub.Themes); items.Next();) {
             fits = fits || SameItem(items.Item(), AName);
-            if (const auto found = firstOf.constFind(TItemSet::Folded{items.Item()});
-                found != firstOf.cend())
-                shares[*found] = 1;
+            if (const std::int32_t number = numbers.Find(items.Item());
+                number != TItemNumbers::kNone)
+                shares[static_cast<std::size_t>(number)] = 1;
         }
         if (!fits)
             return std::nullopt;
         QString shared;
         for (qsizetype i = 0; i < candidates.size(); ++i) {
-            if (shares[first[i]]) {
+            if (shares[numberOf[static_cast<std::size_t>(i)]]) {
                 shared += candidates[i];
                 shared += u' ';
             }

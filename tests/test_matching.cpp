@@ -1,3 +1,4 @@
+#include "ItemNumbers.h"
 #include "Matching.h"
 #include "TestSupport.h"
 
@@ -103,6 +104,42 @@ TEST(Matching, PairingIgnoresABlockOfBlanksOnly)
     };
     EXPECT_EQ(twice.MateG(u"t"_s, u"M"_s),
               (QStringList{u"子类型：子"_s, u"副主题："_s, u"t "_s, QString()}));
+}
+
+TEST(ItemNumbers, MatchingItemsShareTheNumberOfTheFirstMet)
+{
+    TItemNumbers numbers;
+    const QString items[] = {u"Ninja"_s, u"Ärger"_s, u"nINJA"_s, u"忍者"_s, u"äRGER"_s, u""_s};
+    std::vector<std::int32_t> given;
+    for (const QString &item : items)
+        given.push_back(numbers.Number(item));
+    EXPECT_EQ(given, (std::vector<std::int32_t>{0, 1, 0, 2, 1, 3}));
+    EXPECT_EQ(numbers.Count(), 4);
+    EXPECT_EQ(numbers.Find(u"NINJA"), 0);
+    EXPECT_EQ(numbers.Find(u"忍者"), 2);
+    EXPECT_EQ(numbers.Find(u"Ninja "), TItemNumbers::kNone);
+    EXPECT_EQ(numbers.Find(u"Ninj"), TItemNumbers::kNone);
+}
+
+TEST(ItemNumbers, NumbersStayAsTheTableGrows)
+{
+    QStringList items;
+    for (int i = 0; i < 20000; ++i)
+        items.append((i % 2 ? u"Topic"_s : u"主题"_s) + QString::number(i));
+    for (const bool reserved : {false, true}) {
+        SCOPED_TRACE(reserved ? "reserved" : "grown");
+        TItemNumbers numbers;
+        if (reserved)
+            numbers.Reserve(static_cast<std::size_t>(items.size()));
+        for (qsizetype i = 0; i < items.size(); ++i)
+            ASSERT_EQ(numbers.Number(items[i]), i);
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            ASSERT_EQ(numbers.Find(items[i].toUpper()), i);
+            ASSERT_EQ(numbers.Number(items[i]), i);
+        }
+        EXPECT_EQ(numbers.Count(), items.size());
+        EXPECT_EQ(numbers.Find(u"Topic20001"), TItemNumbers::kNone);
+    }
 }
 
 } // namespace
