@@ -17,6 +17,9 @@ const TTopicLists::TList &TTopicLists::ReadList(QStringView list, bool numberNew
     TList &read = m_lists.emplace_back(list);
     const QList<QStringView> &items = read.items.Items();
     read.numbers.reserve(static_cast<std::size_t>(items.size()));
+    // The table holds at least as many topics as the list once it is read.
+    if (numberNew)
+        m_numbers.Reserve(static_cast<std::size_t>(items.size()));
     for (const QStringView item : items)
         read.numbers.push_back(numberNew ? m_numbers.Number(item) : m_numbers.Find(item));
     m_held.resize(static_cast<std::size_t>(m_numbers.Count()));

@@ -15,7 +15,7 @@ trap 'rm -rf "$work"' EXIT
 
 QT_QPA_PLATFORM=offscreen "$build/bench/ludomatch_bench" \
   --benchmark_enable_random_interleaving=true --benchmark_repetitions=9 \
-  --benchmark_report_aggregates_only=true --benchmark_min_time=0.1 --benchmark_out="$work/bench.json" --benchmark_out_format=json \
+  --benchmark_min_time=0.1 --benchmark_out="$work/bench.json" --benchmark_out_format=json \
   >/dev/null
 QT_QPA_PLATFORM=offscreen python3 "$LUDOMATCH_ROOT/scripts/bench_report.py" "$work/bench.json" \
   "$build/bench/ludomatch_startup_probe" "$work/startup" ${1:+--save "$1"}

@@ -13,13 +13,21 @@ import time
 SCALES = ["game", "x10", "x100", "modded"]
 
 
-def medians(path):
+def fastest(path):
+    """The fastest repetition of each benchmark, in microseconds.
+
+    This machine's slow spells only ever add time, and they come and go within
+    seconds: the median of a benchmark whose repetitions fell partly in one
+    lands in it or not by chance, and a ratio of two medians can then compare
+    a slow spell with a quiet one. The fastest repetitions of both terms were
+    both measured in a quiet spell."""
     with open(path, encoding="utf-8") as f:
         data = json.load(f)
     result = {}
     for b in data["benchmarks"]:
-        if b.get("aggregate_name") == "median":
-            result[b["run_name"]] = b["real_time"]  # microseconds
+        if b.get("run_type") == "iteration":
+            name = b["run_name"]
+            result[name] = min(result.get(name, b["real_time"]), b["real_time"])
     return result
 
 
@@ -61,7 +69,7 @@ def main():
         save = args[i + 1]
         del args[i : i + 2]
     bench_json, probe, folder = args
-    t = medians(bench_json)
+    t = fastest(bench_json)
 
     rows = []  # (what, value, limit); a limit of None only informs
     for name in sorted({n.split("/")[0] for n in t}):
@@ -118,12 +126,12 @@ def main():
     print(f"the reference, a bare window showing one line of Chinese: "
           f"{label_time * 1000:.1f} ms and {label_mem / 1024:.1f} MiB "
           f"({label_time / bare_time:.2f} and {label_mem / bare_mem:.2f} of the textless window)")
-    print("times (median, microseconds):")
+    print("times (fastest repetition, microseconds):")
     for name in sorted(t):
         print(f"  {name:40} {t[name]:12.1f}")
     if save:
         with open(save, "w", encoding="utf-8") as f:
-            json.dump({"medians_us": t, "rows": rows}, f, indent=1, ensure_ascii=False)
+            json.dump({"fastest_us": t, "rows": rows}, f, indent=1, ensure_ascii=False)
     if missed:
         print("targets missed: " + "; ".join(missed), file=sys.stderr)
         return 1
