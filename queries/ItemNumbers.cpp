@@ -8,9 +8,14 @@ namespace {
 
 constexpr std::size_t kFirstSlots = 16;
 
+// The part of a hash kept in a slot: the high half, which picks no slot in any
+// table of fewer than 2^32 slots; where a hash has only 32 bits, all of it.
 std::uint32_t TagOf(std::size_t hash)
 {
-    return static_cast<std::uint32_t>(static_cast<std::uint64_t>(hash) >> 32);
+    if constexpr (sizeof(std::size_t) == 8)
+        return static_cast<std::uint32_t>(static_cast<std::uint64_t>(hash) >> 32);
+    else
+        return static_cast<std::uint32_t>(hash);
 }
 
 } // namespace

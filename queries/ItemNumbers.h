@@ -30,7 +30,7 @@ public:
 
 private:
     struct TSlot {
-        std::uint32_t tag = 0;       // the hash's high half
+        std::uint32_t tag = 0;       // part of the hash (TagOf)
         std::int32_t number = kNone; // kNone: the slot is free
     };
 

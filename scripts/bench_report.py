@@ -25,7 +25,7 @@ def fastest(path):
         data = json.load(f)
     result = {}
     for b in data["benchmarks"]:
-        if b.get("run_type") == "iteration":
+        if b.get("run_type") == "iteration" and not b.get("error_occurred"):
             name = b["run_name"]
             result[name] = min(result.get(name, b["real_time"]), b["real_time"])
     return result

@@ -330,9 +330,19 @@ TEST(MenuBar, TheButtonForMenusThatDoNotFitShowsTheStylesArrow)
     ASSERT_NE(style, nullptr);
     const QIcon plain =
         style->baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
-    EXPECT_FALSE(button->icon().isNull());
-    for (const int side : {16, 32})
-        EXPECT_EQ(button->icon().pixmap(side).toImage(), plain.pixmap(side).toImage()) << side;
+    const QIcon shown = button->icon();
+    EXPECT_FALSE(shown.isNull());
+    for (const qreal ratio : {1.0, 2.0}) {
+        for (const int side : {16, 32}) {
+            SCOPED_TRACE(testing::Message() << side << " px at " << ratio);
+            const QPixmap got = shown.pixmap(QSize(side, side), ratio);
+            const QPixmap want = plain.pixmap(QSize(side, side), ratio);
+            EXPECT_EQ(got.toImage(), want.toImage());
+            EXPECT_EQ(got.devicePixelRatio(), want.devicePixelRatio());
+        }
+    }
+    EXPECT_EQ(shown.actualSize(QSize(64, 64)), plain.actualSize(QSize(64, 64)));
+    EXPECT_EQ(shown.availableSizes(), plain.availableSizes());
 }
 
 } // namespace

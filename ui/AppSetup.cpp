@@ -35,7 +35,9 @@ QFont LudomatchFont()
 
 namespace {
 
-// An icon that asks for its pixmaps only when it is first drawn or measured.
+// An icon that is made only when it is first drawn or measured. Each request
+// reaches the icon made as it would reach that icon's own engine: sizes that Qt
+// passes in device pixels stay in device pixels.
 class TIconOnFirstUse final : public QIconEngine {
 public:
     explicit TIconOnFirstUse(std::function<QIcon()> make)
@@ -49,16 +51,16 @@ public:
     }
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
-        return Icon().pixmap(size, mode, state);
+        return Icon().pixmap(size, 1.0, mode, state);
     }
     QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state,
                          qreal scale) override
     {
-        return Icon().pixmap(size, scale, mode, state);
+        return Icon().pixmap(size / scale, scale, mode, state);
     }
     QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
-        return Icon().actualSize(size, mode, state);
+        return Icon().pixmap(size, 1.0, mode, state).size();
     }
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
     {
@@ -92,8 +94,10 @@ public:
     {
         if (icon != SP_ToolBarHorizontalExtensionButton)
             return QProxyStyle::standardIcon(icon, option, widget);
-        return QIcon(
-            new TIconOnFirstUse([style = baseStyle(), icon] { return style->standardIcon(icon); }));
+        // The style may be replaced, and deleted, before the icon is drawn.
+        return QIcon(new TIconOnFirstUse([base = QPointer<QStyle>(baseStyle()), icon] {
+            return (base ? base.get() : QApplication::style())->standardIcon(icon);
+        }));
     }
 };
 
@@ -101,7 +105,8 @@ public:
 
 void SetUpAppearance()
 {
-    QApplication::setStyle(new TLudomatchStyle);
+    if (!dynamic_cast<TLudomatchStyle *>(QApplication::style()))
+        QApplication::setStyle(new TLudomatchStyle);
     // Set for the application rather than the window: menus, pop-up lists and
     // dialogs are windows of their own and would take the system's font.
     QApplication::setFont(LudomatchFont());
