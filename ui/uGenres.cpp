@@ -51,6 +51,15 @@ QString SchemeCaption(int k)
     return DesignCaption(kFocusCaptions[k - IDesignPanel::kBalanceSliders - 1]);
 }
 
+// The game's five markets by their names in the language in use.
+QStringList MarketNames()
+{
+    QStringList names;
+    for (const QString &market : GameMarkets())
+        names.append(MarketName(market));
+    return names;
+}
+
 // The value behind a market as the box shows it: one of the game's five by its
 // name in the language in use, any other text as typed.
 QString MarketValue(const QString &shown)
@@ -131,8 +140,7 @@ TfrmGenres::TfrmGenres(TSettingsFile &settings, const TGameConfig &config, QWidg
         // The five markets offered, not imposed: another text is marked.
         m_showing = true;
         m_customer->clear();
-        for (const QString &market : GameMarkets())
-            m_customer->addItem(MarketName(market));
+        m_customer->addItems(MarketNames());
         m_showing = false;
         FillList(std::max(m_genres->currentRow(), 0));
     });
@@ -415,11 +423,8 @@ void TfrmGenres::MarkMarket()
 {
     const QString market = MarketValue(m_customer->currentText());
     const bool other = !market.isEmpty() && !IsGameMarket(market);
-    QStringList markets;
-    for (const QString &known : GameMarkets())
-        markets.append(MarketName(known));
     m_customer->setToolTip(other ? tr("“%1”不是游戏中的五种目标市场之一（%2），会照样保存")
-                                       .arg(market, markets.join(tr("、")))
+                                       .arg(market, MarketNames().join(tr("、")))
                                  : QString());
     QPalette palette = m_customer->palette();
     if (other)
