@@ -577,7 +577,7 @@ TCliResult Run(const QStringList &args, const QList<bool> &isText,
         session.result.exitCode = kFailed;
         session.result.err += ErrorDisplayText(text).toUtf8() + '\n';
     };
-    const std::optional<QString> failure = FailureOf([&] {
+    const std::optional<TFailure> failure = FailureOf([&] {
         if (iniPath)
             RefuseUnusableIni(*iniPath, iniIsText);
         session.settings = TSettingsFile(iniPath ? *iniPath : defaultIni());
@@ -589,10 +589,10 @@ TCliResult Run(const QStringList &args, const QList<bool> &isText,
                 ErrorDisplayText(RolledBackText(session.settings.Path())).toUtf8() + '\n';
         command->run(session, rest);
     });
-    if (failure && *failure == OutOfMemoryText())
+    if (failure && failure->text == OutOfMemoryText())
         session.result.out.clear(); // and with it, most likely, the memory to go on
     if (failure)
-        fail(*failure);
+        fail(failure->text);
     return session.result;
 }
 

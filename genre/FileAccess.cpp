@@ -47,7 +47,7 @@ void RefuseTooLarge(const QString &path, qint64 size, qint64 maxBytes, const QSt
 
 QString NotARegularFileText(const QString &path)
 {
-    return u"The file \"%1\" is not a regular file"_s.arg(path);
+    return NotARegularFileError(path).text();
 }
 
 QString RolledBackText(const QString &path)
@@ -84,7 +84,7 @@ std::optional<QByteArray> ReadOnce(const QString &path, qint64 maxBytes, const Q
     const QByteArray name = QFile::encodeName(path);
     struct stat first {};
     if (::stat(name.constData(), &first) == 0 && !S_ISREG(first.st_mode))
-        throw LudoError(NotARegularFileText(path));
+        throw NotARegularFileError(path);
     TFd file(::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (file.fd < 0)
         throw CannotOpenFileError(path, SystemReason(errno));
@@ -92,7 +92,7 @@ std::optional<QByteArray> ReadOnce(const QString &path, qint64 maxBytes, const Q
     if (::fstat(file.fd, &before) != 0)
         throw CannotOpenFileError(path, SystemReason(errno));
     if (!S_ISREG(before.st_mode))
-        throw LudoError(NotARegularFileText(path));
+        throw NotARegularFileError(path);
     RefuseTooLarge(path, before.st_size, maxBytes, tooLarge);
 
     QByteArray bytes(before.st_size, Qt::Uninitialized);

@@ -71,7 +71,7 @@ TFileLock::TFileLock(const QString &path, std::chrono::milliseconds wait)
             const int error = errno;
             ::close(fd);
             if (error == EWOULDBLOCK || error == EINTR)
-                throw LudoError(LockNotHadText(path));
+                throw LudoError(LockNotHadText(path), TErrorKind::Busy, path);
             return; // a file system without locks: no other process can be kept out
         }
         // The lock counts only while the path still leads to the file locked: a
@@ -84,7 +84,7 @@ TFileLock::TFileLock(const QString &path, std::chrono::milliseconds wait)
         }
         ::close(fd);
         if (Clock::now() >= deadline)
-            throw LudoError(LockNotHadText(path));
+            throw LudoError(LockNotHadText(path), TErrorKind::Busy, path);
     }
 }
 

@@ -4,9 +4,9 @@
 
 using namespace Qt::StringLiterals;
 
-LudoError::LudoError(QString text)
-    : m_text(std::move(text))
-    , m_utf8(m_text.toUtf8())
+LudoError::LudoError(QString text, TErrorKind kind, QString subject)
+    : m_failure{std::move(text), kind, std::move(subject)}
+    , m_utf8(m_failure.text.toUtf8())
 {
 }
 
@@ -23,12 +23,28 @@ LudoError CannotOpenFileError(const QString &path, const QString &reason)
     while (!trimmedReason.isEmpty()
            && (IsBlank(trimmedReason.back()) || trimmedReason.back() == u'.'))
         trimmedReason.chop(1);
-    return LudoError(u"Cannot open file \"%1\". %2"_s.arg(path, trimmedReason));
+    return LudoError(u"Cannot open file \"%1\". %2"_s.arg(path, trimmedReason),
+                     TErrorKind::CannotRead, path);
 }
 
-LudoError UnableToWriteError(const QString &path)
+LudoError UnableToWriteError(const QString &path, const QString &why)
 {
-    return LudoError(u"Unable to write to %1"_s.arg(path));
+    QString text = u"Unable to write to %1"_s.arg(path);
+    if (!why.isEmpty())
+        text += u"; "_s + why;
+    return LudoError(std::move(text), TErrorKind::CannotWrite, path);
+}
+
+LudoError NotARegularFileError(const QString &path)
+{
+    return LudoError(u"The file \"%1\" is not a regular file"_s.arg(path),
+                     TErrorKind::NotRegularFile, path);
+}
+
+LudoError ListIndexError(qsizetype items)
+{
+    return LudoError(u"List index out of bounds (%1)"_s.arg(items), TErrorKind::ListIndex,
+                     QString::number(items));
 }
 
 QString OutOfMemoryText()

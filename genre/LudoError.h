@@ -7,17 +7,40 @@
 #include <new>
 #include <optional>
 
+// What went wrong, as far as a player can mend it: the advice shown beside an
+// error is chosen by its kind, never read out of its text.
+enum class TErrorKind {
+    Other,
+    CannotRead,     // a file that cannot be opened or read; subject: its path
+    CannotWrite,    // a file that cannot be written; subject: its path
+    NotRegularFile, // a folder, device or the like where a file should be; subject: its path
+    Busy,           // another program holds the settings file's lock; subject: its path
+    ListIndex,      // a design scheme with too few items; subject: how many it has
+};
+
+// A failure as the error display and the command line show it.
+struct TFailure {
+    QString text;
+    TErrorKind kind = TErrorKind::Other;
+    QString subject = {}; // the path or number the failure concerns, for its advice
+
+    friend bool operator==(const TFailure &, const TFailure &) = default;
+};
+
 // The one error type of the program. It carries the text that the error display
 // shows; a handler that raises it ends there and the program goes on running.
 class LudoError : public std::exception {
 public:
-    explicit LudoError(QString text);
+    explicit LudoError(QString text, TErrorKind kind = TErrorKind::Other, QString subject = {});
 
-    const QString &text() const noexcept { return m_text; }
+    const QString &text() const noexcept { return m_failure.text; }
+    TErrorKind kind() const noexcept { return m_failure.kind; }
+    const QString &subject() const noexcept { return m_failure.subject; }
+    const TFailure &failure() const noexcept { return m_failure; }
     const char *what() const noexcept override { return m_utf8.constData(); }
 
 private:
-    QString m_text;
+    TFailure m_failure;
     QByteArray m_utf8;
 };
 
@@ -30,8 +53,14 @@ QString ErrorDisplayText(const QString &text);
 // full stops.
 LudoError CannotOpenFileError(const QString &path, const QString &reason);
 
-// "Unable to write to <path>".
-LudoError UnableToWriteError(const QString &path);
+// "Unable to write to <path>", and what else is known of why after "; ".
+LudoError UnableToWriteError(const QString &path, const QString &why = {});
+
+// "The file "<path>" is not a regular file".
+LudoError NotARegularFileError(const QString &path);
+
+// "List index out of bounds (<items>)".
+LudoError ListIndexError(qsizetype items);
 
 // What a command that ran out of memory says: it stops, and the program, or the
 // next command, goes on.
@@ -40,18 +69,18 @@ QString OutOfMemoryText();
 // Runs `work` inside the program's one error boundary, which the window's
 // handlers and the command line share: a failure it raises (a LudoError,
 // running out of memory, any other standard exception) ends it and becomes the
-// text to show; nothing when it ran to its end.
+// failure to show; nothing when it ran to its end.
 template <typename Work>
-std::optional<QString> FailureOf(Work &&work)
+std::optional<TFailure> FailureOf(Work &&work)
 {
     try {
         work();
     } catch (const LudoError &error) {
-        return error.text();
+        return error.failure();
     } catch (const std::bad_alloc &) {
-        return OutOfMemoryText();
+        return TFailure{OutOfMemoryText()};
     } catch (const std::exception &error) {
-        return QString::fromLocal8Bit(error.what());
+        return TFailure{QString::fromLocal8Bit(error.what())};
     }
     return std::nullopt;
 }

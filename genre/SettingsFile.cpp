@@ -135,7 +135,7 @@ void TSettingsFile::Load(TGameConfig &config, TGenresList &genresList)
         return;
     }
     case TPathKind::Other:
-        throw LudoError(NotARegularFileText(m_path));
+        throw NotARegularFileError(m_path);
     case TPathKind::RegularFile:
         break;
     }

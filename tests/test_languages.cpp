@@ -199,8 +199,7 @@ TEST_F(LanguagesTest, AnswersAndThePanelSpeakTheLanguageChosen)
 TEST_F(LanguagesTest, AnOpenEditorAndTheAboutBoxAreRetranslated)
 {
     ASSERT_TRUE(ShowWindow(kTable).empty());
-    TSettingsFile settings(Ini());
-    TfrmGenres editor(settings, m_window->GameConfig(), m_window.get());
+    TfrmGenres editor(m_window->Session(), m_window.get());
     editor.show();
     TfrmAbout about(m_window.get());
     about.show();
@@ -258,8 +257,7 @@ TEST_F(LanguagesTest, AMarketChosenByItsEnglishNameIsSavedAsTheTableWritesIt)
 {
     ASSERT_TRUE(ShowWindow(kTable).empty());
     ApplyLanguage(u"en"_s);
-    TSettingsFile settings(Ini());
-    TfrmGenres editor(settings, m_window->GameConfig(), m_window.get());
+    TfrmGenres editor(m_window->Session(), m_window.get());
     auto *market = editor.findChild<QComboBox *>(u"cbbCustomer"_s);
     EXPECT_EQ(market->itemText(1), u"Teenagers"_s);
     market->setCurrentText(u"Teenagers"_s);

@@ -1,4 +1,6 @@
+#include "ErrorAdvice.h"
 #include "ErrorDisplay.h"
+#include "FileLock.h"
 #include "uMain.h"
 #include "WidgetSupport.h"
 
@@ -281,6 +283,38 @@ TEST(ErrorDisplay, TitleComesFromTheExecutableName)
     EXPECT_EQ(ErrorDisplayText(u"List index out of bounds (5)"_s),
               u"List index out of bounds (5)"_s);
     EXPECT_EQ(ErrorDisplayText(QString()), QString());
+}
+
+TEST(ErrorDisplay, AdviceIsChosenByTheErrorsKindAndNamesItsFile)
+{
+    // A folder name that holds what an error's text puts after its path.
+    const QString path = u"/games/a; it can only be written in place/Ludomatch.ini"_s;
+    const struct {
+        const char *name;
+        LudoError error;
+        QString advice; // empty: none
+    } cases[] = {
+        {"cannot write, with a reason after the path",
+         UnableToWriteError(path, u"the folder cannot be written"_s),
+         u"无法写入“%1”：请检查这个文件是否只读、它所在的文件夹能否写入，以及磁盘是否已满"_s.arg(
+             path)},
+        {"cannot read", CannotOpenFileError(path, u"Permission denied."_s),
+         u"无法读取“%1”：请检查这个文件是否存在、能否读取，或是否被其他程序占用"_s.arg(path)},
+        {"not a regular file", NotARegularFileError(path),
+         u"“%1”不是普通文件：请把它移走或改名，再试一次"_s.arg(path)},
+        {"busy", LudoError(LockNotHadText(path), TErrorKind::Busy, path),
+         u"另一个 Ludomatch 窗口或命令正在保存“%1”：请稍候再试"_s.arg(path)},
+        {"a short scheme", ListIndexError(3),
+         u"这个类型的设计配方不完整：在 编辑 → 类型资料… 里补全，或用 编辑 → 填入标准类型资料"_s},
+        {"a text that merely reads like one: no advice", LudoError(u"Unable to write to "_s + path),
+         QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(AdviceFor(c.error.failure()), c.advice);
+    }
+    EXPECT_EQ(UnableToWriteError(path, u"why"_s).text(),
+              u"Unable to write to "_s + path + u"; why"_s);
 }
 
 } // namespace

@@ -97,6 +97,14 @@
         <source>请选择游戏安装文件夹中的 MadGamesTycoon.exe；若选择无误，可在 Steam 中验证游戏文件的完整性</source>
         <translation>Choose MadGamesTycoon.exe in the game&apos;s installation folder; if that is the one you chose, verify the integrity of the game files in Steam</translation>
     </message>
+    <message>
+        <source>“%1”不是普通文件：请把它移走或改名，再试一次</source>
+        <translation>&quot;%1&quot; is not a regular file: move it away or rename it, then try again</translation>
+    </message>
+    <message>
+        <source>另一个 Ludomatch 窗口或命令正在保存“%1”：请稍候再试</source>
+        <translation>Another Ludomatch window or command is saving &quot;%1&quot;: try again in a moment</translation>
+    </message>
 </context>
 <context>
     <name>GameImport</name>
@@ -389,6 +397,18 @@ and File → Choose Game.</translation>
     <message>
         <source>游戏的主题与类型表不同，重新导入将会：%1</source>
         <translation>The game&apos;s topics differ from the genre table; importing again would give: %1</translation>
+    </message>
+    <message>
+        <source>合适的类型：%1（%2 个）</source>
+        <translation>Genres that fit %1: %2</translation>
+    </message>
+    <message>
+        <source>请输入主题</source>
+        <translation>Enter a topic</translation>
+    </message>
+    <message>
+        <source>配置文件已不在：%1。类型表仍在窗口中，保存时会重新建立这个文件</source>
+        <translation>The settings file is gone: %1. The genre table stays in the window; saving makes the file again</translation>
     </message>
 </context>
 <context>
@@ -779,10 +799,6 @@ Its data stays in the settings file; adding the code %2 again brings it back.</t
     <message>
         <source>提示</source>
         <translation>Note</translation>
-    </message>
-    <message>
-        <source>配置文件“%1”上次保存时被中断，已恢复为那次保存之前的内容。</source>
-        <translation>The last save of the settings file &quot;%1&quot; was interrupted; the file has been restored to what it held before that save.</translation>
     </message>
     <message>
         <source>指定游戏文件</source>

@@ -112,6 +112,14 @@ void TDesignPanelBox::ResetTexts()
         box->clear();
 }
 
+void TDesignPanelBox::Clear()
+{
+    for (int k = 1; k <= kSliders; ++k)
+        SetSlider(k, 0);
+    ResetTexts();
+    SetMarket(QString());
+}
+
 void TDesignPanelBox::SetSlider(int k, int value)
 {
     m_sliders[k - 1]->setValue(value); // QSlider clamps into its range

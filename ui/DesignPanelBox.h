@@ -24,6 +24,8 @@ public:
     QComboBox *GenreSelector() const { return m_genre; }
     // As at the first show: value labels "0", number boxes empty.
     void ResetTexts();
+    // As at the first show, the target market empty too: no genre is shown.
+    void Clear();
 
     void SetSlider(int k, int value) override;
     int Slider(int k) const override;

@@ -1,36 +1,45 @@
 #include "ErrorAdvice.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
+#include <QDir>
 
-using namespace Qt::StringLiterals;
-
-QString AdviceFor(const QString &errorText)
+QString AdviceFor(const TFailure &failure)
 {
-    // The core's texts for these errors, which name the file concerned.
-    static const QRegularExpression scheme(u"^List index out of bounds \\(\\d+\\)$"_s);
-    static const QRegularExpression unwritable(u"^Unable to write to (.+)$"_s);
-    static const QRegularExpression unreadable(u"^Cannot open file \"(.+)\"\\."_s);
-    if (scheme.match(errorText).hasMatch())
+    const QString path = QDir::toNativeSeparators(failure.subject);
+    switch (failure.kind) {
+    case TErrorKind::ListIndex:
         return QCoreApplication::translate(
-            "ErrorAdvice",
-            "这个类型的设计配方不完整：在 编辑 → 类型资料… 里补全，或用 编辑 → 填入标准类型资料");
-    if (const QRegularExpressionMatch m = unwritable.match(errorText); m.hasMatch())
-        return QCoreApplication::translate("ErrorAdvice",
-                                           "无法写入“%1”：请检查这个文件是否只读、它所在的文件"
-                                           "夹能否写入，以及磁盘是否已满")
-            .arg(m.captured(1));
-    if (const QRegularExpressionMatch m = unreadable.match(errorText); m.hasMatch())
+            "ErrorAdvice", "这个类型的设计配方不完整：在 编辑 → 类型资料… 里补全，或用 编辑 → "
+                           "填入标准类型资料");
+    case TErrorKind::CannotWrite:
+        return QCoreApplication::translate(
+                   "ErrorAdvice",
+                   "无法写入“%1”：请检查这个文件是否只读、它所在的文件夹能否写入，以及磁盘是否"
+                   "已满")
+            .arg(path);
+    case TErrorKind::CannotRead:
         return QCoreApplication::translate(
                    "ErrorAdvice",
                    "无法读取“%1”：请检查这个文件是否存在、能否读取，或是否被其他程序占用")
-            .arg(m.captured(1));
+            .arg(path);
+    case TErrorKind::NotRegularFile:
+        return QCoreApplication::translate("ErrorAdvice",
+                                           "“%1”不是普通文件：请把它移走或改名，再试一次")
+            .arg(path);
+    case TErrorKind::Busy:
+        return QCoreApplication::translate("ErrorAdvice",
+                                           "另一个 Ludomatch 窗口或命令正在保存“%1”：请稍候再试")
+            .arg(path);
+    case TErrorKind::Other:
+        break;
+    }
     return {};
 }
 
 QString MissingGameFileAdvice()
 {
-    return QCoreApplication::translate("ErrorAdvice",
-                                       "请选择游戏安装文件夹中的 MadGamesTycoon.exe；若选择无误，"
-                                       "可在 Steam 中验证游戏文件的完整性");
+    return QCoreApplication::translate(
+        "ErrorAdvice",
+        "请选择游戏安装文件夹中的 MadGamesTycoon.exe；若选择无误，可在 Steam 中验证游戏"
+        "文件的完整性");
 }

@@ -16,11 +16,11 @@ QString ApplicationTitle(const QString &executablePath)
     return name;
 }
 
-void ShowErrorDisplay(QWidget *parent, const QString &text)
+void ShowErrorDisplay(QWidget *parent, const TFailure &failure)
 {
     QMessageBox box(QMessageBox::Critical,
                     ApplicationTitle(QCoreApplication::applicationFilePath()),
-                    ErrorDisplayText(text), QMessageBox::Ok, parent);
-    box.setInformativeText(AdviceFor(text));
+                    ErrorDisplayText(failure.text), QMessageBox::Ok, parent);
+    box.setInformativeText(AdviceFor(failure));
     box.exec();
 }

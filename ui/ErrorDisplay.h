@@ -15,8 +15,9 @@
 QString ApplicationTitle(const QString &executablePath);
 
 // The application-wide display of an error raised in an event handler: a modal
-// error box captioned with the application's title.
-void ShowErrorDisplay(QWidget *parent, const QString &text);
+// error box captioned with the application's title, with advice by the error's
+// kind where a player can mend it.
+void ShowErrorDisplay(QWidget *parent, const TFailure &failure);
 
 // Runs an event handler. An error ends the handler where it was raised and is
 // shown by the error display; the program goes on. Exceptions never reach Qt's
@@ -24,7 +25,7 @@ void ShowErrorDisplay(QWidget *parent, const QString &text);
 template <typename Handler>
 void RunGuarded(QWidget *parent, Handler &&handler)
 {
-    if (const std::optional<QString> failure = FailureOf(std::forward<Handler>(handler)))
+    if (const std::optional<TFailure> failure = FailureOf(std::forward<Handler>(handler)))
         ShowErrorDisplay(parent, *failure);
 }
 

@@ -2,9 +2,15 @@
 
 #include "Controls.h"
 #include "ErrorDisplay.h"
+#include "GenreEdit.h"
+#include "ImportFlow.h"
 #include "KeyboardWays.h"
+#include "SteamLibraries.h"
+#include "TableCommands.h"
+#include "TableSession.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -115,4 +121,21 @@ void TFirstRunGuide::Done(QLabel *state, QPushButton *step)
     step->setEnabled(false);
     m_close->setText(tr("完成"));
     m_close->setFocus();
+}
+
+bool OfferFirstRunGuide(TTableSession &session, TImportFlow &imports, QWidget *window)
+{
+    if (HoldsGenreData(session.Table()))
+        return false;
+    QString found = session.Table().GameFile;
+    if (!QFileInfo(found).isFile()) {
+        const QStringList games = LocateGames(TSteamUser::FromEnvironment()).games;
+        found = games.isEmpty() ? QString() : games.constFirst();
+    }
+    TFirstRunSteps steps{[&] { return FillStandardGenres(session, window); },
+                         [&](const QString &game) { return imports.Import(game); },
+                         [&] { return imports.ChooseGameAndImport(); }};
+    TFirstRunGuide guide(std::move(steps), found, window);
+    guide.exec();
+    return HoldsGenreData(session.Table());
 }

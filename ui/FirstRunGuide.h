@@ -5,6 +5,8 @@
 #include <functional>
 
 class QLabel;
+class TImportFlow;
+class TTableSession;
 class QPushButton;
 
 // What the first-run guide does through the window's own commands, each
@@ -41,3 +43,8 @@ private:
     QPushButton *m_choose;
     QPushButton *m_close;
 };
+
+// Once the window is on screen at the program's start: the guide, where the
+// session's table holds no genre data, its steps done through `imports` and the
+// 编辑 menu's fill. Whether it ran and left a table with genre data.
+bool OfferFirstRunGuide(TTableSession &session, TImportFlow &imports, QWidget *window);

@@ -34,7 +34,7 @@ std::unique_ptr<TfrmMain> StartLudomatch(const QString &folder)
         } catch (const LudoError &error) {
             // Without its folder the program has no settings file to use, and any
             // other folder would be the wrong one.
-            ShowErrorDisplay(nullptr, error.text());
+            ShowErrorDisplay(nullptr, error.failure());
             return nullptr;
         }
     }

@@ -45,6 +45,7 @@ void TStatusLine::Saved(const QString &path)
 
 void TStatusLine::Imported(const TImportSummary &summary)
 {
+    m_import->hide();
     Say([summary] { return tr("已导入。") + SummaryFirstLine(summary); });
 }
 
@@ -52,6 +53,24 @@ void TStatusLine::NothingFound(const QString &topic)
 {
     Say([topic] {
         return topic.isEmpty() ? tr("没有找到合适的类型") : tr("没有找到合适的类型：%1").arg(topic);
+    });
+}
+
+void TStatusLine::Found(const QString &topic, qsizetype genres)
+{
+    Say([topic, genres] { return tr("合适的类型：%1（%2 个）").arg(topic).arg(genres); });
+}
+
+void TStatusLine::AskForTopic()
+{
+    Say([] { return tr("请输入主题"); });
+}
+
+void TStatusLine::FileGone(const QString &path)
+{
+    Say([path] {
+        return tr("配置文件已不在：%1。类型表仍在窗口中，保存时会重新建立这个文件")
+            .arg(QDir::toNativeSeparators(path));
     });
 }
 
@@ -64,11 +83,16 @@ void TStatusLine::Reloaded(const QString &path)
 
 void TStatusLine::GameChanged(const TImportSummary &summary)
 {
-    Say(
-        [summary] {
-            return tr("游戏的主题与类型表不同，重新导入将会：%1").arg(SummaryFirstLine(summary));
-        },
-        true);
+    Say([summary] {
+        return tr("游戏的主题与类型表不同，重新导入将会：%1").arg(SummaryFirstLine(summary));
+    });
+    m_import->setToolTip(m_text->text());
+    m_import->show();
+}
+
+void TStatusLine::GameUnchanged()
+{
+    m_import->hide();
 }
 
 QString TStatusLine::Text() const
@@ -76,11 +100,10 @@ QString TStatusLine::Text() const
     return m_text->text();
 }
 
-void TStatusLine::Say(std::function<QString()> words, bool offerImport)
+void TStatusLine::Say(std::function<QString()> words)
 {
     m_words = std::move(words);
     Show();
-    m_import->setVisible(offerImport);
 }
 
 void TStatusLine::Show()

@@ -20,9 +20,17 @@ public:
     void Saved(const QString &path);
     void Imported(const TImportSummary &summary);
     void NothingFound(const QString &topic);
+    void Found(const QString &topic, qsizetype genres);
+    void AskForTopic();
     void Reloaded(const QString &path);
-    // An import would change the table: says how, and offers to import.
+    // The settings file is gone; the table stays, and a save makes the file again.
+    void FileGone(const QString &path);
+    // An import would change the table: says how, and offers to import until the
+    // next import, whatever is said meanwhile.
     void GameChanged(const TImportSummary &summary);
+
+    // The game holds what the table holds: no import to offer.
+    void GameUnchanged();
 
     QString Text() const;
 
@@ -31,7 +39,7 @@ Q_SIGNALS:
 
 private:
     // `words`: what to say, in the language in use.
-    void Say(std::function<QString()> words, bool offerImport = false);
+    void Say(std::function<QString()> words);
     void Show();
 
     std::function<QString()> m_words;

@@ -5,6 +5,7 @@
 #include "FileAccess.h"
 #include "GenreEdit.h"
 #include "Language.h"
+#include "TableSession.h"
 #include "Translated.h"
 
 #include <QAbstractTableModel>
@@ -321,9 +322,27 @@ void TfrmCombos::ShowTable(const TGameConfig &config, const TGenresList &genresL
     }
 }
 
-void TfrmCombos::Open(const TGameConfig &config, const TGenresList &genresList)
+void TfrmCombos::Follow(TTableSession &session)
 {
-    ShowTable(config, genresList);
+    m_session = &session;
+    ConnectGuarded(m_session, &TTableSession::TableChanged, this, &TfrmCombos::TableChanged);
+    ShowTable(session.Table(), session.Genres());
+}
+
+// A hidden overview waits for its next opening: the pairings of a large table
+// take a moment to build.
+void TfrmCombos::TableChanged()
+{
+    m_stale = !isVisible();
+    if (!m_stale)
+        ShowTable(m_session->Table(), m_session->Genres());
+}
+
+void TfrmCombos::Open()
+{
+    if (m_stale && m_session)
+        ShowTable(m_session->Table(), m_session->Genres());
+    m_stale = false;
     show();
     raise();
     activateWindow();

@@ -15,11 +15,12 @@ class QPushButton;
 class QSpinBox;
 class QTableView;
 class TCombosModel;
+class TTableSession;
 
 // The overview of every main genre and sub-genre pair with its common topics:
 // sortable by any column, filtered as the player types, copied and exported.
-// A window of its own beside the main window, which gives it the table each
-// time it shows the table anew.
+// A window of its own beside the main window; it follows the table session and
+// shows the table anew whenever it changes.
 class TfrmCombos final : public QWidget {
     Q_OBJECT
 
@@ -28,8 +29,10 @@ public:
 
     // Shows the pairings of this table; the filters and the sort order stay.
     void ShowTable(const TGameConfig &config, const TGenresList &genresList);
-    // Shows the table and brings the window forward.
-    void Open(const TGameConfig &config, const TGenresList &genresList);
+    // From now on shows the session's table, whenever it changes.
+    void Follow(TTableSession &session);
+    // Shows the window with the session's table, brought forward.
+    void Open();
 
 Q_SIGNALS:
     // The player chose a row: the main genre's index in the table and the
@@ -47,6 +50,10 @@ private:
     void CopyClick();
     void ExportClick();
 
+    void TableChanged();
+
+    TTableSession *m_session = nullptr;
+    bool m_stale = false; // the table changed while the window was hidden
     TCombosModel *m_model = nullptr;
     QLineEdit *m_text = nullptr;         // edtCombosText
     QComboBox *m_main = nullptr;         // cbbCombosMain

@@ -8,7 +8,7 @@
 #include "KeyboardWays.h"
 #include "Language.h"
 #include "Scheme.h"
-#include "SettingsFile.h"
+#include "TableSession.h"
 #include "TableWording.h"
 #include "Translated.h"
 
@@ -100,11 +100,11 @@ bool IsEmptyField(const TTableProblem &problem)
 
 } // namespace
 
-TfrmGenres::TfrmGenres(TSettingsFile &settings, const TGameConfig &config, QWidget *parent)
+TfrmGenres::TfrmGenres(TTableSession &session, QWidget *parent)
     : QDialog(parent)
-    , m_settings(settings)
-    , m_loaded(config)
-    , m_table(config)
+    , m_session(session)
+    , m_loaded(session.Table())
+    , m_table(session.Table())
 {
     setObjectName(u"frmGenres"_s);
     // On a small or scaled screen the fields scroll, and the notes in a place of
@@ -542,7 +542,7 @@ void TfrmGenres::AddClick()
     TGameGenresData genre;
     genre.GenresName = code;
     // A section the file still holds for the code brings its values back.
-    RunGuarded(this, [&] { m_settings.ReadGenre(genre); });
+    RunGuarded(this, [&] { m_session.ReadGenre(genre); });
     AddGenre(m_table, genre);
     FillList(static_cast<int>(m_table.GameGenres.size()) - 1);
 }
@@ -643,8 +643,8 @@ void TfrmGenres::accept()
         TGameConfig table = m_table;
         if (!ApplyEdits(table))
             return;
-        m_conflicts = m_settings.Save(table);
-        m_table = std::move(table);
+        m_session.Save(table);
+        m_table = m_session.Table();
         saved = true;
     });
     if (saved)

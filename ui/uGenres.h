@@ -4,7 +4,6 @@
 #include "GenreCode.h"
 #include "GenreEdit.h"
 #include "GenreTable.h"
-#include "SettingsFile.h"
 #include "TableCheck.h"
 
 #include <QDialog>
@@ -21,25 +20,24 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
+class TTableSession;
 
 // The genre editor: the table's genres on the left, the chosen genre's fields on
-// the right. It works on a copy of the table; OK checks the fields the player
-// changed and saves, which lays only what changed over the file as it is now;
-// Cancel leaves table and file as they were.
+// the right. It works on a copy of the session's table; OK checks the fields the
+// player changed and has the session save, which lays only what changed over the
+// file as it is now; Cancel leaves table and file as they were.
 class TfrmGenres final : public QDialog {
     Q_OBJECT
 
 public:
-    TfrmGenres(TSettingsFile &settings, const TGameConfig &config, QWidget *parent = nullptr);
+    explicit TfrmGenres(TTableSession &session, QWidget *parent = nullptr);
 
     void accept() override;
     // Cancel, Escape and the close button: after changes, asks before it drops them.
     void reject() override;
 
-    // After OK: the table that the file now holds, and the keys another program
-    // changed too, which the dialog's values were written over.
+    // After OK: the table that the file now holds.
     const TGameConfig &SavedTable() const { return m_table; }
-    const QList<TSaveConflict> &Conflicts() const { return m_conflicts; }
 
 private:
     QWidget *BuildListColumn(QWidget *parent);
@@ -71,12 +69,11 @@ private:
     int CurrentRow() const;
     static QString Key(const QString &code) { return CodeKey(code); }
 
-    TSettingsFile &m_settings;
+    TTableSession &m_session;
     const TGameConfig m_loaded; // the table the dialog opened with
     TGameConfig m_table;        // the copy being edited: its order, added and removed genres
     // The fields the player changed, by the CodeKey of their code, as typed.
     QHash<QString, std::array<std::optional<QString>, kGenreFields.size()>> m_edits;
-    QList<TSaveConflict> m_conflicts;
     bool m_showing = false; // set while the form shows a genre: no edit then
 
     QListWidget *m_genres = nullptr;                           // lstGenres

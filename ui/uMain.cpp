@@ -3,55 +3,40 @@
 #include "CommaList.h"
 #include "Controls.h"
 #include "DesignPanelBox.h"
-#include "ErrorAdvice.h"
 #include "ErrorDisplay.h"
 #include "FirstRunGuide.h"
-#include "GameImport.h"
-#include "GenreEdit.h"
-#include "ImportWording.h"
+#include "ImportFlow.h"
 #include "KeyboardWays.h"
 #include "Language.h"
-#include "LanguageMenu.h"
+#include "MainMenu.h"
 #include "Matching.h"
-#include "NamesLanguageMenu.h"
 #include "OutputArea.h"
 #include "Scheme.h"
 #include "ScreenFit.h"
-#include "SettingsFile.h"
-#include "SettingsWatcher.h"
 #include "Startup.h"
 #include "StatusLine.h"
-#include "SteamLibraries.h"
-#include "TableCheck.h"
+#include "TableCommands.h"
+#include "TableSession.h"
 #include "TableWording.h"
 #include "TopicSelector.h"
 #include "Translated.h"
 #include "uAbout.h"
-#include "uCheck.h"
 #include "uCombos.h"
-#include "uGenres.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QDesktopServices>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextCursor>
-#include <QTimer>
-#include <QUrl>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -145,11 +130,25 @@ QHBoxLayout *LabelledRow(QWidget *parent,
     return row;
 }
 
+QString ChosenCode(const QComboBox *selector)
+{
+    return selector->currentIndex() < 0 ? QString() : CodeAt(selector, selector->currentIndex());
+}
+
+// Chooses the genre of `code` again, where the selector still offers it.
+int ChooseAgain(QComboBox *selector, const QString &code)
+{
+    const int index = code.isNull() ? -1 : selector->findData(code);
+    selector->setCurrentIndex(index);
+    return index;
+}
+
 } // namespace
 
 TfrmMain::TfrmMain(const QString &appPath, QWidget *parent)
     : QMainWindow(parent)
-    , m_settings(appPath + kSettingsFileName.toString())
+    , m_session(new TTableSession(appPath + kSettingsFileName.toString(), this))
+    , m_imports(new TImportFlow(*m_session, this))
 {
     setObjectName(u"frmMain"_s);
     setWindowTitle(u"Ludomatch"_s);
@@ -179,64 +178,61 @@ TfrmMain::TfrmMain(const QString &appPath, QWidget *parent)
     new TMenuKeys(this);
     // The client area is the part below the menu bar.
     resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
+
+    ConnectGuarded(m_session, &TTableSession::TableChanged, this, &TfrmMain::TableChanged);
+    ConnectGuarded(m_session, &TTableSession::SavedOverOthers, this,
+                   [this](const QList<TSaveConflict> &conflicts) {
+                       ShowErrorDisplay(this, {ConflictMessage(conflicts)});
+                   });
+    ConnectGuarded(m_session, &TTableSession::ReloadFailed, this,
+                   [this](const TFailure &failure) { ShowErrorDisplay(this, failure); });
+    ConnectGuarded(m_session, &TTableSession::FileGone, this,
+                   [this] { Status()->FileGone(m_session->Path()); });
+    ConnectGuarded(m_imports, &TImportFlow::Imported, this,
+                   [this](const TImportSummary &summary) { Status()->Imported(summary); });
+    ConnectGuarded(m_imports, &TImportFlow::GameChanged, this,
+                   [this](const TImportSummary &summary) { Status()->GameChanged(summary); });
+    ConnectGuarded(m_imports, &TImportFlow::GameUnchanged, this, [this] {
+        if (m_status)
+            m_status->GameUnchanged();
+    });
     // In another language than Chinese the genres are named otherwise, and an
     // answer shown has other headings.
     Translated(this, [this] {
         WidenForNames();
-        if (m_genresList.Count() > 0)
+        if (m_session->Genres().Count() > 0) {
             ShowTable();
+            AskAgain();
+        }
         ShowPlaceholders();
-        if (m_lowerAnswer)
-            m_results->ShowText(m_lowerAnswer().join(u'\n'), m_spacedTopics);
     });
+}
+
+const TGameConfig &TfrmMain::GameConfig() const
+{
+    return m_session->Table();
 }
 
 void TfrmMain::BuildMenu()
 {
-    menuBar()->setObjectName(u"mmMain"_s);
-    // `caption`: the source text of the menu's or the item's caption.
-    const auto topMenu = [this](const QString &name, const char *caption) {
-        QMenu *added = menuBar()->addMenu(QString());
-        added->setObjectName(name);
-        Translated(added, [added, caption] { added->setTitle(tr(caption)); });
-        return added;
-    };
-    const auto item = [this](QMenu *menu, const QString &name, const char *caption,
-                             void (TfrmMain::*handler)()) {
-        QAction *action = menu->addAction(QString());
-        action->setObjectName(name);
-        Translated(action, [action, caption] { action->setText(tr(caption)); });
-        ConnectGuarded(action, &QAction::triggered, this, handler);
-    };
-    const auto separator = [](QMenu *menu, const QString &name) {
-        menu->addSeparator()->setObjectName(name);
-    };
-
-    QMenu *mniFile = topMenu(u"mniFile"_s, QT_TR_NOOP("文件"));
-    item(mniFile, u"mniLoadGFile"_s, QT_TR_NOOP("指定游戏"), &TfrmMain::mniLoadGFileClick);
-    AddNamesLanguageMenu(
-        mniFile, this, [this]() -> const TGameConfig & { return m_gameConfig; },
-        [this](const QString &language) { ImportGame(m_gameConfig.GameFile, language); });
-    separator(mniFile, u"mniN2"_s);
-    item(mniFile, u"mniSaveConfig"_s, QT_TR_NOOP("保存配置"), &TfrmMain::mniSaveConfigClick);
-    separator(mniFile, u"mniN1"_s);
-    item(mniFile, u"mniExit"_s, QT_TR_NOOP("退出"), &TfrmMain::mniExitClick);
-
-    QMenu *mniEdit = topMenu(u"mniEdit"_s, QT_TR_NOOP("编辑"));
-    item(mniEdit, u"mniEditGenres"_s, QT_TR_NOOP("类型资料…"), &TfrmMain::mniEditGenresClick);
-    item(mniEdit, u"mniStandardGenres"_s, QT_TR_NOOP("填入标准类型资料"),
-         &TfrmMain::mniStandardGenresClick);
-    separator(mniEdit, u"mniN3"_s);
-    item(mniEdit, u"mniCheckTable"_s, QT_TR_NOOP("检查资料"), &TfrmMain::mniCheckTableClick);
-    item(mniEdit, u"mniOpenFolder"_s, QT_TR_NOOP("打开配置文件所在文件夹"),
-         &TfrmMain::mniOpenFolderClick);
-
-    QMenu *mniTools = topMenu(u"mniTools"_s, QT_TR_NOOP("工具"));
-    item(mniTools, u"mniCombos"_s, QT_TR_NOOP("组合总览"), &TfrmMain::mniCombosClick);
-
-    QMenu *mniHelp = topMenu(u"mniHelp"_s, QT_TR_NOOP("帮助"));
-    AddLanguageMenu(mniHelp, this);
-    item(mniHelp, u"mniAbout"_s, QT_TR_NOOP("关于"), &TfrmMain::mniAboutClick);
+    BuildMainMenu(this, {.chooseGame = [this] { m_imports->ChooseGameAndImport(); },
+                         .table = [this]() -> const TGameConfig & { return m_session->Table(); },
+                         .namesLanguage =
+                             [this](const QString &language) {
+                                 m_imports->Import(m_session->Table().GameFile, language);
+                             },
+                         .save = [this] { m_session->Save(); },
+                         .exit = [this] { close(); }, // nothing is saved on the way out
+                         .editGenres = [this] { EditGenres(*m_session, this); },
+                         .standardGenres = [this] { FillStandardGenres(*m_session, this); },
+                         .checkTable = [this] { CheckGenreTable(*m_session, this); },
+                         .openFolder = [this] { OpenSettingsFolder(*m_session, this); },
+                         .combos = [this] { mniCombosClick(); },
+                         .about =
+                             [this] {
+                                 TfrmAbout about(this);
+                                 about.exec();
+                             }});
 }
 
 // Made when it first has something to say: until then the window has no use
@@ -247,26 +243,10 @@ TStatusLine *TfrmMain::Status()
         m_status = new TStatusLine(this);
         setStatusBar(m_status);
         m_status->show(); // a child made after the window was shown is not shown with it
-        ConnectGuarded(m_status, &TStatusLine::ImportAgain, this, &TfrmMain::mniLoadGFileClick);
+        ConnectGuarded(m_status, &TStatusLine::ImportAgain, this,
+                       [this] { m_imports->ChooseGameAndImport(); });
     }
     return m_status;
-}
-
-QFileDialog *TfrmMain::OpenFileDialog()
-{
-    // Made at the first import rather than with the window: building a file
-    // dialog costs more than the rest of start-up. It is kept from then on, so
-    // that it offers the file chosen last.
-    if (!m_openDialog) {
-        m_openDialog = new QFileDialog(this);
-        m_openDialog->setObjectName(u"dlgOpenFile"_s);
-        // Any name may be given: only the folder of the chosen file is used.
-        m_openDialog->setFileMode(QFileDialog::AnyFile);
-        m_openDialog->setAcceptMode(QFileDialog::AcceptOpen);
-        m_openDialog->setOptions(QFileDialog::DontUseNativeDialog
-                                 | QFileDialog::HideNameFilterDetails);
-    }
-    return m_openDialog;
 }
 
 QWidget *TfrmMain::BuildTypesColumn(QWidget *parent)
@@ -380,57 +360,37 @@ void TfrmMain::SetTabOrder()
 
 void TfrmMain::FormShow()
 {
-    RunGuarded(this, [&] { LoadTable(); });
+    RunGuarded(this, [&] { m_session->Load(); });
     // Once the window is on screen: nothing that it does is needed for the first frame.
-    AfterTheFirstFrame(this, [this] { RunGuarded(this, [&] { AfterFirstShow(); }); });
+    AfterTheFirstFrame(this, [this] {
+        // Not under an open dialog, whose work started from the table as it is.
+        m_session->Watch([] { return QApplication::activeModalWidget() != nullptr; });
+    });
 }
 
-void TfrmMain::AfterFirstShow()
+void TfrmMain::TableChanged(TTableChange why)
 {
-    m_watcher = new TSettingsWatcher(m_settings.Path(), this);
-    ConnectGuarded(m_watcher, &TSettingsWatcher::Changed, this, &TfrmMain::SettingsFileChanged);
-    // A change made between the load and now is looked for as any other.
-    if (!m_settings.IsUpToDate())
-        m_watcher->Later();
-}
-
-void TfrmMain::LoadTable()
-{
-    m_genresList.Clear();
-    m_settings.Load(m_gameConfig, m_genresList);
     ShowTable();
-    m_design->ResetTexts();
-    TellRollBack();
+    AskAgain();
+    switch (why) {
+    case TTableChange::Loaded:
+        m_design->ResetTexts();
+        break;
+    case TTableChange::Reloaded:
+        Status()->Reloaded(m_session->Path());
+        break;
+    case TTableChange::Saved:
+        Status()->Saved(m_session->Path());
+        break;
+    case TTableChange::Imported: // the import says what it changed
+        break;
+    }
 }
-
-// A save in place that a crash stopped was undone when the file was read.
-void TfrmMain::TellRollBack()
-{
-    if (m_settings.TakeRolledBack())
-        QMessageBox::information(this, tr("提示"),
-                                 tr("配置文件“%1”上次保存时被中断，已恢复为那次保存之前的内容。")
-                                     .arg(QDir::toNativeSeparators(m_settings.Path())));
-}
-
-namespace {
-
-QString ChosenCode(const QComboBox *selector)
-{
-    return selector->currentIndex() < 0 ? QString() : CodeAt(selector, selector->currentIndex());
-}
-
-// Chooses the genre of `code` again, where the selector still offers it.
-int ChooseAgain(QComboBox *selector, const QString &code)
-{
-    const int index = code.isNull() ? -1 : selector->findData(code);
-    selector->setCurrentIndex(index);
-    return index;
-}
-
-} // namespace
 
 void TfrmMain::ShowTable()
 {
+    const TGameConfig &table = m_session->Table();
+    const TGenresList &genres = m_session->Genres();
     QComboBox *const design = m_design->GenreSelector();
     const QString mainCode = ChosenCode(m_mainGenre);
     const QString subCode = ChosenCode(m_subGenre);
@@ -441,8 +401,8 @@ void TfrmMain::ShowTable()
         selector->clear();
 
     // Positions in the selectors are positions in the table.
-    for (qsizetype i = 0; i < m_genresList.Count(); ++i)
-        AddGenreItem(m_mainGenre, ShownName(i), m_genresList.Name(i));
+    for (qsizetype i = 0; i < genres.Count(); ++i)
+        AddGenreItem(m_mainGenre, ShownName(i), genres.Name(i));
     CopyItems(m_mainGenre, m_matchGenre);
     CopyItems(m_mainGenre, design);
     const int main = ChooseAgain(m_mainGenre, mainCode);
@@ -453,10 +413,10 @@ void TfrmMain::ShowTable()
     const int match = ChooseAgain(m_matchGenre, matchCode);
     ChooseAgain(design, designCode);
 
-    const QStringList topics = SplitCommaList(m_gameConfig.ThemesName);
+    const QStringList topics = SplitCommaList(table.ThemesName);
     m_spacedTopics = SpacedTopics(topics);
-    m_topics->SetTopics(match >= 0 && match < m_gameConfig.GameGenres.size()
-                            ? SplitCommaList(m_gameConfig.GameGenres[match].Themes)
+    m_topics->SetTopics(match >= 0 && match < table.GameGenres.size()
+                            ? SplitCommaList(table.GameGenres[match].Themes)
                             : topics);
     if (!typed.isEmpty()) {
         m_topics->setCurrentIndex(m_topics->findText(typed, Qt::MatchFixedString));
@@ -464,48 +424,65 @@ void TfrmMain::ShowTable()
     }
     for (QComboBox *selector : {m_mainGenre, m_matchGenre, design})
         WidenList(selector);
-    if (m_combos)
-        m_combos->ShowTable(m_gameConfig, m_genresList);
 }
 
-void TfrmMain::Saved(const QList<TSaveConflict> &conflicts)
+void TfrmMain::AskAgain()
 {
-    m_genresList.Clear();
-    ListGenres(m_gameConfig, m_genresList);
-    ShowTable();
-    Status()->Saved(m_settings.Path());
-    TellRollBack();
-    if (!conflicts.isEmpty())
-        ShowErrorDisplay(this, ConflictMessage(conflicts));
+    if (m_commonAnswered)
+        ShowCommonTopics();
+    ShowLowerAnswer();
+    const QString designCode = ChosenCode(m_design->GenreSelector());
+    if (designCode.isNull())
+        m_design->Clear();
+    else
+        ShowScheme(designCode);
+    ShowPlaceholders();
 }
 
-void TfrmMain::SettingsFileChanged()
+// The common topics of the pair chosen; nothing, where either is no longer chosen.
+void TfrmMain::ShowCommonTopics()
 {
-    // Not under an open dialog, whose work started from the table as it is.
-    if (QApplication::activeModalWidget()) {
-        m_watcher->Later();
+    const int main = m_mainGenre->currentIndex();
+    const int sub = m_subGenre->currentIndex();
+    if (main < 0 || sub < 0) {
+        m_commonTopics->clear();
+        m_commonAnswered = false;
         return;
     }
-    ReloadIfChanged();
+    m_commonAnswered = true;
+    m_commonTopics->ShowText(
+        GetCommonThemes(main, CodeAt(m_subGenre, sub), m_session->Table(), m_session->Genres()),
+        m_spacedTopics);
 }
 
-void TfrmMain::ReloadIfChanged()
+void TfrmMain::ShowLowerAnswer()
 {
-    if (m_settings.IsUpToDate())
+    const TGameConfig &table = m_session->Table();
+    QStringList lines;
+    switch (m_lower.kind) {
+    case TLowerQuestion::Kind::None:
         return;
-    TGameConfig table;
-    TGenresList list;
-    m_settings.Load(table, list);
-    m_gameConfig = std::move(table);
-    m_genresList = std::move(list);
-    ShowTable();
-    Status()->Reloaded(m_settings.Path());
-    TellRollBack();
+    case TLowerQuestion::Kind::Find:
+        lines = FindHeadingLines(m_lower.topic);
+        GetGenresMateT(m_lower.topic, table, lines);
+        break;
+    case TLowerQuestion::Kind::Match:
+        if (m_session->Genres().IndexOfName(m_lower.code) < 0) {
+            // The genre it was asked for is gone: so is the answer.
+            m_lower = {};
+            m_matchAnswered = false;
+            m_results->clear();
+            return;
+        }
+        GetGenresMateG(m_lower.topic, m_lower.code, table, m_session->Genres(), lines);
+        break;
+    }
+    m_results->ShowText(lines.join(u'\n'), m_spacedTopics);
 }
 
 void TfrmMain::ShowScheme(const QString &code)
 {
-    GetScheme(code, m_gameConfig, m_genresList, *m_design);
+    GetScheme(code, m_session->Table(), m_session->Genres(), *m_design);
 }
 
 void TfrmMain::cbbTypeChange(int index)
@@ -521,25 +498,28 @@ void TfrmMain::cbbTypeChange(int index)
 // The name of the genre list's `entry` as the selectors show it.
 QString TfrmMain::ShownName(qsizetype entry) const
 {
-    if (entry < m_gameConfig.GameGenres.size()) {
-        const TGameGenresData &genre = m_gameConfig.GameGenres[entry];
+    const TGameConfig &table = m_session->Table();
+    if (entry < table.GameGenres.size()) {
+        const TGameGenresData &genre = table.GameGenres[entry];
         if (const QString shown = ShownGenreName(genre); shown != genre.DisplayName)
             return shown;
     }
-    return m_genresList.Value(entry);
+    return m_session->Genres().Value(entry);
 }
 
 // The sub-genres that the main genre at `mainIndex` lists and the table has,
 // none chosen.
 void TfrmMain::FillSubGenres(int mainIndex)
 {
+    const TGameConfig &table = m_session->Table();
+    const TGenresList &genres = m_session->Genres();
     m_subGenre->clear();
-    if (mainIndex >= m_gameConfig.GameGenres.size())
+    if (mainIndex >= table.GameGenres.size())
         return;
-    for (const QString &code : SplitCommaList(m_gameConfig.GameGenres[mainIndex].MinorGenres)) {
-        const qsizetype entry = m_genresList.IndexOfName(code);
+    for (const QString &code : SplitCommaList(table.GameGenres[mainIndex].MinorGenres)) {
+        const qsizetype entry = genres.IndexOfName(code);
         if (entry >= 0)
-            AddGenreItem(m_subGenre, ShownName(entry), m_genresList.Name(entry));
+            AddGenreItem(m_subGenre, ShownName(entry), genres.Name(entry));
     }
     ChooseNothing(m_subGenre);
     WidenList(m_subGenre);
@@ -547,9 +527,9 @@ void TfrmMain::FillSubGenres(int mainIndex)
 
 void TfrmMain::cbbSubTypeChange(int index)
 {
-    const QString common = GetCommonThemes(m_mainGenre->currentIndex(), CodeAt(m_subGenre, index),
-                                           m_gameConfig, m_genresList);
     m_commonAnswered = true;
+    const QString common = GetCommonThemes(m_mainGenre->currentIndex(), CodeAt(m_subGenre, index),
+                                           m_session->Table(), m_session->Genres());
     ShowPlaceholders();
     m_commonTopics->ShowText(common, m_spacedTopics);
     ShowFromTop(m_commonTopics);
@@ -559,12 +539,13 @@ void TfrmMain::cbbType1Change(int index)
 {
     if (index < 0)
         return;
+    const TGameConfig &table = m_session->Table();
     const QString code = CodeAt(m_matchGenre, index);
     ShowScheme(code);
     m_design->GenreSelector()->setCurrentIndex(index);
-    const qsizetype genre = m_genresList.IndexOfName(code);
-    m_topics->SetTopics(SplitCommaList(genre >= 0 && genre < m_gameConfig.GameGenres.size()
-                                           ? m_gameConfig.GameGenres[genre].Themes
+    const qsizetype genre = m_session->Genres().IndexOfName(code);
+    m_topics->SetTopics(SplitCommaList(genre >= 0 && genre < table.GameGenres.size()
+                                           ? table.GameGenres[genre].Themes
                                            : QString()));
 }
 
@@ -579,16 +560,17 @@ void TfrmMain::btn1Click()
 {
     // The text as the box shows it, typed or chosen, not trimmed.
     const QString topic = m_topics->currentText();
-    const qsizetype headings = FindHeadingLines(topic).size();
-    m_lowerAnswer = [this, topic] {
-        QStringList lines = FindHeadingLines(topic);
-        GetGenresMateT(topic, m_gameConfig, lines);
-        return lines;
-    };
-    const QStringList lines = m_lowerAnswer();
+    m_lower = {TLowerQuestion::Kind::Find, topic, {}};
+    QStringList lines = FindHeadingLines(topic);
+    const qsizetype headings = lines.size();
+    GetGenresMateT(topic, m_session->Table(), lines);
     m_results->ShowText(lines.join(u'\n'), m_spacedTopics);
-    if (lines.size() == headings)
+    if (topic.isEmpty())
+        Status()->AskForTopic();
+    else if (lines.size() == headings)
         Status()->NothingFound(topic);
+    else
+        Status()->Found(topic, lines.size() - headings);
 }
 
 void TfrmMain::btnMateClick()
@@ -596,146 +578,19 @@ void TfrmMain::btnMateClick()
     if (m_matchGenre->currentIndex() < 0 || m_topics->currentIndex() < 0)
         return;
     m_results->clear();
-    m_lowerAnswer = [this, topic = m_topics->currentText(),
-                     code = CodeAt(m_matchGenre, m_matchGenre->currentIndex())] {
-        QStringList lines;
-        GetGenresMateG(topic, code, m_gameConfig, m_genresList, lines);
-        return lines;
-    };
+    m_lower = {TLowerQuestion::Kind::Match, m_topics->currentText(),
+               CodeAt(m_matchGenre, m_matchGenre->currentIndex())};
     m_matchAnswered = true;
     ShowPlaceholders();
-    m_results->ShowText(m_lowerAnswer().join(u'\n'), m_spacedTopics);
+    ShowLowerAnswer();
     ShowFromTop(m_results);
-}
-
-void TfrmMain::mniLoadGFileClick()
-{
-    ChooseGameAndImport();
-}
-
-bool TfrmMain::ChooseGameAndImport()
-{
-    QFileDialog *dialog = OpenFileDialog();
-    dialog->setWindowTitle(tr("指定游戏文件"));
-    dialog->setNameFilter(tr("游戏执行文件(MadGamesTycoon.exe) (*.exe)"));
-    if (!m_lastChosenGame.isEmpty())
-        dialog->selectFile(m_lastChosenGame);
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
-        return false;
-    m_lastChosenGame = dialog->selectedFiles().constFirst();
-    return ImportGame(m_lastChosenGame);
-}
-
-bool TfrmMain::ImportGame(const QString &game, const QString &namesLanguage)
-{
-    const TImportResult result = ImportFromGame(
-        game, m_settings, m_gameConfig,
-        namesLanguage.isEmpty() ? NamesLanguageToImport(m_gameConfig, game) : namesLanguage);
-    const bool imported = result.outcome == TImportOutcome::Imported;
-    if (imported) {
-        Saved(result.conflicts);
-        Status()->Imported(result.summary);
-    }
-    QMessageBox box(imported ? QMessageBox::Information : QMessageBox::Critical,
-                    imported ? tr("提示") : tr("错误"), result.message, QMessageBox::Ok, this);
-    if (imported) {
-        box.setInformativeText(SummaryText(result.summary));
-        box.setDetailedText(SummaryDetails(result.summary));
-    } else {
-        box.setInformativeText(MissingGameFileAdvice());
-    }
-    box.exec();
-    return imported;
-}
-
-void TfrmMain::mniSaveConfigClick()
-{
-    Saved(m_settings.Save(m_gameConfig));
-}
-
-void TfrmMain::mniExitClick()
-{
-    close(); // nothing is saved on the way out
-}
-
-void TfrmMain::mniEditGenresClick()
-{
-    // The editor starts from the table as the file holds it now.
-    RunGuarded(this, [&] { ReloadIfChanged(); });
-    TfrmGenres editor(m_settings, m_gameConfig, this);
-    if (editor.exec() != QDialog::Accepted)
-        return;
-    m_gameConfig = editor.SavedTable();
-    Saved(editor.Conflicts());
-}
-
-void TfrmMain::mniStandardGenresClick()
-{
-    FillStandardGenres();
-}
-
-bool TfrmMain::FillStandardGenres()
-{
-    ReloadIfChanged(); // a field filled elsewhere is not empty
-    const QList<TFilledField> fill = StandardFill(m_gameConfig);
-    if (fill.isEmpty()) {
-        QMessageBox::information(this, tr("填入标准类型资料"),
-                                 tr("类型表中的标准类型没有空白的字段，没有可填入的资料。"));
-        return false;
-    }
-    const QString question =
-        tr("将为类型表中的标准类型填入 %1 个空白字段（英文名称、显示名称、目标市场、子类型和"
-           "设计配方），已有内容的字段不会改动。\n\n设计配方中画面、音质、技术、游戏性四项各为 "
-           "25，只是平均分配的中性起点，并不是推荐值。\n\n填入并保存吗？")
-            .arg(fill.size());
-    if (QMessageBox::question(this, tr("填入标准类型资料"), question) != QMessageBox::Yes)
-        return false;
-    // Only the filled fields are laid over the file: what another program
-    // changed there meanwhile stays.
-    TGameConfig filled = m_gameConfig;
-    ApplyFill(filled, fill);
-    const QList<TSaveConflict> conflicts = m_settings.Save(filled);
-    m_gameConfig = std::move(filled);
-    Saved(conflicts);
-    return true;
-}
-
-void TfrmMain::mniCheckTableClick()
-{
-    const QList<TTableProblem> problems = CheckTable(
-        m_gameConfig, [&](const QString &code) { return m_settings.SectionHasKeys(code); });
-    ShowTableProblems(this, problems, m_gameConfig);
-}
-
-void TfrmMain::mniOpenFolderClick()
-{
-    const QString folder = QFileInfo(m_settings.Path()).absolutePath();
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
-        QMessageBox::information(this, tr("打开配置文件所在文件夹"),
-                                 tr("无法打开文件管理器。配置文件在：\n%1")
-                                     .arg(QDir::toNativeSeparators(m_settings.Path())));
 }
 
 void TfrmMain::OfferFirstRunGuide()
 {
-    if (HoldsGenreData(m_gameConfig))
-        return;
-    QString found = m_gameConfig.GameFile;
-    if (!QFileInfo(found).isFile()) {
-        const QStringList games = LocateGames(TSteamUser::FromEnvironment()).games;
-        found = games.isEmpty() ? QString() : games.constFirst();
-    }
-    TFirstRunSteps steps{[this] { return FillStandardGenres(); },
-                         [this](const QString &game) {
-                             m_lastChosenGame = game;
-                             return ImportGame(game);
-                         },
-                         [this] { return ChooseGameAndImport(); }};
-    TFirstRunGuide guide(std::move(steps), found, this);
-    guide.exec();
     // The window opens on an answer: the first main genre chosen, as a player would.
-    if (m_mainGenre->currentIndex() < 0 && m_mainGenre->count() > 0
-        && HoldsGenreData(m_gameConfig)) {
+    if (::OfferFirstRunGuide(*m_session, *m_imports, this) && m_mainGenre->currentIndex() < 0
+        && m_mainGenre->count() > 0) {
         m_mainGenre->setCurrentIndex(0);
         cbbTypeChange(0);
     }
@@ -743,28 +598,17 @@ void TfrmMain::OfferFirstRunGuide()
 
 void TfrmMain::LookForGameUpdate()
 {
-    const QString game = m_gameConfig.GameFile;
-    if (game.isEmpty() || !QFileInfo(game).isFile())
-        return;
-    // A game that cannot be read now is the import's to report, when the player imports.
-    TImportResult preview;
-    if (FailureOf([&] {
-            preview = PreviewImport(game, m_gameConfig, NamesLanguageToImport(m_gameConfig, game));
-        }))
-        return;
-    if (preview.outcome == TImportOutcome::Imported && preview.changesTopics) {
-        m_lastChosenGame = game;
-        Status()->GameChanged(preview.summary);
-    }
+    m_imports->LookForGameUpdate();
 }
 
 void TfrmMain::mniCombosClick()
 {
     if (!m_combos) {
         m_combos = new TfrmCombos(this);
+        m_combos->Follow(*m_session);
         ConnectGuarded(m_combos, &TfrmCombos::PairChosen, this, &TfrmMain::ChoosePair);
     }
-    m_combos->Open(m_gameConfig, m_genresList);
+    m_combos->Open();
 }
 
 void TfrmMain::ChoosePair(int mainIndex, const QString &subCode)
@@ -779,10 +623,4 @@ void TfrmMain::ChoosePair(int mainIndex, const QString &subCode)
         cbbSubTypeChange(sub);
     raise();
     activateWindow();
-}
-
-void TfrmMain::mniAboutClick()
-{
-    TfrmAbout about(this);
-    about.exec();
 }

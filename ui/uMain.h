@@ -1,27 +1,24 @@
 #pragma once
 
-#include "GenresList.h"
-#include "GenreTable.h"
-#include "SettingsFile.h"
-
 #include <QMainWindow>
-
-#include <functional>
+#include <QStringList>
 
 class QComboBox;
-class QFileDialog;
-class QGroupBox;
-class QScrollArea;
-class QPushButton;
 class TDesignPanelBox;
 class TfrmCombos;
+class TImportFlow;
 class TOutputArea;
-class TSettingsWatcher;
 class TStatusLine;
+class TTableSession;
 class TTopicSelector;
+class QPushButton;
+enum class TTableChange;
+struct TGameConfig;
+struct TImportSummary;
 
 // The main window: the genre and topic selectors, the two output areas and the
-// design panel. It owns the genre table for the whole run of the program.
+// design panel. It lays them out and wires them; the table comes from the table
+// session, and every view shows what that table and the player's selections give.
 class TfrmMain final : public QMainWindow {
     Q_OBJECT
 
@@ -29,7 +26,8 @@ public:
     // `appPath` is the folder that holds the settings file, ending with a separator.
     explicit TfrmMain(const QString &appPath, QWidget *parent = nullptr);
 
-    const TGameConfig &GameConfig() const { return m_gameConfig; }
+    TTableSession &Session() const { return *m_session; }
+    const TGameConfig &GameConfig() const;
 
     // Once the window is on screen at the program's start: the first-run guide
     // where the table holds no genre data, and a look at whether the game has
@@ -41,74 +39,57 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    QWidget *BuildTypesColumn(QWidget *parent);
     void BuildMenu();
     void SetTabOrder();
     void ShowPlaceholders();
     void WidenForNames();
     QString ShownName(qsizetype entry) const;
-    QWidget *BuildTypesColumn(QWidget *parent);
-
-    QFileDialog *OpenFileDialog();
     TStatusLine *Status();
 
     // Event handlers.
     void FormShow();
-    void AfterFirstShow();
     void cbbTypeChange(int index);
     void cbbSubTypeChange(int index);
     void cbbType1Change(int index);
     void cbb1Change(int index);
     void btn1Click();
     void btnMateClick();
-    void mniLoadGFileClick();
-    void mniOpenFolderClick();
-    void mniSaveConfigClick();
-    void mniExitClick();
-    void mniEditGenresClick();
-    void mniStandardGenresClick();
-    // The commands behind the menu items, telling whether they went through.
-    bool ChooseGameAndImport();
-    // `namesLanguage`: of the topic names; empty, as NamesLanguageToImport says.
-    bool ImportGame(const QString &game, const QString &namesLanguage = {});
-    bool FillStandardGenres();
-    void mniCheckTableClick();
     void mniCombosClick();
-    void mniAboutClick();
 
-    // Loads the table and fills the selectors, as the first show does.
-    void LoadTable();
+    // The table is another: every view shows it, for the selections still possible.
+    void TableChanged(TTableChange why);
     // Fills the selectors from the table, keeping every choice whose genre is
     // still in it, and the topic typed.
     void ShowTable();
+    // Asks again what the areas and the design panel show, for the selections
+    // as they are; a view whose selection is gone is cleared.
+    void AskAgain();
+    void ShowCommonTopics();
+    void ShowLowerAnswer();
     void FillSubGenres(int mainIndex);
-    // After a save: the table is what the file now holds; the keys that another
-    // program changed too are told.
-    void Saved(const QList<TSaveConflict> &conflicts);
-    // Another program may have changed the settings file: the table is read
-    // again when it did.
-    void SettingsFileChanged();
-    void ReloadIfChanged();
-    void TellRollBack();
-
     void ShowScheme(const QString &code);
     // The pair chosen in the overview, as if the player had picked it.
     void ChoosePair(int mainIndex, const QString &subCode);
 
-    TSettingsFile m_settings;
-    TGameConfig m_gameConfig;
-    TGenresList m_genresList;
+    // The question the lower area answers, asked again when the table or the
+    // language changes.
+    struct TLowerQuestion {
+        enum class Kind { None, Find, Match } kind = Kind::None;
+        QString topic;
+        QString code; // the main genre of a match
+    };
+
+    TTableSession *m_session;
+    TImportFlow *m_imports;
     QStringList m_spacedTopics; // topic names with a blank, kept whole in the output areas
     bool m_shown = false;
     bool m_commonAnswered = false; // the upper area has shown an answer
     bool m_matchAnswered = false;  // the lower area has shown a match
-    // The lower area's answer, asked again when the language changes.
-    std::function<QStringList()> m_lowerAnswer;
+    TLowerQuestion m_lower;
 
-    TSettingsWatcher *m_watcher = nullptr; // from the first show on
-    TStatusLine *m_status = nullptr;       // stbMain, once it has something to say
-    QFileDialog *m_openDialog = nullptr;   // dlgOpenFile
-    TfrmCombos *m_combos = nullptr;        // frmCombos, from its first opening
-    QString m_lastChosenGame;              // offered again by the next import
+    TStatusLine *m_status = nullptr; // stbMain, once it has something to say
+    TfrmCombos *m_combos = nullptr;  // frmCombos, from its first opening
 
     // The controls, with the object names they are found by.
     QComboBox *m_mainGenre = nullptr;      // cbbType

@@ -5,11 +5,11 @@
 #include <QString>
 #include <QTimer>
 
-// Tells the window that its settings file may have been changed by another
-// program (the command line, a text editor, a second window). It watches the
+// Tells the table session that its settings file may have been changed by
+// another program (the command line, a text editor, a second window). It watches the
 // file and its folder, since a save that replaces the file puts a new file at
 // the path, and waits for a short quiet spell, so that a burst of changes comes
-// as one. What changed, if anything, is for the window to find out.
+// as one. What changed, if anything, is for the session to find out.
 class TSettingsWatcher final : public QObject {
     Q_OBJECT
 

@@ -1,7 +1,5 @@
 #include "SettingsWatcher.h"
 
-#include "ErrorDisplay.h"
-
 #include <QFileInfo>
 
 namespace {
@@ -18,9 +16,8 @@ TSettingsWatcher::TSettingsWatcher(const QString &path, QObject *parent)
     m_quiet.setSingleShot(true);
     m_quiet.setInterval(kQuietMs);
     connect(&m_quiet, &QTimer::timeout, this, &TSettingsWatcher::Changed);
-    ConnectGuarded(&m_watcher, &QFileSystemWatcher::fileChanged, this, &TSettingsWatcher::Touched);
-    ConnectGuarded(&m_watcher, &QFileSystemWatcher::directoryChanged, this,
-                   &TSettingsWatcher::Touched);
+    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &TSettingsWatcher::Touched);
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &TSettingsWatcher::Touched);
     m_watcher.addPath(QFileInfo(m_path).absolutePath());
     Touched();
     m_quiet.stop(); // watching starts now; nothing has changed yet

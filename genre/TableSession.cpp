@@ -1,0 +1,112 @@
+#include "TableSession.h"
+
+#include "FileAccess.h"
+#include "Logging.h"
+#include "SettingsWatcher.h"
+
+TTableSession::TTableSession(const QString &path, QObject *parent)
+    : QObject(parent)
+    , m_file(path)
+{
+}
+
+TTableSession::~TTableSession() = default;
+
+void TTableSession::Load()
+{
+    TGameConfig table;
+    TGenresList genres;
+    m_file.Load(table, genres);
+    m_table = std::move(table);
+    m_genres = std::move(genres);
+    m_gone = false;
+    qCDebug(lcSession) << "loaded" << m_file.Path() << m_genres.Count() << "genres";
+    Q_EMIT TableChanged(TTableChange::Loaded);
+}
+
+void TTableSession::Watch(std::function<bool()> holdBack)
+{
+    m_holdBack = std::move(holdBack);
+    if (m_watcher)
+        return;
+    m_watcher = new TSettingsWatcher(m_file.Path(), this);
+    connect(m_watcher, &TSettingsWatcher::Changed, this, &TTableSession::OutsideChange);
+    // A change made between the load and now is looked for as any other.
+    m_watcher->Later();
+}
+
+// From the event loop: a failure is said, never raised into it.
+void TTableSession::OutsideChange()
+{
+    if (m_holdBack && m_holdBack()) {
+        m_watcher->Later();
+        return;
+    }
+    if (const std::optional<TFailure> failure = FailureOf([this] { ReloadIfChanged(); }))
+        Q_EMIT ReloadFailed(*failure);
+}
+
+bool TTableSession::ReloadIfChanged()
+{
+    if (KindOfPath(m_file.Path()) == TPathKind::Missing) {
+        // Made again only when the player saves: a file removed on purpose stays removed.
+        if (!std::exchange(m_gone, true)) {
+            qCDebug(lcSession) << "the file is gone; the table is kept" << m_file.Path();
+            Q_EMIT FileGone();
+        }
+        return false;
+    }
+    m_gone = false;
+    if (m_file.IsUpToDate())
+        return false;
+    TGameConfig table;
+    TGenresList genres;
+    m_file.Load(table, genres);
+    qCDebug(lcSession) << "read again after another program's change" << m_file.Path();
+    m_table = std::move(table);
+    m_genres = std::move(genres);
+    Q_EMIT TableChanged(TTableChange::Reloaded);
+    return true;
+}
+
+QList<TSaveConflict> TTableSession::Save()
+{
+    return Save(m_table);
+}
+
+QList<TSaveConflict> TTableSession::Save(TGameConfig table)
+{
+    QList<TSaveConflict> conflicts = m_file.Save(table);
+    Take(std::move(table), TTableChange::Saved, conflicts);
+    return conflicts;
+}
+
+TImportResult TTableSession::Import(const QString &gameExe, const QString &namesLanguage)
+{
+    TGameConfig table = m_table;
+    TImportResult result = ImportFromGame(gameExe, m_file, table, namesLanguage);
+    if (result.outcome == TImportOutcome::Imported)
+        Take(std::move(table), TTableChange::Imported, result.conflicts);
+    return result;
+}
+
+void TTableSession::Take(TGameConfig table, TTableChange why, const QList<TSaveConflict> &conflicts)
+{
+    m_table = std::move(table);
+    m_genres.Clear();
+    ListGenres(m_table, m_genres);
+    m_gone = false;
+    Q_EMIT TableChanged(why);
+    if (!conflicts.isEmpty())
+        Q_EMIT SavedOverOthers(conflicts);
+}
+
+bool TTableSession::SectionHasKeys(const QString &code)
+{
+    return m_file.SectionHasKeys(code);
+}
+
+void TTableSession::ReadGenre(TGameGenresData &genre)
+{
+    m_file.ReadGenre(genre);
+}

@@ -1,0 +1,91 @@
+#include "ImportFlow.h"
+
+#include "ErrorAdvice.h"
+#include "ImportWording.h"
+#include "NamesLanguageMenu.h"
+#include "TableSession.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+using namespace Qt::StringLiterals;
+
+TImportFlow::TImportFlow(TTableSession &session, QWidget *window)
+    : QObject(window)
+    , m_session(session)
+    , m_window(window)
+{
+}
+
+QFileDialog *TImportFlow::Dialog()
+{
+    // Made at the first import rather than with the window: building a file
+    // dialog costs more than the rest of start-up. It is kept from then on, so
+    // that it offers the file chosen last.
+    if (!m_dialog) {
+        m_dialog = new QFileDialog(m_window);
+        m_dialog->setObjectName(u"dlgOpenFile"_s);
+        // Any name may be given: only the folder of the chosen file is used.
+        m_dialog->setFileMode(QFileDialog::AnyFile);
+        m_dialog->setAcceptMode(QFileDialog::AcceptOpen);
+        m_dialog->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
+    }
+    return m_dialog;
+}
+
+bool TImportFlow::ChooseGameAndImport()
+{
+    QFileDialog *dialog = Dialog();
+    dialog->setWindowTitle(QCoreApplication::translate("TfrmMain", "指定游戏文件"));
+    dialog->setNameFilter(
+        QCoreApplication::translate("TfrmMain", "游戏执行文件(MadGamesTycoon.exe) (*.exe)"));
+    if (!m_lastChosen.isEmpty())
+        dialog->selectFile(m_lastChosen);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return false;
+    m_lastChosen = dialog->selectedFiles().constFirst();
+    return Import(m_lastChosen);
+}
+
+bool TImportFlow::Import(const QString &game, const QString &namesLanguage)
+{
+    m_lastChosen = game;
+    const TImportResult result = m_session.Import(
+        game,
+        namesLanguage.isEmpty() ? NamesLanguageToImport(m_session.Table(), game) : namesLanguage);
+    const bool imported = result.outcome == TImportOutcome::Imported;
+    if (imported)
+        Q_EMIT Imported(result.summary);
+    QMessageBox box(imported ? QMessageBox::Information : QMessageBox::Critical,
+                    imported ? QCoreApplication::translate("TfrmMain", "提示")
+                             : QCoreApplication::translate("TfrmMain", "错误"),
+                    result.message, QMessageBox::Ok, m_window);
+    if (imported) {
+        box.setInformativeText(SummaryText(result.summary));
+        box.setDetailedText(SummaryDetails(result.summary));
+    } else {
+        box.setInformativeText(MissingGameFileAdvice());
+    }
+    box.exec();
+    return imported;
+}
+
+void TImportFlow::LookForGameUpdate()
+{
+    const TGameConfig &table = m_session.Table();
+    const QString game = table.GameFile;
+    if (game.isEmpty() || !QFileInfo(game).isFile())
+        return;
+    TImportResult preview;
+    if (FailureOf(
+            [&] { preview = PreviewImport(game, table, NamesLanguageToImport(table, game)); }))
+        return;
+    if (preview.outcome == TImportOutcome::Imported && preview.changesTopics) {
+        m_lastChosen = game;
+        Q_EMIT GameChanged(preview.summary);
+    } else if (preview.outcome == TImportOutcome::Imported) {
+        Q_EMIT GameUnchanged();
+    }
+}

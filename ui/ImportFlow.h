@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+struct TImportSummary;
+class QFileDialog;
+class QWidget;
+class TTableSession;
+
+// The import as the window offers it: the game's executable chosen in a file
+// dialog (which offers the one chosen last), the import through the table
+// session, and the message box that says how it went. Also the look at start-up
+// at whether the game has changed since the table's last import.
+class TImportFlow final : public QObject {
+    Q_OBJECT
+
+public:
+    TImportFlow(TTableSession &session, QWidget *window);
+
+    // 文件 → 指定游戏: whether the player chose a game and it was imported.
+    bool ChooseGameAndImport();
+    // Imports from `game`, the topic names in `namesLanguage` (empty: as
+    // NamesLanguageToImport says); whether it went through.
+    bool Import(const QString &game, const QString &namesLanguage = {});
+    // Whether an import of the table's game would change its topics; says so by
+    // GameChanged or GameUnchanged. A game that cannot be read now is the
+    // import's to report.
+    void LookForGameUpdate();
+
+Q_SIGNALS:
+    void Imported(const TImportSummary &summary);
+    void GameChanged(const TImportSummary &summary);
+    void GameUnchanged();
+
+private:
+    QFileDialog *Dialog();
+
+    TTableSession &m_session;
+    QWidget *m_window;
+    QFileDialog *m_dialog = nullptr; // dlgOpenFile, made at the first import
+    QString m_lastChosen;            // offered again by the next choice
+};
