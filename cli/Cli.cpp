@@ -39,6 +39,7 @@ struct Session {
     TSettingsFile settings;
     TGameConfig config;
     TGenresList genresList;
+    TGenreNaming naming = TGenreNaming::Display; // of the language asked for
     TCliResult result;
 
     void Print(const QString &line) { result.out += line.toUtf8() + '\n'; }
@@ -94,17 +95,6 @@ void PrintPanel(Session &s, const TMemoryPanel &panel)
     for (const QStringList *line : {&sliders, &labels, &boxes})
         s.Print(line->join(u'\t'));
     s.Print(u"market\t"_s + panel.Market());
-}
-
-// A CSV field, quoted when it holds a comma, a quote or a line break.
-QString CsvField(const QString &field)
-{
-    if (!field.contains(u',') && !field.contains(u'"') && !field.contains(u'\r')
-        && !field.contains(u'\n'))
-        return field;
-    QString quoted = field;
-    quoted.replace(u"\""_s, u"\"\""_s);
-    return u'"' + quoted + u'"';
 }
 
 // The pairings of main genres and sub-genres with their common topics, as the
@@ -294,13 +284,13 @@ const std::vector<Command> &Commands()
         {u"find"_s, u"TOPIC"_s, u"genres that fit a topic"_s,
          [](Session &s, const QStringList &a) {
              QStringList lines = FindHeadingLines(a[0]);
-             GetGenresMateT(a[0], s.config, lines);
+             GetGenresMateT(a[0], s.config, lines, s.naming);
              s.PrintLines(lines);
          }},
         {u"match"_s, u"MAIN TOPIC"_s, u"sub-genres and sub-topics for a main genre and a topic"_s,
          [](Session &s, const QStringList &a) {
              QStringList lines;
-             GetGenresMateG(a[1], s.GenreCode(a[0]), s.config, s.genresList, lines);
+             GetGenresMateG(a[1], s.GenreCode(a[0]), s.config, s.genresList, lines, s.naming);
              s.PrintLines(lines);
          }},
         {u"scheme"_s, u"CODE"_s, u"the recommended design settings of a genre"_s,
@@ -571,6 +561,8 @@ TCliResult Run(const QStringList &args, const QList<bool> &isText,
     const auto chineseAgain = qScopeGuard([] { UseLanguage(kSourceLanguage.toString()); });
 
     Session session;
+    session.naming =
+        chosen.isEmpty() || chosen == kSourceLanguage ? TGenreNaming::Display : TGenreNaming::Full;
     session.flags = flags;
     session.values = values;
     const auto fail = [&](const QString &text) {

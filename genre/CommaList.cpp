@@ -115,12 +115,19 @@ QString QuotedItem(QStringView item)
     return kQuote + quoted + kQuote;
 }
 
-QString JoinQuotedCommaList(const QStringList &items)
+QString WrittenItem(const QString &item, TQuoting quoting)
+{
+    const bool quoted = NeedsQuotes(item) || (quoting != TQuoting::Needed && item.isEmpty())
+                        || (quoting == TQuoting::AnyQuote && item.contains(kQuote));
+    return quoted ? QuotedItem(item) : item;
+}
+
+QString JoinQuotedCommaList(const QStringList &items, TQuoting quoting)
 {
     QStringList written;
     written.reserve(items.size());
     for (const QString &item : items)
-        written.append(item.isEmpty() || NeedsQuotes(item) ? QuotedItem(item) : item);
+        written.append(WrittenItem(item, quoting));
     return written.join(kDelimiter);
 }
 

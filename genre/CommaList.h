@@ -47,15 +47,17 @@ QString JoinCommaList(const QStringList &items);
 bool NeedsQuotes(QStringView item);
 // The item in double quotes, each quote in it doubled.
 QString QuotedItem(QStringView item);
-// The item as a list writes it: quoted where it needs quotes, else as it is.
-inline QString WrittenItem(const QString &item)
-{
-    return NeedsQuotes(item) ? QuotedItem(item) : item;
-}
-// The same, with every item that would not read back as itself quoted (an empty
-// item, or one that holds a blank or a comma or begins with a quote), so that
-// splitting the text gives the items back. Items must not hold a NUL.
-QString JoinQuotedCommaList(const QStringList &items);
+// Which items a list writes in quotes.
+enum class TQuoting {
+    Needed,        // those that need them (NeedsQuotes)
+    NeededOrEmpty, // those, and an empty item, which alone would read back as no item
+    AnyQuote,      // those, an empty item, and one with a quote anywhere: easier to read
+};
+// The item as a list writes it: quoted as `quoting` says, else as it is.
+QString WrittenItem(const QString &item, TQuoting quoting = TQuoting::Needed);
+// The items joined by ",", each written as `quoting` says, so that splitting the
+// text gives the items back. Items must not hold a NUL.
+QString JoinQuotedCommaList(const QStringList &items, TQuoting quoting = TQuoting::NeededOrEmpty);
 
 // Two items match when they are equal ignoring letter case. Items that match are
 // nearly always spelt alike, which is settled at the cost of a memory compare,

@@ -1,5 +1,7 @@
 #include "Language.h"
 
+#include "ProgramFolder.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
@@ -85,8 +87,7 @@ QString LanguageName(const QString &language)
 
 QString PreferencesPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-           + u"/Ludomatch/preferences.conf"_s;
+    return UserConfigFolder() + u"/preferences.conf"_s;
 }
 
 QString RememberedLanguage()
@@ -129,9 +130,24 @@ QString CurrentLanguage()
     return State().language;
 }
 
-QString ShownGenreName(const TGameGenresData &genre)
+TGenreNaming NamingInUse()
 {
-    if (State().language != kSourceLanguage && !genre.FullName.isEmpty())
+    return State().language == kSourceLanguage ? TGenreNaming::Display : TGenreNaming::Full;
+}
+
+QString ShownGenreName(const TGameGenresData &genre, TGenreNaming naming)
+{
+    if (naming == TGenreNaming::Full && !genre.FullName.isEmpty())
         return genre.FullName;
     return genre.DisplayName;
+}
+
+QString ShownGenreName(const TGameGenresData &genre)
+{
+    return ShownGenreName(genre, NamingInUse());
+}
+
+QString ListSeparator()
+{
+    return QCoreApplication::translate("List", "、");
 }

@@ -34,6 +34,15 @@ void UseLanguage(const QString &language, const TTextScope &scope = {});
 // The language in use: kSourceLanguage until another is chosen.
 QString CurrentLanguage();
 
-// How a genre is named wherever the program shows it: by its display name in
-// Chinese, by its English full name in another language (where it has one).
+// How genres are named where they are shown: by their display names, or by their
+// English full names where they have one.
+enum class TGenreNaming { Display, Full };
+// The naming of the language in use: display names in Chinese, full names in
+// any other language.
+TGenreNaming NamingInUse();
+QString ShownGenreName(const TGameGenresData &genre, TGenreNaming naming);
+// As the window shows it, in the language in use.
 QString ShownGenreName(const TGameGenresData &genre);
+
+// What separates the items of a list in a sentence, in the language in use ("、").
+QString ListSeparator();

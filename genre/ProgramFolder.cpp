@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QStandardPaths>
 
 #if defined(Q_OS_UNIX) && !defined(LUDOMATCH_PORTABLE_FILES)
 #include <algorithm>
@@ -41,3 +42,9 @@ QString ExecutableFolder()
 }
 
 #endif
+
+QString UserConfigFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+           + u"/Ludomatch"_s;
+}

@@ -7,3 +7,7 @@
 // cannot be passed to the system as a path (bytes that are no text in the
 // system's encoding) raises an error that says so.
 QString ExecutableFolder();
+
+// The player's own folder of Ludomatch's files ($XDG_CONFIG_HOME/Ludomatch, by
+// default ~/.config/Ludomatch), without a trailing separator; not made here.
+QString UserConfigFolder();

@@ -29,10 +29,10 @@ struct ConfigKey {
 };
 
 const std::array<ConfigKey, 4> kConfigKeys{{
-    {u"GameFile", &TGameConfig::GameFile, {}},
-    {u"GenresName", &TGameConfig::GenresName, kDefaultGenresName},
-    {u"ThemesName", &TGameConfig::ThemesName, {}},
-    {u"ThemesLanguage", &TGameConfig::ThemesLanguage, {}, true},
+    {kGameFileKey, &TGameConfig::GameFile, {}},
+    {kGenresNameKey, &TGameConfig::GenresName, kDefaultGenresName},
+    {kThemesNameKey, &TGameConfig::ThemesName, {}},
+    {kThemesLanguageKey, &TGameConfig::ThemesLanguage, {}, true},
 }};
 
 const std::array<TGenreKey, 6> kGenreKeys{{
@@ -41,7 +41,7 @@ const std::array<TGenreKey, 6> kGenreKeys{{
     {u"Customer", &TGameGenresData::Customer},
     {u"MinorGenres", &TGameGenresData::MinorGenres},
     {u"Scheme", &TGameGenresData::Scheme},
-    {u"Themes", &TGameGenresData::Themes},
+    {kThemesKey, &TGameGenresData::Themes},
 }};
 
 // Reads the genre's fields from its section; false when it has none with a key.
@@ -71,8 +71,7 @@ QString SettingsFolder()
 {
 #ifdef LUDOMATCH_USER_CONFIG
     // An installed program cannot write beside itself in a system folder.
-    const QString folder =
-        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u"/Ludomatch"_s;
+    const QString folder = UserConfigFolder();
     QDir().mkpath(folder); // should it fail, the first load says where it cannot write
     return folder;
 #else
@@ -393,7 +392,7 @@ QList<TSaveConflict> Merge(TIniDocument &now, const TIniDocument &base, TGameCon
     // mention; this program's value for a key is that of the last of its entries
     // that changed it.
     const QStringList codes =
-        SplitCommaList(now.Value(config, u"GenresName"_s).value_or(QString()));
+        SplitCommaList(now.Value(config, kGenresNameKey.toString()).value_or(QString()));
     QHash<QString, QList<const TGameGenresData *>> entries;
     for (const TGameGenresData &genre : std::as_const(ours.GameGenres))
         entries[SectionKey(genre.GenresName)].append(&genre);

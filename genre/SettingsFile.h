@@ -22,8 +22,14 @@ inline constexpr QStringView kSettingsFileName = u"Ludomatch.ini";
 // ~/.config/Ludomatch), made on first use.
 QString SettingsFolder();
 
-// The section of the table as a whole.
+// The section of the table as a whole, and its keys.
 inline constexpr QStringView kConfigSection = u"Config";
+inline constexpr QStringView kGameFileKey = u"GameFile";
+inline constexpr QStringView kGenresNameKey = u"GenresName";
+inline constexpr QStringView kThemesNameKey = u"ThemesName";
+inline constexpr QStringView kThemesLanguageKey = u"ThemesLanguage";
+// The key of a genre's topics, which the import writes.
+inline constexpr QStringView kThemesKey = u"Themes";
 
 // A key of a genre's section and the field it holds.
 struct TGenreKey {

@@ -158,10 +158,8 @@ void ImportGameThemes(const QList<QStringView> &fitLines, const QStringList &nam
     // written quoted, so that every reader of the lists gets it back whole.
     const qsizetype named = std::min(fitLines.size(), nameLines.size());
     QStringList names = nameLines.first(named);
-    for (QString &name : names) {
-        if (NeedsQuotes(name))
-            name = QuotedItem(name);
-    }
+    for (QString &name : names)
+        name = WrittenItem(name);
     // One pass over the fit file: the lines that have a name give their topic to
     // each genre they name; every line may name a genre the table lacks.
     TUnknownTally unknownTally;

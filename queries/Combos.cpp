@@ -53,10 +53,10 @@ TCombos::TCombos(const TGameConfig &RecArr, const TGenresList &genresList)
 namespace {
 
 // By the name the window shows too: the full name in another language than Chinese.
-bool GenreHolds(const TGameGenresData &genre, const QString &text)
+bool GenreHolds(const TGameGenresData &genre, const QString &text, TGenreNaming naming)
 {
     return genre.DisplayName.contains(text, Qt::CaseInsensitive)
-           || ShownGenreName(genre).contains(text, Qt::CaseInsensitive)
+           || ShownGenreName(genre, naming).contains(text, Qt::CaseInsensitive)
            || genre.GenresName.contains(text, Qt::CaseInsensitive);
 }
 
@@ -70,8 +70,8 @@ bool ComboShown(const TComboRow &row, const TComboFilter &filter, const TGameCon
         && std::none_of(row.topics.cbegin(), row.topics.cend(),
                         [&](QStringView topic) { return SameItem(topic, *filter.topic); }))
         return false;
-    if (filter.text.isEmpty() || GenreHolds(table.GameGenres[row.main], filter.text)
-        || GenreHolds(table.GameGenres[row.sub], filter.text))
+    if (filter.text.isEmpty() || GenreHolds(table.GameGenres[row.main], filter.text, filter.naming)
+        || GenreHolds(table.GameGenres[row.sub], filter.text, filter.naming))
         return true;
     return std::any_of(row.topics.cbegin(), row.topics.cend(), [&](QStringView topic) {
         return topic.contains(filter.text, Qt::CaseInsensitive);
@@ -91,24 +91,21 @@ QList<TComboRow> FilterCombos(const QList<TComboRow> &rows, const TComboFilter &
 
 QString ComboTopicsText(const QStringList &topics)
 {
-    QStringList written;
-    written.reserve(topics.size());
-    for (const QString &topic : topics) {
-        const bool quoted = topic.isEmpty() || topic.contains(u'"') || NeedsQuotes(topic);
-        written.append(quoted ? QuotedItem(topic) : topic);
-    }
-    return written.join(u',');
+    return JoinQuotedCommaList(topics, TQuoting::AnyQuote);
+}
+
+QString CsvField(const QString &field)
+{
+    const bool quoted = std::any_of(field.cbegin(), field.cend(),
+                                    [](QChar c) { return c == u',' || c == u'"' || IsBlank(c); });
+    return quoted ? QuotedItem(field) : field;
 }
 
 QString CsvRecord(const QStringList &fields)
 {
     QStringList written;
     written.reserve(fields.size());
-    for (const QString &field : fields) {
-        const bool quoted = std::any_of(field.cbegin(), field.cend(), [](QChar c) {
-            return c == u',' || c == u'"' || IsBlank(c);
-        });
-        written.append(quoted ? QuotedItem(field) : field);
-    }
+    for (const QString &field : fields)
+        written.append(CsvField(field));
     return written.join(u',');
 }

@@ -3,6 +3,7 @@
 #include "CommonTopics.h"
 #include "GenresList.h"
 #include "GenreTable.h"
+#include "Language.h"
 
 #include <QList>
 #include <QString>
@@ -59,6 +60,8 @@ struct TComboFilter {
     qsizetype minCount = 0;
     // A common topic, whole, letter case ignored.
     std::optional<QString> topic = {};
+    // The names the genres are held by besides their display names and codes.
+    TGenreNaming naming = TGenreNaming::Display;
 };
 
 bool ComboShown(const TComboRow &row, const TComboFilter &filter, const TGameConfig &table);
@@ -71,7 +74,9 @@ QList<TComboRow> FilterCombos(const QList<TComboRow> &rows, const TComboFilter &
 // the settings file writes them, so that splitting the text gives them back.
 QString ComboTopicsText(const QStringList &topics);
 
-// One CSV record (RFC 4180), without its line end: a field that holds a comma,
-// a double quote or a blank (line breaks included) in double quotes, its quotes
-// doubled.
+// One CSV field (RFC 4180): in double quotes, its quotes doubled, where it holds
+// a comma, a double quote or a blank (line breaks included), which a spreadsheet
+// would otherwise split or trim.
+QString CsvField(const QString &field);
+// One CSV record of such fields, without its line end.
 QString CsvRecord(const QStringList &fields);

@@ -251,7 +251,7 @@ bool IsValidCode(QStringView code)
 
 std::optional<TRefusal> CheckNewCode(const TGameConfig &config, const QString &code)
 {
-    const QString field = u"GenresName"_s;
+    const QString field = kGenresNameKey.toString();
     if (!IsValidCode(code))
         return TRefusal{TRefusalReason::BadCode, field, code};
     if (GenreIndexOf(config, code) >= 0)

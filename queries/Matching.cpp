@@ -51,16 +51,17 @@ QStringList FindHeadingLines(const QString &topic)
             QCoreApplication::translate("Answer", "合适的类型：")};
 }
 
-void GetGenresMateT(const QString &AName, const TGameConfig &RecArr, QStringList &outStl)
+void GetGenresMateT(const QString &AName, const TGameConfig &RecArr, QStringList &outStl,
+                    TGenreNaming naming)
 {
     for (const TGameGenresData &genre : RecArr.GameGenres) {
         if (ListHolds(genre.Themes, AName))
-            outStl.append(ShownGenreName(genre));
+            outStl.append(ShownGenreName(genre, naming));
     }
 }
 
 void GetGenresMateG(const QString &AName, const QString &AType, const TGameConfig &RecArr,
-                    const TGenresList &genresList, QStringList &outStl)
+                    const TGenresList &genresList, QStringList &outStl, TGenreNaming naming)
 {
     const TGameGenresData *main = GenreByCode(AType, RecArr, genresList);
     if (!main)
@@ -122,7 +123,7 @@ void GetGenresMateG(const QString &AName, const QString &AType, const TGameConfi
             block = blocks.insert(sub, sharedTopics(*sub));
         if (!*block || TrimBlanks(**block).isEmpty())
             continue;
-        outStl.append(subHeading + ShownGenreName(*sub));
+        outStl.append(subHeading + ShownGenreName(*sub, naming));
         outStl.append(topicsHeading);
         outStl.append(**block);
         outStl.append(QString());

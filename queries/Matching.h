@@ -2,6 +2,7 @@
 
 #include "GenresList.h"
 #include "GenreTable.h"
+#include "Language.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,11 +17,14 @@ QString GetCommonThemes(qsizetype mainIndex, const QString &subCode, const TGame
 // "主题：" and the topic, then "合适的类型：".
 QStringList FindHeadingLines(const QString &topic);
 
-// Appends the display name of every genre whose topics hold `AName`, in table order.
-void GetGenresMateT(const QString &AName, const TGameConfig &RecArr, QStringList &outStl);
+// Appends the name of every genre whose topics hold `AName`, in table order: its
+// display name, or as `naming` says.
+void GetGenresMateT(const QString &AName, const TGameConfig &RecArr, QStringList &outStl,
+                    TGenreNaming naming = TGenreNaming::Display);
 
 // Appends, for the topic `AName` and the main genre with code `AType`, one block
 // per sub-genre of the main genre that fits the topic and shares further topics
 // with it: "子类型：" and its name, "副主题：", the shared topics, an empty line.
 void GetGenresMateG(const QString &AName, const QString &AType, const TGameConfig &RecArr,
-                    const TGenresList &genresList, QStringList &outStl);
+                    const TGenresList &genresList, QStringList &outStl,
+                    TGenreNaming naming = TGenreNaming::Display);

@@ -33,7 +33,7 @@ public:
     QList<TTableProblem> Run()
     {
         const std::pair<QStringView, const QString *> tableLists[] = {
-            {u"GenresName", &m_config.GenresName}, {u"ThemesName", &m_config.ThemesName}};
+            {kGenresNameKey, &m_config.GenresName}, {kThemesNameKey, &m_config.ThemesName}};
         for (const auto &[key, value] : tableLists) {
             if (value->contains(kFullwidthComma))
                 Report({}, TProblemKind::FullwidthComma, key.toString());

@@ -36,9 +36,8 @@ fuzz_one() {
   rm -rf "$corpus"
 }
 
-# The targets with the most paths to explore first.
-targets=(fuzz_settings_file fuzz_import fuzz_genre_edit fuzz_steam_libraries fuzz_comma_list
-         fuzz_text_reader fuzz_enclosed fuzz_scheme_number)
+# As the build lists them.
+mapfile -t targets <"$build/fuzz/targets.txt"
 echo "fuzzing ${#targets[@]} targets for ${seconds}s each, $jobs at a time"
 for target in "${targets[@]}"; do
   while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done

@@ -10,7 +10,7 @@
 #   --do     one xdotool command, run after the window has appeared, e.g.
 #            --do 'mousemove 60 40 click 1' --do 'key Down Return'; each is
 #            followed by a short pause so that the window can paint
-#   LUDOMATCH_BINARY  the program to start, default build-run/app/ludomatch
+#   LUDOMATCH_BINARY  the program to start, default build-run/bin/ludomatch
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb-window.sh"
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -27,7 +27,7 @@ while [ $# -gt 0 ]; do
   esac
 done
 [ -n "$out" ] || { sed -n '2,13p' "$0" >&2; exit 2; }
-binary=${LUDOMATCH_BINARY:-$here/build-run/app/ludomatch}
+binary=${LUDOMATCH_BINARY:-$here/build-run/bin/ludomatch}
 [ -x "$binary" ] || { echo "no program at $binary: build it first (scripts/run.sh), or name one in LUDOMATCH_BINARY" >&2; exit 1; }
 for tool in xvfb-run xdotool import; do
   command -v "$tool" >/dev/null || { echo "$tool is missing: scripts/setup.sh installs it" >&2; exit 1; }

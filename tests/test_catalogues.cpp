@@ -15,6 +15,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The folders whose texts the catalogues translate, as the build lists them.
+QStringList TranslatedFolders()
+{
+    return QStringLiteral(LUDOMATCH_TRANSLATED_FOLDERS).split(u',');
+}
+
 struct TEntry {
     QString context, source, translation;
     bool finished = true;
@@ -92,8 +98,8 @@ TEST(Catalogues, HoldEveryTextOfTheCode)
         QProcess lupdate;
         lupdate.setWorkingDirectory(QStringLiteral(LUDOMATCH_SOURCES));
         lupdate.start(QStringLiteral(LUDOMATCH_LUPDATE),
-                      {u"-silent"_s, u"-locations"_s, u"none"_s, u"-no-obsolete"_s, u"genre"_s,
-                       u"queries"_s, u"ui"_s, u"cli"_s, u"app"_s, u"-ts"_s, copy});
+                      QStringList{u"-silent"_s, u"-locations"_s, u"none"_s, u"-no-obsolete"_s}
+                          + TranslatedFolders() + QStringList{u"-ts"_s, copy});
         ASSERT_TRUE(lupdate.waitForFinished(120000));
         ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
         for (const TEntry &entry : ReadCatalogue(copy)) {
@@ -113,7 +119,7 @@ TEST(Catalogues, NoChineseTextOutsideThem)
     const QStringList allowed{u"微软雅黑"_s, u"宋体"_s, u"语言 / Language"_s};
     const QDir root(QStringLiteral(LUDOMATCH_SOURCES));
     int files = 0;
-    for (const QString &folder : {u"genre"_s, u"queries"_s, u"ui"_s, u"cli"_s, u"app"_s}) {
+    for (const QString &folder : TranslatedFolders()) {
         for (const QString &name :
              QDir(root.filePath(folder)).entryList({u"*.cpp"_s, u"*.h"_s}, QDir::Files)) {
             // The starter table's Chinese names and markets are data for the table.

@@ -363,7 +363,9 @@ TEST_F(CliTest, ATopicNameWithABlankStaysWholeFromTheImportToEveryAnswer)
         {"match with the name as the sub-topic",
          {u"match"_s, u"SKI"_s, u"Ninja"_s},
          "子类型：街机\n副主题：\nSpace Opera \n\n"},
-        {"matrix", {u"matrix"_s}, "topic,SKI,ARC\nSpace Opera,1,1\nNinja,1,1\nWild West,0,1\n"},
+        {"matrix",
+         {u"matrix"_s},
+         "topic,SKI,ARC\n\"Space Opera\",1,1\nNinja,1,1\n\"Wild West\",0,1\n"},
         {"importing again changes nothing",
          {u"import"_s, exe},
          "导入游戏设置完成！！！\ntopics\t3\n"},
@@ -832,6 +834,18 @@ TEST_F(CliProcessTest, ASettingsFileNameThatIsNoTextIsRefusedAndNothingIsMade)
     // A name beyond ASCII that is valid text is taken.
     EXPECT_EQ(Bash(u"\"$CLI\" --ini \"$DIR/café.ini\" genres"_s, m_dir.path()), 0);
     EXPECT_TRUE(QFileInfo::exists(m_dir.filePath(u"café.ini"_s)));
+}
+#endif
+
+#ifdef LUDOMATCH_WINDOW
+// Each program keeps its table beside itself: a build's window and command line
+// share one only where they stand in one folder.
+TEST(Programs, TheWindowAndTheCommandLineOfABuildShareOneFolder)
+{
+    const QFileInfo window(QString::fromUtf8(LUDOMATCH_WINDOW));
+    const QFileInfo cli(QString::fromUtf8(LUDOMATCH_CLI));
+    EXPECT_EQ(window.absolutePath(), cli.absolutePath());
+    EXPECT_EQ(window.dir().dirName(), u"bin"_s);
 }
 #endif
 

@@ -89,6 +89,22 @@ TEST(Matching, PairingBlocksPerFittingSubGenre)
               (QStringList{u"子类型：子"_s, u"副主题："_s, u"a b "_s, QString()}));
 }
 
+TEST(Matching, GenresAreNamedAsTheCallerAsksWhateverLanguageIsInUse)
+{
+    Table t{
+        {u"SKI"_s, u"滑雪"_s, u"ARC"_s, u"Ninja,Space"_s},
+        {u"ARC"_s, u"街机"_s, {}, u"Ninja,Space"_s},
+    };
+    t.config.GameGenres[1].FullName = u"Arcade"_s;
+    QStringList found;
+    GetGenresMateT(u"Ninja"_s, t.config, found, TGenreNaming::Full);
+    EXPECT_EQ(found, (QStringList{u"滑雪"_s, u"Arcade"_s})) << "a genre without one keeps its name";
+    QStringList blocks;
+    GetGenresMateG(u"Ninja"_s, u"SKI"_s, t.config, t.list, blocks, TGenreNaming::Full);
+    EXPECT_EQ(blocks.value(0), u"子类型：Arcade"_s);
+    EXPECT_EQ(t.MateT(u"Ninja"_s), (QStringList{u"滑雪"_s, u"街机"_s}));
+}
+
 TEST(Matching, PairingIgnoresABlockOfBlanksOnly)
 {
     const Table t{

@@ -132,10 +132,6 @@
         <translation>The genre table lacks these genre codes of the game: </translation>
     </message>
     <message>
-        <source>、</source>
-        <translation>, </translation>
-    </message>
-    <message>
         <source>主题总数：%1</source>
         <translation>Topics in all: %1</translation>
     </message>
@@ -161,6 +157,13 @@
     <message>
         <source>中文</source>
         <translation>English</translation>
+    </message>
+</context>
+<context>
+    <name>List</name>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -608,10 +611,6 @@ and File → Choose Game.</translation>
         <source>组合总览.csv</source>
         <translation>combinations.csv</translation>
     </message>
-    <message>
-        <source>、</source>
-        <translation>, </translation>
-    </message>
 </context>
 <context>
     <name>TfrmGenres</name>
@@ -680,10 +679,6 @@ Its data stays in the settings file; adding the code %2 again brings it back.</t
     <message>
         <source>%1仍把它列为子类型；移除后它们的子类型中会留下代码 %2，可在各类型中取消勾选。</source>
         <translation>Listed as a sub-genre by: %1. After the removal their sub-genres keep the code %2, which you can untick in each genre.</translation>
-    </message>
-    <message>
-        <source>、</source>
-        <translation>, </translation>
     </message>
     <message>
         <source>%1：%2</source>

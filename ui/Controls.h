@@ -16,3 +16,18 @@ W *Named(W *widget, const QString &name)
 // A genre selector: shows display names and keeps each genre's code beside its
 // name.
 QComboBox *GenreSelector(const QString &name, QWidget *parent);
+
+// Adds a genre to a selector: its shown name, its code beside it.
+void AddGenreItem(QComboBox *selector, const QString &displayName, const QString &code);
+// Gives `to` the items of `from`, codes and all.
+void CopyItems(const QComboBox *from, QComboBox *to);
+// The code of the item at `index`, and of the item chosen (null when none is).
+QString CodeAt(const QComboBox *selector, int index);
+QString ChosenCode(const QComboBox *selector);
+// A filled selector starts with nothing chosen, as the user has chosen nothing yet.
+void ChooseNothing(QComboBox *selector);
+// Chooses the genre of `code` again, where the selector still offers it; its index, or -1.
+int ChooseAgain(QComboBox *selector, const QString &code);
+// A selector's drop-down list is as wide as its longest name, so that no name is
+// cut, however narrow the selector.
+void WidenList(QComboBox *selector);

@@ -1,5 +1,7 @@
 #include "ImportWording.h"
 
+#include "Language.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -19,7 +21,7 @@ QString SummaryText(const TImportSummary &summary)
             codes.append(ShownToken(token.token));
         text += u'\n'
                 + QCoreApplication::translate("ImportWording", "类型表中没有游戏里的这些类型代码：")
-                + codes.join(QCoreApplication::translate("ImportWording", "、"));
+                + codes.join(ListSeparator());
     }
     return text;
 }

@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QSet>
 #include <QTextBoundaryFinder>
 #include <QTextCursor>
@@ -152,4 +153,23 @@ QMimeData *TOutputArea::createMimeDataFromSelection() const
     auto *mime = new QMimeData;
     mime->setText(WithoutJoiners(textCursor().selection().toPlainText()));
     return mime;
+}
+
+// The topics whose names hold a blank: the output areas keep them whole too.
+QStringList SpacedTopics(const QStringList &topics)
+{
+    QStringList spaced;
+    for (const QString &topic : topics) {
+        if (std::any_of(topic.cbegin(), topic.cend(), [](QChar c) { return IsBlank(c); }))
+            spaced.append(topic);
+    }
+    return spaced;
+}
+
+// After a command: the area shows its start, the caret at the start, and takes the focus.
+void ShowFromTop(TOutputArea *area)
+{
+    area->moveCursor(QTextCursor::Start);
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->minimum());
+    area->setFocus(Qt::OtherFocusReason);
 }

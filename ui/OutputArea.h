@@ -29,3 +29,9 @@ protected:
 // after a blank that separates names; and the other way round.
 QString KeepNamesWhole(const QString &text, const QStringList &spacedNames = {});
 QString WithoutJoiners(QString text);
+
+// The topics whose names hold a blank: the output areas keep them whole too.
+QStringList SpacedTopics(const QStringList &topics);
+
+// After a command: the area shows its start, the caret at the start, and takes the focus.
+void ShowFromTop(TOutputArea *area);

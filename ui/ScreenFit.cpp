@@ -1,5 +1,7 @@
 #include "ScreenFit.h"
 
+#include "Language.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QMainWindow>
@@ -104,4 +106,10 @@ void FitDialogIntoScreen(QWidget &dialog, const QRect &available)
 void KeepDialogsOnScreen()
 {
     qApp->installEventFilter(new TDialogFit(qApp));
+}
+
+int WidthForNames(int chineseWidth)
+{
+    constexpr int kWiderForNames = 240;
+    return CurrentLanguage() == kSourceLanguage ? chineseWidth : chineseWidth + kWiderForNames;
 }

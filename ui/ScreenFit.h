@@ -15,6 +15,10 @@ void FitIntoScreen(QMainWindow &window, const QRect &available);
 // area, its content squeezed, and one that stands partly outside is moved in.
 void FitDialogIntoScreen(QWidget &dialog, const QRect &available);
 
+// The width that a window laid out for Chinese genre names needs in the
+// language in use: English names are longer, and a selector should show a whole one.
+int WidthForNames(int chineseWidth);
+
 // From now on every dialog of the application is fitted into its screen as it
 // is shown.
 void KeepDialogsOnScreen();

@@ -9,15 +9,15 @@ namespace {
 // The caption of a key of the settings file that is no genre field.
 QString KeyCaption(const QString &key)
 {
-    if (key == u"GameFile")
+    if (key == kGameFileKey)
         return QCoreApplication::translate("TableWording", "游戏文件");
-    if (key == u"GenresName")
+    if (key == kGenresNameKey)
         return QCoreApplication::translate("TableWording", "类型代码列表");
-    if (key == u"ThemesName")
+    if (key == kThemesNameKey)
         return QCoreApplication::translate("TableWording", "全部主题列表");
-    if (key == u"Themes")
+    if (key == kThemesKey)
         return QCoreApplication::translate("TableWording", "主题");
-    if (key == u"ThemesLanguage")
+    if (key == kThemesLanguageKey)
         return QCoreApplication::translate("TableWording", "主题名称的语言");
     if (const std::optional<TGenreField> field = FieldNamed(key))
         return FieldCaption(*field);

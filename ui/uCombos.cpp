@@ -5,6 +5,7 @@
 #include "FileAccess.h"
 #include "GenreEdit.h"
 #include "Language.h"
+#include "ScreenFit.h"
 #include "TableSession.h"
 #include "Translated.h"
 
@@ -42,7 +43,7 @@ constexpr qsizetype kShownTopicsLength = 400;
 
 QString TopicsShown(const QList<QStringView> &topics)
 {
-    const QString separator = QCoreApplication::translate("TfrmCombos", "、");
+    const QString separator = ListSeparator();
     QString shown;
     for (qsizetype i = 0; i < topics.size(); ++i) {
         if (i > 0)
@@ -277,7 +278,7 @@ TfrmCombos::TfrmCombos(QWidget *parent)
 
     // Roomy, but never beyond a small or scaled screen.
     // English names are wider than the Chinese the columns are made for.
-    QSize size(CurrentLanguage() == kSourceLanguage ? 760 : 960, 460);
+    QSize size(WidthForNames(760), 460);
     if (const QScreen *shown = parent ? parent->screen() : screen())
         size = size.boundedTo(shown->availableGeometry().size() - QSize(20, 60));
     resize(size);
@@ -354,6 +355,7 @@ void TfrmCombos::Filter()
     filter.text = m_text->text();
     filter.main = m_main->currentIndex() - 1; // the first item is every main genre
     filter.minCount = m_min->value();
+    filter.naming = NamingInUse();
     m_model->SetFilter(filter);
     ShowCount();
 }

@@ -33,31 +33,25 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-const QColor kWarningColor(0xb0, 0x30, 0x00);
-
-QString GenreLabel(const QString &code, const QString &displayName)
+QColor TfrmGenres::WarningColor()
 {
-    return displayName.isEmpty() ? code : code + u"  "_s + displayName;
-}
-
-QString SchemeCaption(int k)
-{
-    if (k <= IDesignPanel::kBalanceSliders) {
-        const TBalanceCaptions &captions = kBalanceCaptions[k - 1];
-        return DesignCaption(captions.left) + u" ↔ "_s + DesignCaption(captions.right);
-    }
-    return DesignCaption(kFocusCaptions[k - IDesignPanel::kBalanceSliders - 1]);
+    return {0xb0, 0x30, 0x00};
 }
 
 // The game's five markets by their names in the language in use.
-QStringList MarketNames()
+QStringList TfrmGenres::MarketNames()
 {
     QStringList names;
     for (const QString &market : GameMarkets())
         names.append(MarketName(market));
     return names;
+}
+
+namespace {
+
+QString GenreLabel(const QString &code, const QString &displayName)
+{
+    return displayName.isEmpty() ? code : code + u"  "_s + displayName;
 }
 
 // The value behind a market as the box shows it: one of the game's five by its
@@ -69,14 +63,6 @@ QString MarketValue(const QString &shown)
             return market;
     }
     return shown;
-}
-
-// A label whose text `text` gives, in the language in use.
-QLabel *TranslatedLabel(QWidget *parent, std::function<QString()> text)
-{
-    auto *label = new QLabel(parent);
-    Translated(label, [label, text = std::move(text)] { label->setText(text()); });
-    return label;
 }
 
 std::size_t FieldIndex(TGenreField field)
@@ -99,179 +85,6 @@ bool IsEmptyField(const TTableProblem &problem)
 }
 
 } // namespace
-
-TfrmGenres::TfrmGenres(TTableSession &session, QWidget *parent)
-    : QDialog(parent)
-    , m_session(session)
-    , m_loaded(session.Table())
-    , m_table(session.Table())
-{
-    setObjectName(u"frmGenres"_s);
-    // On a small or scaled screen the fields scroll, and the notes in a place of
-    // their own below them; the list with its buttons, OK and Cancel stay in view.
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setFocusPolicy(Qt::NoFocus); // the fields inside take the focus
-    scroll->setWidget(BuildFieldsColumn(scroll));
-    auto *right = new QVBoxLayout;
-    right->addWidget(scroll, 1);
-    right->addWidget(BuildProblemsArea(this));
-    auto *columns = new QHBoxLayout;
-    columns->addWidget(BuildListColumn(this));
-    columns->addLayout(right, 1);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(columns, 1);
-
-    m_buttons = Named(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this),
-                      u"bbxGenres"_s);
-    layout->addWidget(m_buttons);
-    ConnectGuarded(m_buttons, &QDialogButtonBox::accepted, this, &TfrmGenres::accept);
-    ConnectGuarded(m_buttons, &QDialogButtonBox::rejected, this, &TfrmGenres::reject);
-
-    // Roomy, but never beyond a small or scaled screen.
-    QSize size(820, 640);
-    if (const QScreen *shown = parent ? parent->screen() : screen())
-        size = size.boundedTo(shown->availableGeometry().size() - QSize(20, 60));
-    resize(size);
-    // Everything the list and the form show is shown again in the language chosen.
-    Translated(this, [this] {
-        setWindowTitle(tr("类型资料"));
-        // The five markets offered, not imposed: another text is marked.
-        m_showing = true;
-        m_customer->clear();
-        m_customer->addItems(MarketNames());
-        m_showing = false;
-        FillList(std::max(m_genres->currentRow(), 0));
-    });
-}
-
-QWidget *TfrmGenres::BuildListColumn(QWidget *parent)
-{
-    auto *column = new QWidget(parent);
-    auto *layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_genres = Named(new QListWidget(column), u"lstGenres"_s);
-    m_genres->setMinimumWidth(180);
-    layout->addWidget(TranslatedLabel(column, [] { return tr("类型（按类型表的顺序）"); }));
-    layout->addWidget(m_genres, 1);
-
-    const auto button = [&](const QString &name, const char *caption) {
-        auto *b = Named(new QPushButton(column), name);
-        Translated(b, [b, caption] { b->setText(tr(caption)); });
-        b->setAutoDefault(false); // Enter in a field means OK, not "add"
-        PressOnEnter(b);          // but on the button itself, the button
-        return b;
-    };
-    QPushButton *add = button(u"btnAddGenre"_s, QT_TR_NOOP("添加…"));
-    QPushButton *remove = m_remove = button(u"btnRemoveGenre"_s, QT_TR_NOOP("移除"));
-    QPushButton *up = m_moveUp = button(u"btnMoveUp"_s, QT_TR_NOOP("上移"));
-    QPushButton *down = m_moveDown = button(u"btnMoveDown"_s, QT_TR_NOOP("下移"));
-    auto *buttons = new QGridLayout;
-    buttons->addWidget(add, 0, 0);
-    buttons->addWidget(remove, 0, 1);
-    buttons->addWidget(up, 1, 0);
-    buttons->addWidget(down, 1, 1);
-    layout->addLayout(buttons);
-
-    ConnectGuarded(m_genres, &QListWidget::currentRowChanged, this, &TfrmGenres::ShowGenre);
-    ConnectGuarded(add, &QPushButton::clicked, this, &TfrmGenres::AddClick);
-    ConnectGuarded(remove, &QPushButton::clicked, this, &TfrmGenres::RemoveClick);
-    ConnectGuarded(up, &QPushButton::clicked, this, [this] { MoveClick(-1); });
-    ConnectGuarded(down, &QPushButton::clicked, this, [this] { MoveClick(1); });
-    return column;
-}
-
-QWidget *TfrmGenres::BuildFieldsColumn(QWidget *parent)
-{
-    auto *column = m_fields = Named(new QWidget(parent), u"pnlGenre"_s);
-    auto *form = new QFormLayout(column);
-    form->setContentsMargins(0, 0, 0, 0);
-
-    m_code = Named(new QLineEdit(column), u"edtCode"_s);
-    m_code->setReadOnly(true);
-    m_fullName = Named(new QLineEdit(column), u"edtFullName"_s);
-    m_displayName = Named(new QLineEdit(column), u"edtDisplayName"_s);
-    m_customer = Named(new QComboBox(column), u"cbbCustomer"_s);
-    m_customer->setEditable(true);
-    m_minorGenres = Named(new QListWidget(column), u"lstMinorGenres"_s);
-    m_minorGenres->setMinimumHeight(150);
-    m_themesCaption = Named(new QLabel(column), u"lblThemes"_s);
-    m_themes = Named(new QPlainTextEdit(column), u"mmoThemes"_s);
-    m_themes->setReadOnly(true);
-    m_themes->setTabChangesFocus(true);
-    m_themes->setMaximumHeight(90);
-
-    const auto caption = [column](TGenreField field) {
-        return TranslatedLabel(column, [field] { return FieldCaption(field); });
-    };
-    form->addRow(TranslatedLabel(column, [] { return tr("代码"); }), m_code);
-    form->addRow(caption(TGenreField::FullName), m_fullName);
-    form->addRow(caption(TGenreField::DisplayName), m_displayName);
-    form->addRow(caption(TGenreField::Customer), m_customer);
-    form->addRow(caption(TGenreField::MinorGenres), m_minorGenres);
-    form->addRow(caption(TGenreField::Scheme), BuildSchemeBoxes(column));
-    form->addRow(m_themesCaption, m_themes);
-
-    ConnectGuarded(m_fullName, &QLineEdit::textChanged, this,
-                   [this] { Edited(TGenreField::FullName); });
-    ConnectGuarded(m_displayName, &QLineEdit::textChanged, this,
-                   [this] { Edited(TGenreField::DisplayName); });
-    ConnectGuarded(m_customer, &QComboBox::currentTextChanged, this, [this] {
-        MarkMarket();
-        Edited(TGenreField::Customer);
-    });
-    ConnectGuarded(m_minorGenres, &QListWidget::itemChanged, this,
-                   [this] { Edited(TGenreField::MinorGenres); });
-    return column;
-}
-
-QWidget *TfrmGenres::BuildProblemsArea(QWidget *parent)
-{
-    auto *area = Named(new QScrollArea(parent), u"scrGenreProblems"_s);
-    m_problemsArea = area;
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setFocusPolicy(Qt::NoFocus);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // the lines wrap
-    m_problemsNote = Named(new QLabel(area), u"lblGenreProblems"_s);
-    m_problemsNote->setWordWrap(true);
-    m_problemsNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette warning = m_problemsNote->palette();
-    warning.setColor(QPalette::WindowText, kWarningColor);
-    m_problemsNote->setPalette(warning);
-    area->setWidget(m_problemsNote);
-    // A few lines at most; more scroll in their own place.
-    area->setMaximumHeight(fontMetrics().lineSpacing() * 5 + 4);
-    area->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    area->hide();
-    return area;
-}
-
-QWidget *TfrmGenres::BuildSchemeBoxes(QWidget *parent)
-{
-    auto *boxes = new QWidget(parent);
-    auto *grid = new QGridLayout(boxes);
-    grid->setContentsMargins(0, 0, 0, 0);
-    for (int k = 1; k <= IDesignPanel::kSliders; ++k) {
-        const TSliderRange range = SliderRange(k);
-        auto *spin = Named(new QSpinBox(boxes), u"spnScheme%1"_s.arg(k));
-        // One below the range is no number: a box of a scheme that holds none.
-        spin->setRange(range.min - 1, range.max);
-        spin->setSpecialValueText(u" "_s);
-        m_scheme[k - 1] = spin;
-        // Balances in the left column, focus amounts in the right.
-        const bool balance = k <= IDesignPanel::kBalanceSliders;
-        const int row = balance ? k - 1 : k - 1 - IDesignPanel::kBalanceSliders;
-        const int column = balance ? 0 : 2;
-        grid->addWidget(TranslatedLabel(boxes, [k] { return SchemeCaption(k); }), row, column,
-                        Qt::AlignRight);
-        grid->addWidget(spin, row, column + 1);
-        ConnectGuarded(spin, &QSpinBox::valueChanged, this, [this, k] { SchemeEdited(k); });
-    }
-    grid->setColumnMinimumWidth(2, 60);
-    return boxes;
-}
 
 std::optional<QString> TfrmGenres::EditOf(const QString &code, TGenreField field) const
 {
@@ -424,11 +237,11 @@ void TfrmGenres::MarkMarket()
     const QString market = MarketValue(m_customer->currentText());
     const bool other = !market.isEmpty() && !IsGameMarket(market);
     m_customer->setToolTip(other ? tr("“%1”不是游戏中的五种目标市场之一（%2），会照样保存")
-                                       .arg(market, MarketNames().join(tr("、")))
+                                       .arg(market, MarketNames().join(ListSeparator()))
                                  : QString());
     QPalette palette = m_customer->palette();
     if (other)
-        palette.setColor(QPalette::Text, kWarningColor);
+        palette.setColor(QPalette::Text, WarningColor());
     m_customer->lineEdit()->setPalette(palette);
 }
 
@@ -569,7 +382,7 @@ void TfrmGenres::RemoveClick()
         question += u'\n'
                     + tr("%1仍把它列为子类型；移除后它们的子类型中会留下代码 %2，"
                          "可在各类型中取消勾选。")
-                          .arg(naming.join(tr("、")), code);
+                          .arg(naming.join(ListSeparator()), code);
     if (QMessageBox::question(this, windowTitle(), question) != QMessageBox::Yes)
         return;
     RemoveGenre(m_table, row);

@@ -12,6 +12,7 @@
 #include <array>
 #include <optional>
 
+class QColor;
 class QComboBox;
 class QDialogButtonBox;
 class QLabel;
@@ -68,6 +69,10 @@ private:
     QString ShownField(const TGameGenresData &genre, TGenreField field) const;
     int CurrentRow() const;
     static QString Key(const QString &code) { return CodeKey(code); }
+    // The colour of what the player should look at again.
+    static QColor WarningColor();
+    // The game's five markets by their names in the language in use.
+    static QStringList MarketNames();
 
     TTableSession &m_session;
     const TGameConfig m_loaded; // the table the dialog opened with

@@ -39,6 +39,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The client area below the menu bar, as the window first opens.
+    static constexpr QSize kClientSize{731, 541};
+
     QWidget *BuildTypesColumn(QWidget *parent);
     void BuildMenu();
     void SetTabOrder();

@@ -1,0 +1,230 @@
+// The genre editor: how its form is laid out.
+
+#include "uGenres.h"
+
+#include "CommaList.h"
+#include "Controls.h"
+#include "DesignCaptions.h"
+#include "DesignPanel.h"
+#include "ErrorDisplay.h"
+#include "KeyboardWays.h"
+#include "Language.h"
+#include "Scheme.h"
+#include "TableSession.h"
+#include "TableWording.h"
+#include "Translated.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString SchemeCaption(int k)
+{
+    if (k <= IDesignPanel::kBalanceSliders) {
+        const TBalanceCaptions &captions = kBalanceCaptions[k - 1];
+        return DesignCaption(captions.left) + u" ↔ "_s + DesignCaption(captions.right);
+    }
+    return DesignCaption(kFocusCaptions[k - IDesignPanel::kBalanceSliders - 1]);
+}
+
+// A label whose text `text` gives, in the language in use.
+QLabel *TranslatedLabel(QWidget *parent, std::function<QString()> text)
+{
+    auto *label = new QLabel(parent);
+    Translated(label, [label, text = std::move(text)] { label->setText(text()); });
+    return label;
+}
+
+} // namespace
+
+TfrmGenres::TfrmGenres(TTableSession &session, QWidget *parent)
+    : QDialog(parent)
+    , m_session(session)
+    , m_loaded(session.Table())
+    , m_table(session.Table())
+{
+    setObjectName(u"frmGenres"_s);
+    // On a small or scaled screen the fields scroll, and the notes in a place of
+    // their own below them; the list with its buttons, OK and Cancel stay in view.
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus); // the fields inside take the focus
+    scroll->setWidget(BuildFieldsColumn(scroll));
+    auto *right = new QVBoxLayout;
+    right->addWidget(scroll, 1);
+    right->addWidget(BuildProblemsArea(this));
+    auto *columns = new QHBoxLayout;
+    columns->addWidget(BuildListColumn(this));
+    columns->addLayout(right, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(columns, 1);
+
+    m_buttons = Named(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this),
+                      u"bbxGenres"_s);
+    layout->addWidget(m_buttons);
+    ConnectGuarded(m_buttons, &QDialogButtonBox::accepted, this, &TfrmGenres::accept);
+    ConnectGuarded(m_buttons, &QDialogButtonBox::rejected, this, &TfrmGenres::reject);
+
+    // Roomy, but never beyond a small or scaled screen.
+    QSize size(820, 640);
+    if (const QScreen *shown = parent ? parent->screen() : screen())
+        size = size.boundedTo(shown->availableGeometry().size() - QSize(20, 60));
+    resize(size);
+    // Everything the list and the form show is shown again in the language chosen.
+    Translated(this, [this] {
+        setWindowTitle(tr("类型资料"));
+        // The five markets offered, not imposed: another text is marked.
+        m_showing = true;
+        m_customer->clear();
+        m_customer->addItems(MarketNames());
+        m_showing = false;
+        FillList(std::max(m_genres->currentRow(), 0));
+    });
+}
+
+QWidget *TfrmGenres::BuildListColumn(QWidget *parent)
+{
+    auto *column = new QWidget(parent);
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_genres = Named(new QListWidget(column), u"lstGenres"_s);
+    m_genres->setMinimumWidth(180);
+    layout->addWidget(TranslatedLabel(column, [] { return tr("类型（按类型表的顺序）"); }));
+    layout->addWidget(m_genres, 1);
+
+    const auto button = [&](const QString &name, const char *caption) {
+        auto *b = Named(new QPushButton(column), name);
+        Translated(b, [b, caption] { b->setText(tr(caption)); });
+        b->setAutoDefault(false); // Enter in a field means OK, not "add"
+        PressOnEnter(b);          // but on the button itself, the button
+        return b;
+    };
+    QPushButton *add = button(u"btnAddGenre"_s, QT_TR_NOOP("添加…"));
+    QPushButton *remove = m_remove = button(u"btnRemoveGenre"_s, QT_TR_NOOP("移除"));
+    QPushButton *up = m_moveUp = button(u"btnMoveUp"_s, QT_TR_NOOP("上移"));
+    QPushButton *down = m_moveDown = button(u"btnMoveDown"_s, QT_TR_NOOP("下移"));
+    auto *buttons = new QGridLayout;
+    buttons->addWidget(add, 0, 0);
+    buttons->addWidget(remove, 0, 1);
+    buttons->addWidget(up, 1, 0);
+    buttons->addWidget(down, 1, 1);
+    layout->addLayout(buttons);
+
+    ConnectGuarded(m_genres, &QListWidget::currentRowChanged, this, &TfrmGenres::ShowGenre);
+    ConnectGuarded(add, &QPushButton::clicked, this, &TfrmGenres::AddClick);
+    ConnectGuarded(remove, &QPushButton::clicked, this, &TfrmGenres::RemoveClick);
+    ConnectGuarded(up, &QPushButton::clicked, this, [this] { MoveClick(-1); });
+    ConnectGuarded(down, &QPushButton::clicked, this, [this] { MoveClick(1); });
+    return column;
+}
+
+QWidget *TfrmGenres::BuildFieldsColumn(QWidget *parent)
+{
+    auto *column = m_fields = Named(new QWidget(parent), u"pnlGenre"_s);
+    auto *form = new QFormLayout(column);
+    form->setContentsMargins(0, 0, 0, 0);
+
+    m_code = Named(new QLineEdit(column), u"edtCode"_s);
+    m_code->setReadOnly(true);
+    m_fullName = Named(new QLineEdit(column), u"edtFullName"_s);
+    m_displayName = Named(new QLineEdit(column), u"edtDisplayName"_s);
+    m_customer = Named(new QComboBox(column), u"cbbCustomer"_s);
+    m_customer->setEditable(true);
+    m_minorGenres = Named(new QListWidget(column), u"lstMinorGenres"_s);
+    m_minorGenres->setMinimumHeight(150);
+    m_themesCaption = Named(new QLabel(column), u"lblThemes"_s);
+    m_themes = Named(new QPlainTextEdit(column), u"mmoThemes"_s);
+    m_themes->setReadOnly(true);
+    m_themes->setTabChangesFocus(true);
+    m_themes->setMaximumHeight(90);
+
+    const auto caption = [column](TGenreField field) {
+        return TranslatedLabel(column, [field] { return FieldCaption(field); });
+    };
+    form->addRow(TranslatedLabel(column, [] { return tr("代码"); }), m_code);
+    form->addRow(caption(TGenreField::FullName), m_fullName);
+    form->addRow(caption(TGenreField::DisplayName), m_displayName);
+    form->addRow(caption(TGenreField::Customer), m_customer);
+    form->addRow(caption(TGenreField::MinorGenres), m_minorGenres);
+    form->addRow(caption(TGenreField::Scheme), BuildSchemeBoxes(column));
+    form->addRow(m_themesCaption, m_themes);
+
+    ConnectGuarded(m_fullName, &QLineEdit::textChanged, this,
+                   [this] { Edited(TGenreField::FullName); });
+    ConnectGuarded(m_displayName, &QLineEdit::textChanged, this,
+                   [this] { Edited(TGenreField::DisplayName); });
+    ConnectGuarded(m_customer, &QComboBox::currentTextChanged, this, [this] {
+        MarkMarket();
+        Edited(TGenreField::Customer);
+    });
+    ConnectGuarded(m_minorGenres, &QListWidget::itemChanged, this,
+                   [this] { Edited(TGenreField::MinorGenres); });
+    return column;
+}
+
+QWidget *TfrmGenres::BuildProblemsArea(QWidget *parent)
+{
+    auto *area = Named(new QScrollArea(parent), u"scrGenreProblems"_s);
+    m_problemsArea = area;
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // the lines wrap
+    m_problemsNote = Named(new QLabel(area), u"lblGenreProblems"_s);
+    m_problemsNote->setWordWrap(true);
+    m_problemsNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette warning = m_problemsNote->palette();
+    warning.setColor(QPalette::WindowText, WarningColor());
+    m_problemsNote->setPalette(warning);
+    area->setWidget(m_problemsNote);
+    // A few lines at most; more scroll in their own place.
+    area->setMaximumHeight(fontMetrics().lineSpacing() * 5 + 4);
+    area->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    area->hide();
+    return area;
+}
+
+QWidget *TfrmGenres::BuildSchemeBoxes(QWidget *parent)
+{
+    auto *boxes = new QWidget(parent);
+    auto *grid = new QGridLayout(boxes);
+    grid->setContentsMargins(0, 0, 0, 0);
+    for (int k = 1; k <= IDesignPanel::kSliders; ++k) {
+        const TSliderRange range = SliderRange(k);
+        auto *spin = Named(new QSpinBox(boxes), u"spnScheme%1"_s.arg(k));
+        // One below the range is no number: a box of a scheme that holds none.
+        spin->setRange(range.min - 1, range.max);
+        spin->setSpecialValueText(u" "_s);
+        m_scheme[k - 1] = spin;
+        // Balances in the left column, focus amounts in the right.
+        const bool balance = k <= IDesignPanel::kBalanceSliders;
+        const int row = balance ? k - 1 : k - 1 - IDesignPanel::kBalanceSliders;
+        const int column = balance ? 0 : 2;
+        grid->addWidget(TranslatedLabel(boxes, [k] { return SchemeCaption(k); }), row, column,
+                        Qt::AlignRight);
+        grid->addWidget(spin, row, column + 1);
+        ConnectGuarded(spin, &QSpinBox::valueChanged, this, [this, k] { SchemeEdited(k); });
+    }
+    grid->setColumnMinimumWidth(2, 60);
+    return boxes;
+}
