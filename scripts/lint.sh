@@ -24,6 +24,35 @@ if ! git ls-files -z -- '*.cpp' '*.h' | xargs -0 -r clang-format --dry-run -Werr
   failed=1
 fi
 
+echo "== the window's files"
+# Each file of ui/ does one thing and fits in a reading; a file pair (X.h with
+# X.cpp and its companions X*.cpp) is one part, and no parts include each other
+# in a circle, so that each can be read and changed on its own.
+while read -r lines file; do
+  if [ "$file" != total ] && [ "$lines" -gt 500 ]; then
+    echo "$file: $lines lines, more than 500: split it"
+    failed=1
+  fi
+done < <(git ls-files -z -- 'ui/*.cpp' 'ui/*.h' | xargs -0 wc -l)
+part() {
+  local name=${1##*/}
+  name=${name%.*}
+  name=${name%Form}
+  echo "${name%Layout}"
+}
+edges=$(git ls-files -- 'ui/*.cpp' 'ui/*.h' | while read -r file; do
+  from=$(part "$file")
+  sed -n 's/^#include "\(.*\)\.h"$/\1/p' "$file" | while read -r header; do
+    [ -f "ui/$header.h" ] && [ "$header" != "$from" ] && echo "$from $header"
+  done
+done)
+if ! tsort <<<"$edges" >/dev/null 2>/tmp/ludomatch-tsort.$$; then
+  echo "files of ui/ include each other in a circle:"
+  cat /tmp/ludomatch-tsort.$$
+  failed=1
+fi
+rm -f /tmp/ludomatch-tsort.$$
+
 echo "== shell scripts"
 # -x with the scripts' own folder as the source path follows setup.sh where
 # another script sources it.

@@ -1,3 +1,4 @@
+#include "TableSession.h"
 #include "uCombos.h"
 #include "WidgetSupport.h"
 
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableView>
 
@@ -251,8 +253,10 @@ TEST_F(CombosWindowTest, ExportsTheShownRowsAsCsvWithAByteOrderMark)
 TEST_F(CombosWindowTest, FollowsTheTableWhenItChangesKeepingTheFilters)
 {
     Choose(m_main, 1);
+    QSignalSpy changed(&m_window->Session(), &TTableSession::TableChanged);
     EditElsewhere(Ini(), [](TGameConfig &t) { t.GameGenres[3].Themes = u"A,b"_s; });
-    QTRY_COMPARE_WITH_TIMEOUT(Rows().last(), u"滑雪|空|2|a、b|全年龄"_s, 5000);
+    ASSERT_TRUE(changed.wait(10000));
+    EXPECT_EQ(Rows().last(), u"滑雪|空|2|a、b|全年龄"_s);
     EXPECT_EQ(m_main->currentIndex(), 1);
     EXPECT_EQ(Pairs().size(), 3);
 }

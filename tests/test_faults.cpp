@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #ifdef LUDOMATCH_POSIX_FILES
+#include <algorithm>
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -120,15 +121,21 @@ TEST(Faults, AKilledSaveLeavesTheOldOrTheNewTable)
         ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-60),
                                      QFileDevice::FileModificationTime));
     };
-    // How long a save of the new table over the old takes here: the kills fall
+    // How long a save of the new table over the old takes here, the median of a
+    // few, so that one slow moment of the machine does not set it: the kills fall
     // before and after the child's first save, whatever the machine's speed (a
     // child starts and saves slower than this).
-    startFromTheOldTable();
-    QElapsedTimer clock;
-    clock.start();
-    TGameConfig overwriting = newTable;
-    SaveGameConfig(path, overwriting);
-    const auto saveMicros = static_cast<quint32>(clock.nsecsElapsed() / 1000);
+    std::vector<qint64> saves;
+    for (int i = 0; i < 5; ++i) {
+        startFromTheOldTable();
+        QElapsedTimer clock;
+        clock.start();
+        TGameConfig overwriting = newTable;
+        SaveGameConfig(path, overwriting);
+        saves.push_back(clock.nsecsElapsed() / 1000);
+    }
+    std::nth_element(saves.begin(), saves.begin() + 2, saves.end());
+    const auto saveMicros = static_cast<quint32>(saves[2]);
 
     QRandomGenerator random(2026);
     int oldSeen = 0, newSeen = 0;

@@ -1,5 +1,6 @@
 #include "AppIcon.h"
 #include "ErrorDisplay.h"
+#include "TableSession.h"
 #include "uAbout.h"
 #include "uMain.h"
 #include "WidgetSupport.h"
@@ -14,6 +15,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QToolButton>
 
 #include <functional>
@@ -168,12 +170,14 @@ TEST_F(MenuTest, AnOutsideChangeIsPickedUpKeepingTheChoices)
         Choose(mainGenre, 1);
         Choose(matchGenre, 0);
     });
+    QSignalSpy changed(&m_window->Session(), &TTableSession::TableChanged);
     EditElsewhere(Ini(), [](TGameConfig &t) {
         t.GameGenres[0].DisplayName = u"新名字"_s;
         t.GenresName = u"NEW,SKI,ARC"_s;
         t.GameGenres.prepend({u"NEW"_s, {}, u"新类型"_s, {}, {}, {}, {}});
     });
-    QTRY_COMPARE_WITH_TIMEOUT(mainGenre->count(), 3, 5000);
+    ASSERT_TRUE(changed.wait(10000));
+    EXPECT_EQ(mainGenre->count(), 3);
     EXPECT_EQ(mainGenre->itemText(0), u"新类型"_s);
     EXPECT_EQ(matchGenre->itemText(1), u"新名字"_s);
     EXPECT_EQ(mainGenre->currentIndex(), 2) << "ARC, which moved";

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QStyle>
+#include <QTimer>
 
 QComboBox *GenreSelector(const QString &name, QWidget *parent)
 {
@@ -56,4 +57,11 @@ int ChooseAgain(QComboBox *selector, const QString &code)
     const int index = code.isNull() ? -1 : selector->findData(code);
     selector->setCurrentIndex(index);
     return index;
+}
+
+void AfterTheFirstFrame(QObject *context, std::function<void()> work)
+{
+    QTimer::singleShot(0, context, [context, work = std::move(work)]() mutable {
+        QTimer::singleShot(0, context, std::move(work));
+    });
 }

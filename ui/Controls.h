@@ -2,7 +2,10 @@
 
 #include <QString>
 
+#include <functional>
+
 class QComboBox;
+class QObject;
 class QWidget;
 
 // Gives a control the object name by which tests and tools find it.
@@ -31,3 +34,8 @@ int ChooseAgain(QComboBox *selector, const QString &code);
 // A selector's drop-down list is as wide as its longest name, so that no name is
 // cut, however narrow the selector.
 void WidenList(QComboBox *selector);
+
+// Runs `work` once the window just shown is on screen: in the event loop's
+// second pass, the first one having put the window there. Nothing is done if
+// `context` is gone by then.
+void AfterTheFirstFrame(QObject *context, std::function<void()> work);

@@ -2,6 +2,7 @@
 
 #include "AppIcon.h"
 #include "AppSetup.h"
+#include "Controls.h"
 #include "ErrorDisplay.h"
 #include "Language.h"
 #include "LudoError.h"
@@ -13,13 +14,6 @@
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
-
-void AfterTheFirstFrame(QObject *context, std::function<void()> work)
-{
-    QTimer::singleShot(0, context, [context, work = std::move(work)]() mutable {
-        QTimer::singleShot(0, context, std::move(work));
-    });
-}
 
 std::unique_ptr<TfrmMain> StartLudomatch(const QString &folder)
 {

@@ -8,11 +8,6 @@
 class QObject;
 class TfrmMain;
 
-// Runs `work` once the window just shown is on screen: in the event loop's
-// second pass, the first one having put the window there. Nothing is done if
-// `context` is gone by then.
-void AfterTheFirstFrame(QObject *context, std::function<void()> work);
-
 // Everything the program does between making its QApplication and running its
 // event loop: the look that every window shares, then the main window on the
 // settings file in `folder` (by default the program's own settings folder),

@@ -13,7 +13,6 @@
 #include "OutputArea.h"
 #include "Scheme.h"
 #include "ScreenFit.h"
-#include "Startup.h"
 #include "StatusLine.h"
 #include "TableCommands.h"
 #include "TableSession.h"
