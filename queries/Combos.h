@@ -59,7 +59,14 @@ struct TComboFilter {
     qsizetype minCount = 0;
     // A common topic, whole, letter case ignored.
     std::optional<QString> topic = {};
+    // Both genres unlocked in or before this year (UnlockedBy).
+    std::optional<int> year = {};
 };
+
+// The year of a genre's Unlock (YYYY-MM); nothing where it holds none.
+std::optional<int> UnlockYear(const TGameGenresData &genre);
+// Whether a genre is unlocked in or before `year`: one without an unlock year is.
+bool UnlockedBy(const TGameGenresData &genre, int year);
 
 bool ComboShown(const TComboRow &row, const TComboFilter &filter, const TGameConfig &table);
 // The rows that the filter shows, in their order.

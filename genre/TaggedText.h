@@ -1,0 +1,61 @@
+#pragma once
+
+#include "TextHelpers.h"
+
+#include <QList>
+#include <QStringView>
+
+#include <optional>
+
+// The second game's text files: Genres.txt, blocks of "[TAG]value" lines, and
+// the topics files, a name followed by "<...>" tags on each line. This reader
+// only cuts the text into views; what the tags mean is the import's.
+
+// One "[TAG]value" line: the tag's name without its brackets and the value after
+// it, both without blanks around them. Nothing for a line that is not a tag.
+struct TTagLine {
+    QStringView tag;
+    QStringView value;
+};
+std::optional<TTagLine> ReadTagLine(QStringView line);
+
+// One block of Genres.txt: the tags of a run of lines up to a blank line, or up
+// to the next [ID] where a block lacks the blank line before it.
+struct TTagBlock {
+    qsizetype line = 0; // where it starts, from 1
+    QList<TTagLine> tags;
+    // The value of the block's [ID], the first where it has several.
+    std::optional<QStringView> id;
+};
+
+// Every block of `text` in file order, in time linear in its length. Lines that
+// are not tags are read past; a line [EOF] ends the text.
+QList<TTagBlock> ReadTagBlocks(QStringView text);
+
+// Whether a tag's name is `name`, letter case ignored.
+bool IsTag(QStringView tag, QStringView name);
+
+// The name of a line of a topics file, "Martial Arts <0><2><M3>": the text up to
+// the first "<" without the blanks around it.
+inline QStringView TopicName(QStringView line)
+{
+    const qsizetype open = line.indexOf(u'<');
+    return TrimBlanks(open < 0 ? line : line.first(open));
+}
+
+// One line of a topics file: "Martial Arts <0><2><M3>". The name is the text up
+// to the first "<" without the blanks around it, which is returned; `onTag` gets
+// the text between each "<" and its ">" (a "<" without its ">" ends the line).
+template <typename OnTag>
+QStringView ReadTopicLine(QStringView line, OnTag onTag)
+{
+    qsizetype open = line.indexOf(u'<');
+    while (open >= 0) {
+        const qsizetype close = line.indexOf(u'>', open + 1);
+        if (close < 0)
+            break;
+        onTag(line.sliced(open + 1, close - open - 1));
+        open = line.indexOf(u'<', close + 1);
+    }
+    return TopicName(line);
+}
