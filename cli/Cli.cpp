@@ -7,6 +7,7 @@
 #include "Scheme.h"
 #include "SteamLibraries.h"
 #include "TableCheck.h"
+#include "TopicRatings.h"
 #include "uBase.h"
 
 #include <QDir>
@@ -150,28 +151,8 @@ void PrintMatrix(Session &s)
 // Every topic with its age rating and the genres it fits, in the table's orders.
 void PrintTopics(Session &s)
 {
-    const TListItems topics(s.config.ThemesName);
-    const QStringList ratings = SplitCommaList(s.config.ThemesRating);
-    const bool rated = !s.config.ThemesRating.isEmpty();
-    QHash<TItemSet::Folded, qsizetype> topicAt; // a name listed twice: its first place
-    for (qsizetype t = topics.Items().size() - 1; t >= 0; --t)
-        topicAt.insert(TItemSet::Folded{topics.Items()[t]}, t);
-    // Each topic's genres, gathered genre by genre in one pass over every list; a
-    // code named twice is one genre, with the later entry's topics.
-    QList<QStringList> genresOf(topics.Items().size());
-    for (const QString &code : TableCodes(s.config)) {
-        const TListItems themes(s.config.GameGenres[GenreIndexOf(s.config, code)].Themes);
-        for (const QStringView topic : themes.Items()) {
-            const auto at = topicAt.constFind(TItemSet::Folded{topic});
-            if (at != topicAt.cend() && (genresOf[*at].isEmpty() || genresOf[*at].last() != code))
-                genresOf[*at].append(code);
-        }
-    }
-    for (qsizetype t = 0; t < topics.Items().size(); ++t) {
-        const QString rating = !rated ? QString() : t < ratings.size() ? ratings[t] : u"0"_s;
-        s.Print(
-            QStringList{topics.Items()[t].toString(), rating, genresOf[t].join(u',')}.join(u'\t'));
-    }
+    for (const TTopicRow &row : TopicRows(s.config))
+        s.Print(QStringList{row.name, row.rating, row.codes.join(u',')}.join(u'\t'));
 }
 
 // The second game's design of a genre, as its panel shows it, with every value

@@ -148,24 +148,26 @@ QStringList ImportSummaryLines(const TImportSummary &summary, const TSummaryWord
     for (const TGenreChange &change : summary.changed)
         lines.append(wording.changed.arg(change.code, QString::number(change.gained),
                                          QString::number(change.lost)));
-    const auto append = [&](const QString &format, const QString &line) {
-        if (!format.isEmpty())
-            lines.append(line);
-    };
-    for (const QString &code : summary.genresAdded)
-        append(wording.genreAdded, wording.genreAdded.arg(code));
-    for (const QString &code : summary.genresRemoved)
-        append(wording.genreRemoved, wording.genreRemoved.arg(code));
-    for (const TFieldChange &field : summary.fields)
-        append(wording.field, wording.field.arg(field.code, field.key));
     for (const TUnknownToken &token : summary.unknown)
         lines.append(wording.unknown.arg(ShownToken(token.token), QString::number(token.lines)));
+    // The second game's lines, where the wording has them.
+    if (!wording.genreAdded.isEmpty()) {
+        for (const QString &code : summary.genresAdded)
+            lines.append(wording.genreAdded.arg(code));
+    }
+    if (!wording.genreRemoved.isEmpty()) {
+        for (const QString &code : summary.genresRemoved)
+            lines.append(wording.genreRemoved.arg(code));
+    }
+    if (!wording.field.isEmpty()) {
+        for (const TFieldChange &field : summary.fields)
+            lines.append(wording.field.arg(field.code, field.key));
+    }
     for (const TSkippedBlock &block : summary.skipped) {
-        if (block.id.isEmpty())
-            append(wording.noId, wording.noId.arg(block.line));
-        else
-            append(wording.repeatedId,
-                   wording.repeatedId.arg(QString::number(block.line), block.id));
+        if (block.id.isEmpty() && !wording.noId.isEmpty())
+            lines.append(wording.noId.arg(block.line));
+        else if (!block.id.isEmpty() && !wording.repeatedId.isEmpty())
+            lines.append(wording.repeatedId.arg(QString::number(block.line), block.id));
     }
     return lines;
 }

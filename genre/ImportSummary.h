@@ -95,9 +95,9 @@ struct TSummaryWording {
 };
 
 // The summary, one line per item, in the command line's words: tab-separated
-// "topics N", "added NAME", "removed NAME", "changed CODE +A -R", "genre added
-// CODE", "genre removed CODE", "field CODE KEY", "unknown TOKEN LINES" (the
-// token as ShownToken shows it), "skipped LINE no-id" and "skipped LINE
+// "topics N", "added NAME", "removed NAME", "changed CODE +A -R", "unknown TOKEN
+// LINES" (the token as ShownToken shows it), then "genre added CODE", "genre
+// removed CODE", "field CODE KEY", "skipped LINE no-id" and "skipped LINE
 // repeated-id ID"; or in the words given.
 QStringList ImportSummaryLines(const TImportSummary &summary);
 QStringList ImportSummaryLines(const TImportSummary &summary, const TSummaryWording &wording);

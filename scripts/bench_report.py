@@ -77,6 +77,12 @@ def main():
             rows.append((f"{name}: x100 / game", t[f"{name}/x100"] / t[f"{name}/game"], 150))
     rows.append(("import x100 / read and decode the same files",
                  t["import/x100"] / t["baseline_read/x100"], 3))
+    # The second game's import reads three files and builds the whole table.
+    for scale in ("game", "x100"):
+        rows.append((f"second game's import {scale} / read and decode the same files",
+                     t[f"import2/{scale}"] / t[f"baseline_read2/{scale}"], 3))
+    rows.append(("second game's pairings unlocked by a year x100, milliseconds",
+                 t["combos_year2/x100"] / 1000, None))
     rows.append(("save x100, unchanged table / write the same bytes",
                  t["save/x100"] / t["baseline_write/x100"], 3))
     for scale in ("x100", "modded"):

@@ -962,10 +962,15 @@ TEST_F(CliGame2Test, SetValidatesTheSecondGamesFields)
 
 TEST_F(CliGame2Test, ImportsTheSecondGameAndAsksBeforeReplacingTheOther)
 {
-    const QString game2 = MakeGame2Folder(m_dir.filePath(u"game2"_s), "[ID]3\n[NAME CH]三\n",
-                                          {{u"EN"_s, "Three <3><M2>\n"}, {u"CH"_s, "叁\n"}});
+    const QString game2 =
+        MakeGame2Folder(m_dir.filePath(u"game2"_s), "[ID]3\n[NAME CH]三\n\n[NAME EN]Lost\n",
+                        {{u"EN"_s, "Three <3><M2><8>\n"}, {u"CH"_s, "叁\n"}});
     TCliResult r = Run({u"import"_s, m_dir.filePath(u"game2"_s)});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QByteArray("导入游戏设置完成！！！\ntopics\t1\nadded\t叁\nremoved\tNinja\n"
+                                "removed\tSea, Salt\nremoved\tPlain\nunknown\t8\t1\n"
+                                "genre\tadded\t3\ngenre\tremoved\t0\ngenre\tremoved\t5\n"
+                                "genre\tremoved\t7\nskipped\t4\tno-id\n"));
     EXPECT_EQ(Run({u"topics"_s}).out, QByteArray("叁\t2\t3\n"));
     EXPECT_EQ(Run({u"languages"_s, game2}).out, QByteArray("CH\nEN\n"));
 

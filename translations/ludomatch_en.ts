@@ -413,6 +413,114 @@ and File → Choose Game.</translation>
     </message>
 </context>
 <context>
+    <name>TGame2DesignPanel</name>
+    <message>
+        <source>游戏时长</source>
+        <translation>Game length</translation>
+    </message>
+    <message>
+        <source>游戏深度</source>
+        <translation>Game depth</translation>
+    </message>
+    <message>
+        <source>萌新上手度</source>
+        <translation>Beginner friendliness</translation>
+    </message>
+    <message>
+        <source>创意</source>
+        <translation>Innovation</translation>
+    </message>
+    <message>
+        <source>剧情</source>
+        <translation>Story</translation>
+    </message>
+    <message>
+        <source>角色设计</source>
+        <translation>Character design</translation>
+    </message>
+    <message>
+        <source>关卡设计</source>
+        <translation>Level design</translation>
+    </message>
+    <message>
+        <source>任务设计</source>
+        <translation>Mission design</translation>
+    </message>
+    <message>
+        <source>休闲玩家</source>
+        <translation>Casual players</translation>
+    </message>
+    <message>
+        <source>核心玩家</source>
+        <translation>Core players</translation>
+    </message>
+    <message>
+        <source>和平向</source>
+        <translation>Peaceful</translation>
+    </message>
+    <message>
+        <source>成人内容</source>
+        <translation>Adult content</translation>
+    </message>
+    <message>
+        <source>简单</source>
+        <translation>Easy</translation>
+    </message>
+    <message>
+        <source>困难</source>
+        <translation>Hard</translation>
+    </message>
+    <message>
+        <source>游戏性</source>
+        <translation>Gameplay</translation>
+    </message>
+    <message>
+        <source>画面</source>
+        <translation>Graphics</translation>
+    </message>
+    <message>
+        <source>音效</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>操控</source>
+        <translation>Control</translation>
+    </message>
+    <message>
+        <source>游戏设置</source>
+        <translation>Game design</translation>
+    </message>
+    <message>
+        <source>目标群体</source>
+        <translation>Target groups</translation>
+    </message>
+    <message>
+        <source>解锁时间</source>
+        <translation>Unlocks</translation>
+    </message>
+    <message>
+        <source>设计重点</source>
+        <translation>Design focus</translation>
+    </message>
+    <message>
+        <source>设计方向</source>
+        <translation>Design direction</translation>
+    </message>
+    <message>
+        <source>%1 ↔ %2</source>
+        <extracomment>An alignment slider, named by its two poles.</extracomment>
+        <translation>%1 ↔ %2</translation>
+    </message>
+    <message>
+        <source>开发重点</source>
+        <translation>Priorities</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>TStatusLine</name>
     <message>
         <source>重新导入…</source>
