@@ -9,6 +9,8 @@
 #include <QHash>
 
 #include <array>
+#include <deque>
+#include <numeric>
 #include <optional>
 #include <vector>
 
@@ -49,10 +51,12 @@ std::optional<qint64> ReadId(QStringView text)
 // The number n of a tag "<prefix>n" with n from 0 to count - 1.
 std::optional<int> NumberedTag(QStringView tag, QStringView prefix, int count)
 {
-    if (tag.size() != prefix.size() + 1 || !tag.startsWith(prefix, Qt::CaseInsensitive))
+    if (tag.size() != prefix.size() + 1)
         return std::nullopt;
     const int n = tag.back().unicode() - u'0';
-    return n >= 0 && n < count ? std::optional<int>(n) : std::nullopt;
+    if (n < 0 || n >= count || !tag.startsWith(prefix, Qt::CaseInsensitive))
+        return std::nullopt;
+    return n;
 }
 
 // The age rating of a topic's tag <M1>…<M5>.
@@ -71,10 +75,14 @@ QString ItemList(const std::array<std::optional<QStringView>, N> &items)
 {
     if (std::none_of(items.cbegin(), items.cend(), [](const auto &item) { return item; }))
         return {};
-    QStringList written;
-    for (const std::optional<QStringView> &item : items)
-        written.append(item ? item->toString() : QString());
-    return JoinQuotedCommaList(written);
+    QString written;
+    for (const std::optional<QStringView> &item : items) {
+        if (!written.isEmpty() || &item != &items.front())
+            written += u',';
+        if (item)
+            written += *item;
+    }
+    return written;
 }
 
 // The tags of a value as "<1><5><6>", each as a list item.
@@ -105,6 +113,37 @@ QString Markets(QStringView value)
     return JoinQuotedCommaList(markets);
 }
 
+constexpr QStringView kFirstLetters = u"NDTGFASC";
+
+// The genre of each ID. The game numbers its genres from 0 and mods go on from
+// there: small IDs are looked up by place, any other in a hash.
+class TGenreOfId {
+public:
+    qsizetype Find(qint64 id) const
+    {
+        if (id >= 0 && id < kDirect)
+            return static_cast<std::size_t>(id) < m_direct.size()
+                       ? m_direct[static_cast<std::size_t>(id)]
+                       : -1;
+        return m_other.value(id, -1);
+    }
+    void Insert(qint64 id, qsizetype genre)
+    {
+        if (id >= 0 && id < kDirect) {
+            if (static_cast<std::size_t>(id) >= m_direct.size())
+                m_direct.resize(static_cast<std::size_t>(id) + 1, -1);
+            m_direct[static_cast<std::size_t>(id)] = genre;
+        } else {
+            m_other.insert(id, genre);
+        }
+    }
+
+private:
+    static constexpr qint64 kDirect = 1 << 16;
+    std::vector<qsizetype> m_direct;
+    QHash<qint64, qsizetype> m_other;
+};
+
 // One genre from its block.
 TGameGenresData GenreOf(const TTagBlock &block, const QString &code, QStringView lang)
 {
@@ -115,6 +154,10 @@ TGameGenresData GenreOf(const TTagBlock &block, const QString &code, QStringView
     std::array<std::optional<QStringView>, kAlignValues> align;
     std::array<std::optional<QStringView>, kPriorityTags.size()> priorities;
     for (const TTagLine &t : block.tags) {
+        // Most of a block is descriptions and pictures: a tag whose first letter
+        // begins none of ours is passed over at once.
+        if (t.tag.size() < 4 || !kFirstLetters.contains(t.tag.front().toUpper()))
+            continue;
         if (t.tag.size() > 5 && t.tag.startsWith(u"NAME ", Qt::CaseInsensitive)) {
             const QStringView language = TrimBlanks(t.tag.sliced(5));
             if (language.compare(u"EN", Qt::CaseInsensitive) == 0)
@@ -159,6 +202,26 @@ QList<QStringView> TopicLines(QStringView text)
     return lines;
 }
 
+// The names of the given topics joined by ",", written in one piece.
+QString JoinNames(const std::vector<QStringView> &names, const std::vector<std::size_t> &topics)
+{
+    if (topics.empty())
+        return {};
+    qsizetype length = static_cast<qsizetype>(topics.size()) - 1;
+    for (const std::size_t topic : topics)
+        length += names[topic].size();
+    QString joined(length, Qt::Uninitialized);
+    QChar *out = joined.data();
+    for (std::size_t k = 0; k < topics.size(); ++k) {
+        if (k > 0)
+            *out++ = u',';
+        const QStringView name = names[topics[k]];
+        std::copy(name.begin(), name.end(), out);
+        out += name.size();
+    }
+    return joined;
+}
+
 } // namespace
 
 QString UnlockMonth(QStringView date)
@@ -182,31 +245,39 @@ TGame2Table ReadGame2(QStringView genresText, QStringView fitText, QStringView n
                       QStringView lang)
 {
     TGame2Table table;
-    QHash<qint64, qsizetype> genreOfId;
+    TGenreOfId genreOfId;
     QStringList codes;
-    for (const TTagBlock &block : ReadTagBlocks(genresText)) {
+    const QList<TTagBlock> blocks = ReadTagBlocks(genresText);
+    table.genres.reserve(blocks.size());
+    for (const TTagBlock &block : blocks) {
         const std::optional<qint64> id = block.id ? ReadId(*block.id) : std::nullopt;
         if (!id) {
             table.skipped.append(TSkippedBlock{block.line, {}});
             continue;
         }
         const QString code = QString::number(*id);
-        if (genreOfId.contains(*id)) {
+        if (genreOfId.Find(*id) >= 0) {
             table.skipped.append(TSkippedBlock{block.line, code});
             continue;
         }
-        genreOfId.insert(*id, table.genres.size());
+        genreOfId.Insert(*id, table.genres.size());
         codes.append(code);
         table.genres.append(GenreOf(block, code, lang));
     }
     table.genresName = codes.join(u',');
 
     // Line i is topic i in every language; the fit lines say which genres fit it.
+    // Names are views into the texts (a quoted one into `quoted`) until each list
+    // is written in one piece.
     const QList<QStringView> fitLines = TopicLines(fitText);
     const QList<QStringView> nameLines =
         namesText.data() == fitText.data() ? fitLines : TopicLines(namesText);
-    QStringList names, ratings;
-    std::vector<std::vector<qsizetype>> topicsOf(static_cast<std::size_t>(table.genres.size()));
+    std::vector<QStringView> names;
+    names.reserve(static_cast<std::size_t>(fitLines.size()));
+    std::deque<QString> quoted;
+    QString ratings;
+    ratings.reserve(2 * fitLines.size());
+    std::vector<std::vector<std::size_t>> topicsOf(static_cast<std::size_t>(table.genres.size()));
     TUnknownTally unknown;
     qsizetype collectedChars = 0;
     for (qsizetype i = 0; i < fitLines.size(); ++i) {
@@ -217,8 +288,9 @@ TGame2Table ReadGame2(QStringView genresText, QStringView fitText, QStringView n
             continue; // no topic, whatever its tags say
         // A name with a blank or a comma is written quoted, so that every reader of
         // the lists gets it back whole.
-        names.append(NeedsQuotes(name) ? QuotedItem(name) : name.toString());
-        const qsizetype topic = names.size() - 1;
+        names.push_back(NeedsQuotes(name) ? QStringView(quoted.emplace_back(QuotedItem(name)))
+                                          : name);
+        const std::size_t topic = names.size() - 1;
         int rating = 0;
         ReadTopicLine(fitLines[i], [&](QStringView tag) {
             tag = TrimBlanks(tag);
@@ -227,12 +299,12 @@ TGame2Table ReadGame2(QStringView genresText, QStringView fitText, QStringView n
                 return;
             }
             const std::optional<qint64> id = ReadId(tag);
-            const qsizetype genre = id ? genreOfId.value(*id, -1) : -1;
+            const qsizetype genre = id ? genreOfId.Find(*id) : -1;
             if (genre < 0) {
                 unknown.Note(tag, i);
                 return;
             }
-            std::vector<qsizetype> &topics = topicsOf[static_cast<std::size_t>(genre)];
+            std::vector<std::size_t> &topics = topicsOf[static_cast<std::size_t>(genre)];
             if (!topics.empty() && topics.back() == topic)
                 return;
             collectedChars += names[topic].size() + 1;
@@ -241,17 +313,16 @@ TGame2Table ReadGame2(QStringView genresText, QStringView fitText, QStringView n
                                 "in all; they are not the game's"_s.arg(kMaxCollectedChars));
             topics.push_back(topic);
         });
-        ratings.append(QString::number(rating));
+        if (!ratings.isEmpty())
+            ratings += u',';
+        ratings += QChar(u'0' + rating);
     }
-    for (std::size_t g = 0; g < topicsOf.size(); ++g) {
-        QStringList fits;
-        fits.reserve(static_cast<qsizetype>(topicsOf[g].size()));
-        for (const qsizetype topic : topicsOf[g])
-            fits.append(names[topic]);
-        table.genres[static_cast<qsizetype>(g)].Themes = fits.join(u',');
-    }
-    table.themesName = names.join(u',');
-    table.themesRating = ratings.join(u',');
+    for (std::size_t g = 0; g < topicsOf.size(); ++g)
+        table.genres[static_cast<qsizetype>(g)].Themes = JoinNames(names, topicsOf[g]);
+    std::vector<std::size_t> every(names.size());
+    std::iota(every.begin(), every.end(), std::size_t(0));
+    table.themesName = JoinNames(names, every);
+    table.themesRating = std::move(ratings);
     table.unknown = unknown.Take();
     return table;
 }

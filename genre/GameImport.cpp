@@ -176,6 +176,8 @@ TImported Refused(TImportOutcome outcome, const char *text, const QString &file)
 // other; the game's spelling where there is none.
 QString FileInAnyCase(const QString &folder, QStringView relative)
 {
+    if (const QString asSpelt = folder + u'/' + relative.toString(); QFileInfo::exists(asSpelt))
+        return asSpelt;
     QString path = folder;
     for (const QStringView name : relative.split(u'/')) {
         QString next = path + u'/' + name.toString();
@@ -225,26 +227,31 @@ struct TFitFile {
 };
 std::optional<TFitFile> FindFitFile(const QString &gameExe)
 {
-    QStringList languages = GameTopicLanguages(gameExe);
-    // The folders the game keeps them in first, in its order.
-    qsizetype placed = 0;
-    for (const QStringView preferred : kGame2FitLanguages) {
-        for (qsizetype i = placed; i < languages.size(); ++i) {
-            if (languages[i].compare(preferred, Qt::CaseInsensitive) == 0) {
-                languages.move(i, placed++);
-                break;
-            }
-        }
-    }
     const QString text = GameTextFolder(gameExe);
-    for (const QString &language : std::as_const(languages)) {
+    const auto carrying = [&](const QString &language) -> std::optional<TFitFile> {
         const QString path =
             FileInAnyCase(text, QString(language + u"/Themes_"_s + language + u".txt"_s));
         if (!IsReadableFile(path))
-            continue;
+            return std::nullopt;
         QString content = ReadText(path);
-        if (content.contains(u'<'))
-            return TFitFile{language, path, std::move(content)};
+        if (!content.contains(u'<'))
+            return std::nullopt;
+        return TFitFile{language, path, std::move(content)};
+    };
+    // The folders the game keeps them in first, in its order, found without
+    // listing the others.
+    for (const QStringView preferred : kGame2FitLanguages) {
+        if (std::optional<TFitFile> fit = carrying(preferred.toString()))
+            return fit;
+    }
+    for (const QString &language : GameTopicLanguages(gameExe)) {
+        const bool tried =
+            std::any_of(std::begin(kGame2FitLanguages), std::end(kGame2FitLanguages),
+                        [&](QStringView preferred) { return SameItem(preferred, language); });
+        if (!tried) {
+            if (std::optional<TFitFile> fit = carrying(language))
+                return fit;
+        }
     }
     return std::nullopt;
 }
@@ -274,7 +281,7 @@ TImported ImportGame2(const QString &gameExe, const TGameConfig &config,
                        namesPath);
 
     const QString genresText = ReadText(genresPath);
-    const bool namesAreFit = QFileInfo(namesPath) == QFileInfo(fit->path);
+    const bool namesAreFit = namesPath == fit->path;
     const QString namesText = namesAreFit ? QString() : ReadText(namesPath);
     TGame2Table game =
         ReadGame2(genresText, fit->text, namesAreFit ? QStringView(fit->text) : namesText, lang);

@@ -16,7 +16,9 @@ std::optional<TTagLine> ReadTagLine(QStringView line)
 
 bool IsTag(QStringView tag, QStringView name)
 {
-    return tag.compare(name, Qt::CaseInsensitive) == 0;
+    // Told apart by their length first: most tags of a block are none of those
+    // asked for, and a compare that folds letters costs far more.
+    return tag.size() == name.size() && tag.compare(name, Qt::CaseInsensitive) == 0;
 }
 
 QList<TTagBlock> ReadTagBlocks(QStringView text)

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QStringView>
 
+#include <algorithm>
 #include <optional>
 
 // The second game's text files: Genres.txt, blocks of "[TAG]value" lines, and
@@ -49,13 +50,17 @@ inline QStringView TopicName(QStringView line)
 template <typename OnTag>
 QStringView ReadTopicLine(QStringView line, OnTag onTag)
 {
-    qsizetype open = line.indexOf(u'<');
-    while (open >= 0) {
-        const qsizetype close = line.indexOf(u'>', open + 1);
-        if (close < 0)
+    // A plain scan: the lines are short, and a search call per tag costs more.
+    const QChar *begin = line.begin();
+    const QChar *end = line.end();
+    const QChar *open = std::find(begin, end, u'<');
+    const QStringView name = TrimBlanks(QStringView(begin, open));
+    while (open != end) {
+        const QChar *close = std::find(open + 1, end, u'>');
+        if (close == end)
             break;
-        onTag(line.sliced(open + 1, close - open - 1));
-        open = line.indexOf(u'<', close + 1);
+        onTag(QStringView(open + 1, close));
+        open = std::find(close + 1, end, u'<');
     }
-    return TopicName(line);
+    return name;
 }
