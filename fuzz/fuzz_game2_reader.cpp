@@ -17,15 +17,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string genres = provider.ConsumeRandomLengthString();
     const std::string fit = provider.ConsumeRandomLengthString();
     const std::string names = provider.ConsumeRemainingBytesAsString();
-    const QString genresText = DecodeText(QByteArrayView(genres), QStringLiteral("genres"));
-    const QString fitText = DecodeText(QByteArrayView(fit), QStringLiteral("fit"));
-    const QString namesText = DecodeText(QByteArrayView(names), QStringLiteral("names"));
-
     TGame2Table table;
     try {
+        const QString genresText = DecodeText(QByteArrayView(genres), QStringLiteral("genres"));
+        const QString fitText = DecodeText(QByteArrayView(fit), QStringLiteral("fit"));
+        const QString namesText = DecodeText(QByteArrayView(names), QStringLiteral("names"));
         table = ReadGame2(genresText, fitText, namesText, u"CH");
     } catch (const LudoError &) {
-        return 0; // topic lists too long to be the game's: refused as a whole
+        // A file marked as UTF-8 that is not, or topic lists too long to be the
+        // game's: refused as a whole.
+        return 0;
     }
     // One genre per code, each code an ID as the game writes it, and every code
     // once: the list splits back into them.
