@@ -308,7 +308,9 @@ TImported ImportGame2(const QString &gameExe, const TGameConfig &config,
     }
     table.GameGenres = std::move(genres);
     table.GameFile = QDir::toNativeSeparators(QFileInfo(gameExe).absoluteFilePath());
-    imported.result.summary = SummariseImport(config, table, std::move(game.unknown));
+    // A first run's table held no genre of a game: the import only adds.
+    imported.result.summary = SummariseImport(HoldsTableData(config) ? config : TGameConfig(),
+                                              table, std::move(game.unknown));
     imported.result.summary.skipped = std::move(game.skipped);
     TGameConfig unchanged = table;
     unchanged.GameFile = config.GameFile;

@@ -34,8 +34,10 @@ public:
     {
         const std::pair<QStringView, const QString *> tableLists[] = {
             {u"GenresName", &m_config.GenresName}, {u"ThemesName", &m_config.ThemesName}};
+        // The second game's topic names are the game's own, full-width commas and all.
+        const bool namesOfTheGame = GameOf(m_config) == TGame::Second;
         for (const auto &[key, value] : tableLists) {
-            if (value->contains(kFullwidthComma))
+            if (value->contains(kFullwidthComma) && !(namesOfTheGame && key == u"ThemesName"))
                 Report({}, TProblemKind::FullwidthComma, key.toString());
         }
         QSet<QString> seen;
@@ -82,7 +84,9 @@ private:
             const bool list = key.field == &TGameGenresData::MinorGenres
                               || key.field == &TGameGenresData::Scheme
                               || key.field == &TGameGenresData::Themes;
-            if (list && (genre.*key.field).contains(kFullwidthComma))
+            const bool topicNames =
+                key.field == &TGameGenresData::Themes && GameOf(m_config) == TGame::Second;
+            if (list && !topicNames && (genre.*key.field).contains(kFullwidthComma))
                 Report(code, TProblemKind::FullwidthComma, key.key.toString());
         }
         for (const QString &minor : SplitCommaList(genre.MinorGenres)) {

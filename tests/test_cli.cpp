@@ -915,6 +915,8 @@ TEST_F(CliGame2Test, AnswersForTheSecondGame)
 
 TEST_F(CliGame2Test, CheckKnowsTheSecondGamesFields)
 {
+    // A full-width comma in a topic's name is the game's: no problem of the table.
+    WriteBytes(Ini(), QByteArray(kGame2).replace("Plain", "平，原"));
     const TCliResult r = Run({u"check"_s});
     EXPECT_EQ(r.exitCode, 1);
     QStringList found;

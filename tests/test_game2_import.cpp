@@ -303,8 +303,7 @@ TEST_F(Game2ImportTest, AFirstRunTableBecomesTheWholeSecondGameTable)
                     "Priorities=10,40,30,20\nUnlock=1979-08\n");
     EXPECT_EQ(ImportSummaryLines(result.summary),
               (QStringList{u"topics\t3"_s, u"added\t忍者"_s, u"added\t海与盐"_s, u"added\t平原"_s,
-                           u"genre\tadded\t0"_s, u"genre\tadded\t5"_s, u"genre\tremoved\tSKI"_s,
-                           u"genre\tremoved\tARC"_s}));
+                           u"genre\tadded\t0"_s, u"genre\tadded\t5"_s}));
     EXPECT_EQ(LoadedTable(Ini()), config);
 }
 
