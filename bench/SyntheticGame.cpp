@@ -129,3 +129,55 @@ QString WriteManySections(const QString &folder, const QStringList &names)
     Write(path, ini);
     return path;
 }
+
+TSyntheticGame2 MakeSyntheticGame2(const QString &folder, const TScale2 &scale)
+{
+    std::mt19937 random(20261217);
+    const QString gameFolder = folder + u"/game2"_s;
+    const QString text = gameFolder + u"/Mad Games Tycoon 2_Data/Extern/Text"_s;
+    TSyntheticGame2 game{gameFolder + u"/Mad Games Tycoon 2.exe"_s,
+                         {text + u"/DATA/Genres.txt"_s, text + u"/EN/Themes_EN.txt"_s,
+                          text + u"/CH/Themes_CH.txt"_s}};
+    const auto number = [&](int below) { return QByteArray::number(random() % below); };
+    static const char *const kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                          "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+    static const char *const kGroups[] = {"<KID>", "<TEEN>", "<ADULT>", "<OLD>", "<ALL>"};
+    QByteArray genres = "\xEF\xBB\xBF";
+    for (int g = 0; g < scale.genres; ++g) {
+        const QByteArray id = QByteArray::number(g);
+        genres += "[ID]" + id + "\r\n[NAME EN]Genre " + id + "\r\n[NAME GE]Genre " + id
+                  + "\r\n[NAME CH]" + u"类型"_s.toUtf8() + id + "\r\n[DESC EN]A genre of games "
+                  + "that players of every age know well, number " + id + ".\r\n[DESC GE]Ein "
+                  + "Genre, das Spieler jeden Alters kennen, Nummer " + id + ".\r\n[DATE]"
+                  + kMonths[random() % 12] + ' ' + QByteArray::number(1976 + random() % 40)
+                  + "\r\n[PIC]icon_" + id + "\r\n[TGROUP]" + kGroups[random() % 5]
+                  + kGroups[random() % 5] + "\r\n[GAMEPLAY]40\r\n[GRAPHIC]30\r\n"
+                  + "[SOUND]20\r\n[CONTROL]10\r\n[GENRE COMB]";
+        for (int k = 0; k < 4; ++k)
+            genres += '<' + number(scale.genres) + '>';
+        genres += "\r\n";
+        for (int k = 0; k < 8; ++k)
+            genres += "[FOCUS" + QByteArray::number(k) + ']' + number(11) + "\r\n";
+        for (int k = 0; k < 3; ++k)
+            genres += "[ALIGN" + QByteArray::number(k) + ']' + number(11) + "\r\n";
+        genres += "\r\n";
+    }
+    genres += "[EOF]\r\n";
+
+    // Each topic fits a few genres, as the game's do.
+    QByteArray english = "\xEF\xBB\xBF", chinese = "\xEF\xBB\xBF";
+    for (int t = 0; t < scale.topics; ++t) {
+        const QString name = TopicName(t, random);
+        english += "Topic " + QByteArray::number(t) + ' ';
+        const int fits = 1 + static_cast<int>(random() % 6);
+        for (int k = 0; k < fits; ++k)
+            english += '<' + number(scale.genres) + '>';
+        english += "<M" + QByteArray::number(1 + random() % 5) + ">\r\n";
+        chinese += name.toUtf8() + "\r\n";
+    }
+    Write(game.exe, "MZ");
+    Write(game.files[0], genres);
+    Write(game.files[1], english);
+    Write(game.files[2], chinese);
+    return game;
+}

@@ -51,3 +51,24 @@ inline constexpr int kManySections = 131072;
 // Writes a settings file with the standard genres and then one empty section for
 // each of `names`, and returns its path (`folder`/Ludomatch.ini).
 QString WriteManySections(const QString &folder, const QStringList &names);
+
+// A made-up installation of the second game: Genres.txt with every tag the game
+// writes (descriptions in two languages among them), and the topics files of EN,
+// with the fit tags and ratings, and of CH.
+struct TScale2 {
+    const char *name;
+    int genres;
+    int topics;
+};
+
+inline constexpr TScale2 kGame2Scales[] = {
+    {"game", 20, 250},
+    {"x100", 2000, 25000},
+};
+
+struct TSyntheticGame2 {
+    QString exe;
+    QStringList files; // Genres.txt and the two topics files
+};
+
+TSyntheticGame2 MakeSyntheticGame2(const QString &folder, const TScale2 &scale);

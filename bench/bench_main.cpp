@@ -5,6 +5,7 @@
 #include "CollidingNames.h"
 #include "Combos.h"
 #include "DesignPanel.h"
+#include "GameImport.h"
 #include "Matching.h"
 #include "Scheme.h"
 #include "SyntheticGame.h"
@@ -410,6 +411,86 @@ void CheckWholeTable(benchmark::State &state, Fixture &f)
     }
 }
 
+// A second game's installation and its table as an import made it.
+struct Game2Fixture {
+    QTemporaryDir dir;
+    TSyntheticGame2 game;
+    TGameConfig config;
+
+    explicit Game2Fixture(const TScale2 &scale)
+    {
+        game = MakeSyntheticGame2(dir.path(), scale);
+        TGenresList list;
+        const QString ini = dir.filePath(u"Ludomatch.ini"_s);
+        LoadGameConfig(ini, config, list);
+        ImportFromGame(game.exe, ini, config);
+    }
+};
+
+Game2Fixture &Game2FixtureFor(const TScale2 &scale)
+{
+    static std::map<std::string, std::unique_ptr<Game2Fixture>> made;
+    auto &fixture = made[scale.name];
+    if (!fixture)
+        fixture = std::make_unique<Game2Fixture>(scale);
+    return *fixture;
+}
+
+// The second game's whole import of a game update, as the update check makes it:
+// every file read, the table built and compared with the one the table holds.
+void Import2(benchmark::State &state, const TScale2 &scale)
+{
+    Game2Fixture &f = Game2FixtureFor(scale);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PreviewImport(f.game.exe, f.config));
+}
+
+// Baseline: reading the second game's three files and cutting them into lines
+// with plain Qt.
+void BaselineRead2(benchmark::State &state, const TScale2 &scale)
+{
+    Game2Fixture &f = Game2FixtureFor(scale);
+    for (auto _ : state) {
+        for (const QString &path : std::as_const(f.game.files)) {
+            QFile file(path);
+            file.open(QIODevice::ReadOnly);
+            QStringDecoder decoder(QStringConverter::Utf8);
+            const QString text = decoder.decode(file.readAll());
+            benchmark::DoNotOptimize(text.split(u'\n'));
+        }
+    }
+}
+
+// The overview's filter for the genres unlocked by a year, over every pairing.
+void CombosYear(benchmark::State &state, const TScale2 &scale)
+{
+    Game2Fixture &f = Game2FixtureFor(scale);
+    TGenresList list;
+    ListGenres(f.config, list);
+    const TCombos combos(f.config, list);
+    TComboFilter filter;
+    filter.year = 1995;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FilterCombos(combos.Rows(), filter, combos.Table()));
+}
+
+void RegisterGame2()
+{
+    const std::pair<const char *, void (*)(benchmark::State &, const TScale2 &)> benches[] = {
+        {"import2", Import2},
+        {"baseline_read2", BaselineRead2},
+        {"combos_year2", CombosYear},
+    };
+    for (const TScale2 &scale : kGame2Scales) {
+        for (const auto &[name, body] : benches) {
+            benchmark::RegisterBenchmark(
+                (std::string(name) + '/' + scale.name).c_str(),
+                [scale, body = body](benchmark::State &state) { body(state, scale); })
+                ->Unit(benchmark::kMicrosecond);
+        }
+    }
+}
+
 // A settings file of many sections, with ordinary or colliding names.
 struct SectionsFixture {
     QTemporaryDir dir;
@@ -529,6 +610,7 @@ int main(int argc, char *argv[])
     QApplication::setFont(LudomatchFont()); // as the program sets it
     RegisterAll();
     RegisterCollisions();
+    RegisterGame2();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -7,6 +7,7 @@
 #include "Scheme.h"
 #include "SteamLibraries.h"
 #include "TableCheck.h"
+#include "TopicRatings.h"
 #include "uBase.h"
 
 #include <QDir>
@@ -105,6 +106,8 @@ void PrintCombos(Session &s)
     filter.topic = s.Value(u"--topic"_s);
     if (const std::optional<QString> min = s.Value(u"--min"_s))
         filter.minCount = min->toLongLong();
+    if (const std::optional<QString> year = s.Value(u"--year"_s))
+        filter.year = year->toInt();
     const bool csv = s.Flag(u"--csv"_s);
     if (csv)
         s.Print(u"main,sub,count,topics"_s);
@@ -135,10 +138,46 @@ void PrintMatrix(Session &s)
     }
 }
 
+// Every topic with its age rating and the genres it fits, in the table's orders.
+void PrintTopics(Session &s)
+{
+    for (const TTopicRow &row : TopicRows(s.config))
+        s.Print(QStringList{row.name, row.rating, row.codes.join(u',')}.join(u'\t'));
+}
+
+// The second game's design of a genre, as its panel shows it, with every value
+// that is missing or out of range named on standard error.
+void PrintGame2Scheme(Session &s, const TGameGenresData &genre)
+{
+    QStringList problems;
+    for (const TDesignField field : kDesignFields) {
+        const QString &value = DesignFieldOf(genre, field);
+        const QStringList items =
+            field == TDesignField::Unlock ? QStringList{value} : SplitCommaList(value);
+        s.Print(DesignFieldKey(field).toLower() + u'\t' + items.join(u'\t'));
+        if (field == TDesignField::Priorities)
+            s.Print(u"market\t"_s + genre.Customer);
+        const TCheckedValue checked = CheckDesignValue(field, value);
+        if (value.isEmpty())
+            problems.append(u"%1: missing"_s.arg(DesignFieldKey(field)));
+        else if (checked.refusal)
+            problems.append(RefusalText(*checked.refusal));
+    }
+    if (!genre.Customer.isEmpty()) {
+        if (const std::optional<TRefusal> refusal =
+                CheckValue(s.config, GenreIndexOf(s.config, genre.GenresName),
+                           TGenreField::Customer, genre.Customer)
+                    .refusal)
+            problems.append(RefusalText(*refusal));
+    }
+    if (!problems.isEmpty())
+        throw LudoError(problems.join(u"\n"_s));
+}
+
 // A game named on the command line: its executable, or its folder.
 QString GameOfArgument(const QString &game)
 {
-    return QFileInfo(game).isDir() ? QDir(game).filePath(u"MadGamesTycoon.exe"_s) : game;
+    return QFileInfo(game).isDir() ? GameExecutableIn(game) : game;
 }
 
 // The games in the player's Steam libraries. Where the library list was too long
@@ -163,8 +202,8 @@ QString GameToImport(Session &s)
     const QStringList games = SteamGames(s);
     if (games.isEmpty())
         throw LudoError(u"No game to import from: the table names no game file that exists, and "
-                        "no MadGamesTycoon.exe was found in the Steam libraries; name the game's "
-                        "executable or folder"_s);
+                        "no MadGamesTycoon.exe or Mad Games Tycoon 2.exe was found in the Steam "
+                        "libraries; name the game's executable or folder"_s);
     if (games.size() > 1)
         throw LudoError(u"More than one game was found in the Steam libraries (%1); name the one "
                         "to import from"_s.arg(games.join(u", ")));
@@ -183,12 +222,16 @@ void Import(Session &s, const QStringList &a)
     const QString gameExe = ChosenGame(s, a);
     const bool dryRun = s.Flag(u"--dry-run"_s);
     const QString names = s.Value(u"--names"_s).value_or(QString());
-    const TImportResult result = dryRun ? PreviewImport(gameExe, s.config, names)
-                                        : ImportFromGame(gameExe, s.settings, s.config, names);
+    const TOtherGame otherGame = s.Flag(u"--replace"_s) ? TOtherGame::Replace : TOtherGame::Refuse;
+    const TImportResult result =
+        dryRun ? PreviewImport(gameExe, s.config, names, otherGame)
+               : ImportFromGame(gameExe, s.settings, s.config, names, otherGame);
     if (result.outcome != TImportOutcome::Imported) {
         // The window shows this text in its own message box, not as an error.
         s.result.exitCode = kFailed;
         s.result.err += result.message.toUtf8() + '\n';
+        if (result.outcome == TImportOutcome::OtherGame)
+            s.result.err += "ludomatch-cli: give --replace to replace the table\n";
         return;
     }
     if (!dryRun)
@@ -201,10 +244,23 @@ void SetField(Session &s, const QStringList &a)
 {
     const qsizetype genre = s.GenreIndex(a[0]);
     const std::optional<TGenreField> field = FieldNamed(a[1]);
+    const bool game2 = GameOf(s.config) == TGame::Second;
+    if (const std::optional<TDesignField> design = game2 ? DesignFieldNamed(a[1]) : std::nullopt) {
+        const TCheckedValue checked = CheckDesignValue(*design, a[2]);
+        if (checked.refusal)
+            throw LudoError(RefusalText(*checked.refusal));
+        SetDesignField(s.config, genre, *design, checked.value);
+        s.Save();
+        return;
+    }
     if (!field) {
         QStringList names;
         for (const TGenreField f : kGenreFields)
             names.append(FieldKey(f));
+        if (game2) {
+            for (const TDesignField f : kDesignFields)
+                names.append(DesignFieldKey(f));
+        }
         throw LudoError(u"Unknown field: %1 (one of %2)"_s.arg(a[1], names.join(u", ")));
     }
     const TCheckedValue checked = CheckValue(s.config, genre, *field, a[2]);
@@ -227,6 +283,8 @@ void AddCode(Session &s, const QString &code)
 
 void FillStandard(Session &s)
 {
+    if (GameOf(s.config) == TGame::Second)
+        throw LudoError(StandardIsFirstGameText());
     const QList<TFilledField> fill = StandardFill(s.config);
     if (fill.isEmpty())
         return;
@@ -296,6 +354,10 @@ const std::vector<Command> &Commands()
         {u"scheme"_s, u"CODE"_s, u"the recommended design settings of a genre"_s,
          [](Session &s, const QStringList &a) {
              const QString code = s.GenreCode(a[0]);
+             if (GameOf(s.config) == TGame::Second) {
+                 PrintGame2Scheme(s, s.config.GameGenres[s.GenreIndex(a[0])]);
+                 return;
+             }
              TMemoryPanel panel;
              try {
                  GetScheme(code, s.config, s.genresList, panel);
@@ -307,11 +369,12 @@ const std::vector<Command> &Commands()
          }},
         {u"import"_s,
          u"[GAME]"_s,
-         u"rebuild the topics from a game's executable or folder; without one, find it; "
-         "--names: the topic names of language LANG (see languages), kept for later imports; "
-         "--dry-run: only tell what would change"_s,
+         u"rebuild the topics from a game's executable or folder (MadGamesTycoon 2: the whole "
+         "table); without one, find it; --names: the topic names of language LANG (see "
+         "languages), kept for later imports; --dry-run: only tell what would change; "
+         "--replace: replace a table of the other game"_s,
          &Import,
-         {u"--dry-run"_s},
+         {u"--dry-run"_s, u"--replace"_s},
          {u"--names LANG"_s}},
         {u"languages"_s, u"[GAME]"_s,
          u"the languages a game ships topic names in; without a game, as import finds it"_s,
@@ -319,7 +382,7 @@ const std::vector<Command> &Commands()
              const QString gameExe = ChosenGame(s, a);
              const QStringList languages = GameTopicLanguages(gameExe);
              if (languages.isEmpty()) {
-                 const QString text = QFileInfo(GameTopicFiles(gameExe).fit).path();
+                 const QString text = GameTextFolder(gameExe);
                  throw LudoError(u"No topic names file was found in the folders of \"%1\""_s.arg(
                      QDir::toNativeSeparators(text)));
              }
@@ -331,7 +394,8 @@ const std::vector<Command> &Commands()
          [](Session &s, const QStringList &) {
              const QStringList games = SteamGames(s);
              if (games.isEmpty())
-                 throw LudoError(u"No MadGamesTycoon.exe was found in the Steam libraries"_s);
+                 throw LudoError(u"No MadGamesTycoon.exe or Mad Games Tycoon 2.exe was found in "
+                                 "the Steam libraries"_s);
              s.PrintLines(games);
          }},
         {u"save"_s,
@@ -345,12 +409,19 @@ const std::vector<Command> &Commands()
         {u"combos"_s,
          {},
          u"every main genre and sub-genre pair with its common topics, most first; "
-         "--topic: the pairs that have it in common, --min: with at least N, --csv: as CSV"_s,
+         "--topic: the pairs that have it in common, --min: with at least N, --year: both "
+         "genres unlocked by year N, --csv: as CSV"_s,
          [](Session &s, const QStringList &) { PrintCombos(s); },
          {u"--csv"_s},
-         {u"--topic NAME"_s, u"--min N"_s}},
+         {u"--topic NAME"_s, u"--min N"_s, u"--year N"_s}},
+        {u"topics"_s,
+         {},
+         u"every topic with its age rating and the genres it fits"_s,
+         [](Session &s, const QStringList &) { PrintTopics(s); }},
         {u"set"_s, u"CODE FIELD VALUE"_s,
-         u"set FullName, DisplayName, Customer, MinorGenres or Scheme of a genre"_s, &SetField},
+         u"set FullName, DisplayName, Customer, MinorGenres or Scheme of a genre (MadGamesTycoon "
+         "2: Focus, Align, Priorities or Unlock instead of Scheme)"_s,
+         &SetField},
         {u"add"_s, u"CODE"_s, u"add a genre to the table"_s,
          [](Session &s, const QStringList &a) { AddCode(s, a[0]); }},
         {u"remove"_s, u"CODE"_s, u"remove a genre from the table (its section stays)"_s,

@@ -1,13 +1,19 @@
 #include "GameImport.h"
 
+#include "CommaList.h"
+#include "Game2Import.h"
+#include "GenreCode.h"
 #include "SettingsFile.h"
+#include "TextFile.h"
 #include "TopicImport.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 
 #include <algorithm>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -61,9 +67,36 @@ TGameTopicFiles GameTopicFiles(const QString &gameExe, QStringView lang)
     return files;
 }
 
+TGame GameOfExecutable(const QString &gameExe)
+{
+    return QFileInfo(gameExe).fileName().compare(kGame2Executable, Qt::CaseInsensitive) == 0
+               ? TGame::Second
+               : TGame::First;
+}
+
+QString GameExecutableIn(const QString &folder)
+{
+    const QDir dir(folder);
+    const QStringList files = dir.entryList(QDir::Files, QDir::Name);
+    for (const QStringView exe : {kGame2Executable, QStringView(u"MadGamesTycoon.exe")}) {
+        for (const QString &file : files) {
+            if (file.compare(exe, Qt::CaseInsensitive) == 0)
+                return dir.filePath(file);
+        }
+    }
+    return dir.filePath(u"MadGamesTycoon.exe"_s);
+}
+
+QString GameTextFolder(const QString &gameExe)
+{
+    const QDir game = QFileInfo(gameExe).absoluteDir();
+    return game.filePath(
+        (GameOfExecutable(gameExe) == TGame::Second ? kGame2TextFolder : kTextFolder).toString());
+}
+
 QStringList GameTopicLanguages(const QString &gameExe)
 {
-    const QDir text(QFileInfo(gameExe).absoluteDir().filePath(kTextFolder.toString()));
+    const QDir text(GameTextFolder(gameExe));
     QStringList languages;
     for (const QString &folder : LanguageFolders(text)) {
         if (!NamesFileIn(QDir(text.filePath(folder))).isEmpty())
@@ -90,15 +123,36 @@ bool IsNamesLanguage(QStringView lang)
 
 QString NamesLanguage(const TGameConfig &config)
 {
-    return config.ThemesLanguage.isEmpty() ? kDefaultNamesLanguage.toString()
-                                           : config.ThemesLanguage;
+    if (!config.ThemesLanguage.isEmpty())
+        return config.ThemesLanguage;
+    return (GameOf(config) == TGame::Second ? kGame2NamesLanguage : kDefaultNamesLanguage)
+        .toString();
+}
+
+bool HoldsTableData(const TGameConfig &config)
+{
+    if (!config.ThemesName.isEmpty() || !config.ThemesRating.isEmpty())
+        return true;
+    return std::any_of(config.GameGenres.cbegin(), config.GameGenres.cend(),
+                       [](const TGameGenresData &genre) {
+                           for (const TGenreKey &k : GenreKeys()) {
+                               if (!(genre.*k.field).isEmpty())
+                                   return true;
+                           }
+                           return false;
+                       });
+}
+
+bool ImportNeedsReplace(const QString &gameExe, const TGameConfig &config)
+{
+    return GameOfExecutable(gameExe) != GameOf(config) && HoldsTableData(config);
 }
 
 TImportResult ImportFromGame(const QString &gameExe, const QString &iniPath, TGameConfig &config,
-                             const QString &namesLanguage)
+                             const QString &namesLanguage, TOtherGame otherGame)
 {
     TSettingsFile settings(iniPath);
-    return ImportFromGame(gameExe, settings, config, namesLanguage);
+    return ImportFromGame(gameExe, settings, config, namesLanguage, otherGame);
 }
 
 namespace {
@@ -110,27 +164,188 @@ struct TImported {
     TGameConfig table;
 };
 
-TImported ImportIntoCopy(const QString &gameExe, const TGameConfig &config,
-                         const QString &namesLanguage)
+TImported Refused(TImportOutcome outcome, const char *text, const QString &file)
 {
-    const QString lang = namesLanguage.isEmpty() ? NamesLanguage(config) : namesLanguage;
+    return {{outcome,
+             QCoreApplication::translate("GameImport", text).arg(QDir::toNativeSeparators(file))},
+            {}};
+}
+
+// A file a player's disk may spell in any letter case: `relative` below `folder`,
+// each name the game's own spelling where it stands, else the first in any
+// other; the game's spelling where there is none.
+QString FileInAnyCase(const QString &folder, QStringView relative)
+{
+    if (const QString asSpelt = folder + u'/' + relative.toString(); QFileInfo::exists(asSpelt))
+        return asSpelt;
+    QString path = folder;
+    for (const QStringView name : relative.split(u'/')) {
+        QString next = path + u'/' + name.toString();
+        if (!QFileInfo::exists(next)) {
+            for (const QString &entry :
+                 QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name)) {
+                if (entry.compare(name, Qt::CaseInsensitive) == 0) {
+                    next = path + u'/' + entry;
+                    break;
+                }
+            }
+        }
+        path = next;
+    }
+    return path;
+}
+
+bool IsReadableFile(const QString &path)
+{
+    const QFileInfo file(path);
+    return file.isFile() && file.isReadable();
+}
+
+// The table that an import replacing another game's table starts from: that of a
+// first run, of the game imported.
+TGameConfig FreshTable(TGame game)
+{
+    TGameConfig table;
+    if (game == TGame::Second) {
+        table.Game = u"2"_s;
+        return table;
+    }
+    table.GenresName = kDefaultGenresName.toString();
+    for (const QString &code : SplitCommaList(table.GenresName)) {
+        TGameGenresData genre;
+        genre.GenresName = code;
+        table.GameGenres.append(genre);
+    }
+    return table;
+}
+
+// The second game's topics file that carries the fit tags: in EN, else in GE,
+// else in any other language folder; its language and its text. Nothing where
+// none does.
+struct TFitFile {
+    QString language, path, text;
+};
+std::optional<TFitFile> FindFitFile(const QString &gameExe)
+{
+    const QString text = GameTextFolder(gameExe);
+    const auto carrying = [&](const QString &language) -> std::optional<TFitFile> {
+        const QString path =
+            FileInAnyCase(text, QString(language + u"/Themes_"_s + language + u".txt"_s));
+        if (!IsReadableFile(path))
+            return std::nullopt;
+        QString content = ReadText(path);
+        if (!content.contains(u'<'))
+            return std::nullopt;
+        return TFitFile{language, path, std::move(content)};
+    };
+    // The folders the game keeps them in first, in its order, found without
+    // listing the others.
+    for (const QStringView preferred : kGame2FitLanguages) {
+        if (std::optional<TFitFile> fit = carrying(preferred.toString()))
+            return fit;
+    }
+    for (const QString &language : GameTopicLanguages(gameExe)) {
+        const bool tried =
+            std::any_of(std::begin(kGame2FitLanguages), std::end(kGame2FitLanguages),
+                        [&](QStringView preferred) { return SameItem(preferred, language); });
+        if (!tried) {
+            if (std::optional<TFitFile> fit = carrying(language))
+                return fit;
+        }
+    }
+    return std::nullopt;
+}
+
+TImported ImportGame2(const QString &gameExe, const TGameConfig &config,
+                      const QString &namesLanguage, bool replace)
+{
+    const QString text = GameTextFolder(gameExe);
+    const QString genresPath = FileInAnyCase(text, kGame2GenresFile);
+    if (!IsReadableFile(genresPath))
+        return Refused(TImportOutcome::GenresFileMissing,
+                       QT_TRANSLATE_NOOP("GameImport", "加载类型设置文件错误，\"%1\"文件不存在！"),
+                       genresPath);
+    const std::optional<TFitFile> fit = FindFitFile(gameExe);
+    if (!fit)
+        return Refused(TImportOutcome::FitFileMissing,
+                       QT_TRANSLATE_NOOP("GameImport", "加载题材设置文件错误，\"%1\"文件不存在！"),
+                       text + u"/EN/Themes_EN.txt"_s);
+    const bool sameGame = GameOf(config) == TGame::Second && !replace;
+    const QString lang = !namesLanguage.isEmpty() ? namesLanguage
+                         : sameGame               ? NamesLanguage(config)
+                                                  : kGame2NamesLanguage.toString();
+    const QString namesPath = FileInAnyCase(text, QString(lang + u"/Themes_"_s + lang + u".txt"_s));
+    if (!IsNamesLanguage(lang) || !IsReadableFile(namesPath))
+        return Refused(TImportOutcome::NamesFileMissing,
+                       QT_TRANSLATE_NOOP("GameImport", "加载题材名称文件错误，\"%1\"文件不存在！"),
+                       namesPath);
+
+    const QString genresText = ReadText(genresPath);
+    const bool namesAreFit = namesPath == fit->path;
+    const QString namesText = namesAreFit ? QString() : ReadText(namesPath);
+    TGame2Table game =
+        ReadGame2(genresText, fit->text, namesAreFit ? QStringView(fit->text) : namesText, lang);
+
+    TImported imported{{TImportOutcome::Imported, {}},
+                       sameGame ? config : FreshTable(TGame::Second)};
+    TGameConfig &table = imported.table;
+    table.Game = u"2"_s;
+    table.ThemesLanguage = lang;
+    table.GenresName = game.genresName;
+    table.ThemesName = std::move(game.themesName);
+    table.ThemesRating = std::move(game.themesRating);
+    // A genre the table had keeps what the game does not describe (its Scheme).
+    QHash<QString, qsizetype> had;
+    for (qsizetype g = 0; g < table.GameGenres.size(); ++g)
+        had.insert(CodeKey(table.GameGenres[g].GenresName), g);
+    QList<TGameGenresData> genres;
+    genres.reserve(game.genres.size());
+    for (TGameGenresData &genre : game.genres) {
+        const qsizetype before = had.value(CodeKey(genre.GenresName), -1);
+        if (before >= 0)
+            genre.Scheme = table.GameGenres[before].Scheme;
+        genres.append(std::move(genre));
+    }
+    table.GameGenres = std::move(genres);
+    table.GameFile = QDir::toNativeSeparators(QFileInfo(gameExe).absoluteFilePath());
+    // A first run's table held no genre of a game: the import only adds.
+    imported.result.summary = SummariseImport(HoldsTableData(config) ? config : TGameConfig(),
+                                              table, std::move(game.unknown));
+    imported.result.summary.skipped = std::move(game.skipped);
+    TGameConfig unchanged = table;
+    unchanged.GameFile = config.GameFile;
+    imported.result.changesTopics = unchanged != config;
+    return imported;
+}
+
+TImported ImportIntoCopy(const QString &gameExe, const TGameConfig &config,
+                         const QString &namesLanguage, TOtherGame otherGame)
+{
+    const bool replace = ImportNeedsReplace(gameExe, config);
+    if (replace && otherGame == TOtherGame::Refuse)
+        return {{TImportOutcome::OtherGame,
+                 QCoreApplication::translate(
+                     "GameImport", "类型表中是另一个游戏的资料，导入这个游戏会替换整个类型表。")},
+                {}};
+    if (GameOfExecutable(gameExe) == TGame::Second)
+        return ImportGame2(gameExe, config, namesLanguage, replace);
+    // A first run's table, or another game's once replacing it was chosen, becomes
+    // a first game's table.
+    const TGameConfig start = GameOf(config) == TGame::Second ? FreshTable(TGame::First) : config;
+    const QString lang = namesLanguage.isEmpty() ? NamesLanguage(start) : namesLanguage;
     const TGameTopicFiles files = GameTopicFiles(gameExe, lang);
     if (!QFileInfo(files.fit).isFile())
-        return {
-            {TImportOutcome::FitFileMissing,
-             QCoreApplication::translate("GameImport", "加载题材设置文件错误，\"%1\"文件不存在！")
-                 .arg(files.fit)},
-            {}};
+        return Refused(TImportOutcome::FitFileMissing,
+                       QT_TRANSLATE_NOOP("GameImport", "加载题材设置文件错误，\"%1\"文件不存在！"),
+                       files.fit);
     // A language that is a path rather than a folder name could reach a file outside
     // the game's texts.
     if (!IsNamesLanguage(lang) || !QFileInfo(files.names).isFile())
-        return {
-            {TImportOutcome::NamesFileMissing,
-             QCoreApplication::translate("GameImport", "加载题材名称文件错误，\"%1\"文件不存在！")
-                 .arg(files.names)},
-            {}};
+        return Refused(TImportOutcome::NamesFileMissing,
+                       QT_TRANSLATE_NOOP("GameImport", "加载题材名称文件错误，\"%1\"文件不存在！"),
+                       files.names);
 
-    TImported imported{{TImportOutcome::Imported, {}}, config};
+    TImported imported{{TImportOutcome::Imported, {}}, start};
     TGameConfig &table = imported.table;
     QList<TUnknownToken> unknown;
     ImportGameThemes(files.fit, files.names, table, &unknown);
@@ -138,8 +353,9 @@ TImported ImportIntoCopy(const QString &gameExe, const TGameConfig &config,
     if (!namesLanguage.isEmpty())
         table.ThemesLanguage = namesLanguage;
     imported.result.summary = SummariseImport(config, table, std::move(unknown));
-    imported.result.changesTopics = table.ThemesName != config.ThemesName;
-    for (qsizetype g = 0; g < table.GameGenres.size(); ++g) {
+    imported.result.changesTopics = table.ThemesName != config.ThemesName
+                                    || table.GameGenres.size() != config.GameGenres.size();
+    for (qsizetype g = 0; g < table.GameGenres.size() && !imported.result.changesTopics; ++g) {
         if (table.GameGenres[g].Themes != config.GameGenres[g].Themes)
             imported.result.changesTopics = true;
     }
@@ -149,11 +365,11 @@ TImported ImportIntoCopy(const QString &gameExe, const TGameConfig &config,
 } // namespace
 
 TImportResult ImportFromGame(const QString &gameExe, TSettingsFile &settings, TGameConfig &config,
-                             const QString &namesLanguage)
+                             const QString &namesLanguage, TOtherGame otherGame)
 {
     // Imported into a copy, so that an import whose table the settings file could
     // not hold changes nothing; a save that fails after that keeps the new data.
-    TImported imported = ImportIntoCopy(gameExe, config, namesLanguage);
+    TImported imported = ImportIntoCopy(gameExe, config, namesLanguage, otherGame);
     if (imported.result.outcome != TImportOutcome::Imported)
         return std::move(imported.result);
     TPendingSave save = settings.PrepareSave(imported.table);
@@ -165,7 +381,7 @@ TImportResult ImportFromGame(const QString &gameExe, TSettingsFile &settings, TG
 }
 
 TImportResult PreviewImport(const QString &gameExe, const TGameConfig &config,
-                            const QString &namesLanguage)
+                            const QString &namesLanguage, TOtherGame otherGame)
 {
-    return ImportIntoCopy(gameExe, config, namesLanguage).result;
+    return ImportIntoCopy(gameExe, config, namesLanguage, otherGame).result;
 }

@@ -33,14 +33,41 @@ TGameTopicFiles GameTopicFiles(const QString &gameExe, QStringView lang = kDefau
 // spelling of each.
 QStringList GameTopicLanguages(const QString &gameExe);
 
+// The game an executable is of, by its name: Mad Games Tycoon 2.exe (letter case
+// ignored) is the second game's; any other is taken as the first game's, as the
+// import always took it.
+TGame GameOfExecutable(const QString &gameExe);
+// The executable in a game's folder: the second game's where the folder holds it
+// (letter case ignored), else the first game's where it holds that, else the
+// first game's as the game spells it, for a message to name.
+QString GameExecutableIn(const QString &folder);
+// The folder of the game's texts, which holds its language folders.
+QString GameTextFolder(const QString &gameExe);
+
 // Whether `lang` can be a language folder: one name, no path.
 bool IsNamesLanguage(QStringView lang);
 
 // The language whose topic names an import of `config` reads when it is not
-// given one: the one the table recorded, else kDefaultNamesLanguage.
+// given one: the one the table recorded, else kDefaultNamesLanguage (CH for a
+// table of the second game).
 QString NamesLanguage(const TGameConfig &config);
 
-enum class TImportOutcome { Imported, FitFileMissing, NamesFileMissing };
+enum class TImportOutcome {
+    Imported,
+    FitFileMissing,
+    NamesFileMissing,
+    GenresFileMissing, // the second game's Genres.txt
+    OtherGame,         // the table holds the other game's data: refused unless replaced
+};
+
+// Whether the table holds anything beyond what a first run makes (the default
+// codes with empty fields, no topics).
+bool HoldsTableData(const TGameConfig &config);
+// Whether importing `gameExe` into `config` would replace a table of the other
+// game: the window asks first, the command line wants --replace.
+bool ImportNeedsReplace(const QString &gameExe, const TGameConfig &config);
+// What an import does to a table of the other game.
+enum class TOtherGame { Refuse, Replace };
 
 struct TImportResult {
     TImportOutcome outcome;
@@ -61,12 +88,22 @@ struct TImportResult {
 // The topic names are those of `namesLanguage`, which is recorded in the table
 // as its ThemesLanguage; empty, those of the table's own (NamesLanguage), and
 // nothing more is recorded.
+//
+// The second game (GameOfExecutable) fills the whole table: its genres by ID,
+// their fields and the topics with their ratings (Game2Import.h), the genres
+// names in the names language (CH unless chosen, always recorded). A table of the
+// other game with data (ImportNeedsReplace) is refused with OtherGame, unless
+// `otherGame` is Replace: then the whole table is the game's, a first game's
+// starting from the default codes. Every line of the file that is not the table's stays.
 TImportResult ImportFromGame(const QString &gameExe, TSettingsFile &settings, TGameConfig &config,
-                             const QString &namesLanguage = {});
+                             const QString &namesLanguage = {},
+                             TOtherGame otherGame = TOtherGame::Refuse);
 TImportResult ImportFromGame(const QString &gameExe, const QString &iniPath, TGameConfig &config,
-                             const QString &namesLanguage = {});
+                             const QString &namesLanguage = {},
+                             TOtherGame otherGame = TOtherGame::Refuse);
 
 // The same import in memory only, for a look at what it would change: the same
 // checks and summary, with no success text; neither `config` nor any file changes.
 TImportResult PreviewImport(const QString &gameExe, const TGameConfig &config,
-                            const QString &namesLanguage = {});
+                            const QString &namesLanguage = {},
+                            TOtherGame otherGame = TOtherGame::Refuse);

@@ -12,6 +12,11 @@ struct TGameGenresData {
     QString MinorGenres; // codes that may be combined with this genre as its sub-genre
     QString Scheme;      // nine whole numbers: the recommended design settings
     QString Themes;      // topics that fit this genre, in the game's topic order
+    // The second game's recommended design and unlock month; empty in a table of the first game.
+    QString Focus = {};      // eight values 0-10
+    QString Align = {};      // three values 0-10, 0 at the left pole
+    QString Priorities = {}; // gameplay, graphics, sound, control: percents adding up to 100
+    QString Unlock = {};     // YYYY-MM
 
     friend bool operator==(const TGameGenresData &, const TGameGenresData &) = default;
 };
@@ -23,6 +28,17 @@ struct TGameConfig {
     QString ThemesName;                // all topic names, in the game's topic order
     QString ThemesLanguage;            // the language of those names, once chosen; empty: cn
     QList<TGameGenresData> GameGenres; // element i carries code i of GenresName
+    QString Game = {};                 // "2" for the second game; empty: the first
+    QString ThemesRating = {};         // per topic of ThemesName its age rating 1-5, or 0
 
     friend bool operator==(const TGameConfig &, const TGameConfig &) = default;
 };
+
+// The game a table describes: [Config] Game=2 marks the second, MadGamesTycoon 2;
+// without it a table is of the first game, as every table was before.
+enum class TGame { First, Second };
+
+inline TGame GameOf(const TGameConfig &config)
+{
+    return config.Game == u"2" ? TGame::Second : TGame::First;
+}

@@ -1,6 +1,8 @@
 #include "ImportSummary.h"
 
 #include "CommaList.h"
+#include "GenreCode.h"
+#include "SettingsFile.h"
 
 using namespace Qt::StringLiterals;
 
@@ -26,6 +28,77 @@ QStringList Missing(const TListItems &list, const TItemSet &other)
 
 } // namespace
 
+void TUnknownTally::Note(QStringView token, qsizetype line)
+{
+    if (token.isEmpty())
+        return;
+    const QString key = CodeKey(token);
+    auto found = m_indexOf.constFind(key);
+    if (found == m_indexOf.cend()) {
+        found = m_indexOf.insert(key, m_unknown.size());
+        m_unknown.append({token.toString(), 0});
+        m_lastLine.push_back(-1);
+    }
+    if (m_lastLine[static_cast<std::size_t>(*found)] != line) {
+        m_lastLine[static_cast<std::size_t>(*found)] = line;
+        ++m_unknown[*found].lines;
+    }
+}
+
+namespace {
+
+// The genre of `before` that each genre of `after` is, or -1 for a new one; by
+// place where both list the same codes, as a first game's import leaves them.
+QList<qsizetype> MatchGenres(const TGameConfig &before, const TGameConfig &after)
+{
+    QList<qsizetype> match(after.GameGenres.size(), -1);
+    if (before.GenresName == after.GenresName
+        && before.GameGenres.size() == after.GameGenres.size()) {
+        for (qsizetype g = 0; g < match.size(); ++g)
+            match[g] = g;
+        return match;
+    }
+    QHash<QString, qsizetype> old; // the later entry of a code named twice
+    for (qsizetype g = 0; g < before.GameGenres.size(); ++g)
+        old.insert(CodeKey(before.GameGenres[g].GenresName), g);
+    for (qsizetype g = 0; g < after.GameGenres.size(); ++g)
+        match[g] = old.value(CodeKey(after.GameGenres[g].GenresName), -1);
+    return match;
+}
+
+void SummariseGenres(const TGameConfig &before, const TGameConfig &after, TImportSummary &summary)
+{
+    const QList<qsizetype> match = MatchGenres(before, after);
+    QList<bool> kept(before.GameGenres.size(), false);
+    for (qsizetype g = 0; g < after.GameGenres.size(); ++g) {
+        const TGameGenresData &now = after.GameGenres[g];
+        if (match[g] < 0) {
+            summary.genresAdded.append(now.GenresName);
+            continue;
+        }
+        kept[match[g]] = true;
+        const TGameGenresData &was = before.GameGenres[match[g]];
+        if (was.Themes != now.Themes) {
+            const TListItems oldFits(was.Themes);
+            const TListItems newFits(now.Themes);
+            const qsizetype gained = Missing(newFits, TItemSet(oldFits.Items())).size();
+            const qsizetype lost = Missing(oldFits, TItemSet(newFits.Items())).size();
+            if (gained > 0 || lost > 0)
+                summary.changed.append({now.GenresName, gained, lost});
+        }
+        for (const TGenreKey &k : GenreKeys()) {
+            if (k.field != &TGameGenresData::Themes && was.*k.field != now.*k.field)
+                summary.fields.append({now.GenresName, k.key.toString()});
+        }
+    }
+    for (qsizetype g = 0; g < before.GameGenres.size(); ++g) {
+        if (!kept[g])
+            summary.genresRemoved.append(before.GameGenres[g].GenresName);
+    }
+}
+
+} // namespace
+
 TImportSummary SummariseImport(const TGameConfig &before, const TGameConfig &after,
                                QList<TUnknownToken> unknown)
 {
@@ -39,18 +112,7 @@ TImportSummary SummariseImport(const TGameConfig &before, const TGameConfig &aft
         summary.added = Missing(newTopics, TItemSet(oldTopics.Items()));
         summary.removed = Missing(oldTopics, TItemSet(newTopics.Items()));
     }
-
-    const qsizetype genres = std::min(before.GameGenres.size(), after.GameGenres.size());
-    for (qsizetype g = 0; g < genres; ++g) {
-        if (before.GameGenres[g].Themes == after.GameGenres[g].Themes)
-            continue;
-        const TListItems oldFits(before.GameGenres[g].Themes);
-        const TListItems newFits(after.GameGenres[g].Themes);
-        const qsizetype gained = Missing(newFits, TItemSet(oldFits.Items())).size();
-        const qsizetype lost = Missing(oldFits, TItemSet(newFits.Items())).size();
-        if (gained > 0 || lost > 0)
-            summary.changed.append({after.GameGenres[g].GenresName, gained, lost});
-    }
+    SummariseGenres(before, after, summary);
     summary.unknown = std::move(unknown);
     return summary;
 }
@@ -70,8 +132,10 @@ QString ShownToken(QStringView token)
 
 QStringList ImportSummaryLines(const TImportSummary &summary)
 {
-    return ImportSummaryLines(summary, {u"topics\t%1"_s, u"added\t%1"_s, u"removed\t%1"_s,
-                                        u"changed\t%1\t+%2\t-%3"_s, u"unknown\t%1\t%2"_s});
+    return ImportSummaryLines(
+        summary, {u"topics\t%1"_s, u"added\t%1"_s, u"removed\t%1"_s, u"changed\t%1\t+%2\t-%3"_s,
+                  u"unknown\t%1\t%2"_s, u"genre\tadded\t%1"_s, u"genre\tremoved\t%1"_s,
+                  u"field\t%1\t%2"_s, u"skipped\t%1\tno-id"_s, u"skipped\t%1\trepeated-id\t%2"_s});
 }
 
 QStringList ImportSummaryLines(const TImportSummary &summary, const TSummaryWording &wording)
@@ -86,5 +150,24 @@ QStringList ImportSummaryLines(const TImportSummary &summary, const TSummaryWord
                                          QString::number(change.lost)));
     for (const TUnknownToken &token : summary.unknown)
         lines.append(wording.unknown.arg(ShownToken(token.token), QString::number(token.lines)));
+    // The second game's lines, where the wording has them.
+    if (!wording.genreAdded.isEmpty()) {
+        for (const QString &code : summary.genresAdded)
+            lines.append(wording.genreAdded.arg(code));
+    }
+    if (!wording.genreRemoved.isEmpty()) {
+        for (const QString &code : summary.genresRemoved)
+            lines.append(wording.genreRemoved.arg(code));
+    }
+    if (!wording.field.isEmpty()) {
+        for (const TFieldChange &field : summary.fields)
+            lines.append(wording.field.arg(field.code, field.key));
+    }
+    for (const TSkippedBlock &block : summary.skipped) {
+        if (block.id.isEmpty() && !wording.noId.isEmpty())
+            lines.append(wording.noId.arg(block.line));
+        else if (!block.id.isEmpty() && !wording.repeatedId.isEmpty())
+            lines.append(wording.repeatedId.arg(QString::number(block.line), block.id));
+    }
     return lines;
 }

@@ -2,9 +2,12 @@
 
 #include "GenreTable.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 // A fit-file token that names no genre of the table, and on how many lines of the
 // fit file it stands: how a player sees that the table lacks a genre of the game.
@@ -13,6 +16,36 @@ struct TUnknownToken {
     qsizetype lines = 0;
 
     friend bool operator==(const TUnknownToken &, const TUnknownToken &) = default;
+};
+
+// The fit file's tokens that name no genre, each with the number of lines that
+// hold it; a token is the same token in any letter case. Told of each such token
+// as the import meets it, line by line.
+class TUnknownTally {
+public:
+    void Note(QStringView token, qsizetype line);
+    QList<TUnknownToken> Take() { return std::move(m_unknown); }
+
+private:
+    QList<TUnknownToken> m_unknown;
+    QHash<QString, qsizetype> m_indexOf; // CodeKey of a token -> its entry
+    std::vector<qsizetype> m_lastLine;   // of each entry, so that a line counts once
+};
+
+// A block of the second game's Genres.txt that the import left out.
+struct TSkippedBlock {
+    qsizetype line = 0; // where it starts, from 1
+    QString id;         // the ID it repeats; empty for a block without one
+
+    friend bool operator==(const TSkippedBlock &, const TSkippedBlock &) = default;
+};
+
+// A key of a genre's section that an import gave another value.
+struct TFieldChange {
+    QString code;
+    QString key;
+
+    friend bool operator==(const TFieldChange &, const TFieldChange &) = default;
 };
 
 // A genre whose topic list gained or lost topics.
@@ -27,18 +60,22 @@ struct TGenreChange {
 // What an import changed, compared with the table before it. Topic names are
 // compared as the lists compare them, letter case ignored.
 struct TImportSummary {
-    qsizetype topics = 0;         // items of the new table-wide topic list
-    QStringList added;            // new in the table-wide list, in its order
-    QStringList removed;          // gone from it, in the old list's order
-    QList<TGenreChange> changed;  // in table order
-    QList<TUnknownToken> unknown; // in the order first seen
+    qsizetype topics = 0;              // items of the new table-wide topic list
+    QStringList added;                 // new in the table-wide list, in its order
+    QStringList removed;               // gone from it, in the old list's order
+    QList<TGenreChange> changed;       // in table order
+    QList<TUnknownToken> unknown;      // in the order first seen
+    QStringList genresAdded = {};      // codes new in the table, in its order
+    QStringList genresRemoved = {};    // codes gone from it, in the old table's order
+    QList<TFieldChange> fields = {};   // other than Themes, of genres in both, in table order
+    QList<TSkippedBlock> skipped = {}; // blocks of Genres.txt left out, in file order
 
     friend bool operator==(const TImportSummary &, const TImportSummary &) = default;
 };
 
 // Compares the table before and after an import, in time linear in the topics.
-// `before` and `after` hold the same genres in the same order, as an import
-// leaves them.
+// Genres are matched by their codes (where both tables list the same codes, by
+// their place); a field other than Themes that changed is one TFieldChange.
 TImportSummary SummariseImport(const TGameConfig &before, const TGameConfig &after,
                                QList<TUnknownToken> unknown);
 
@@ -50,12 +87,17 @@ QString ShownToken(QStringView token);
 
 // How each kind of line of a summary reads: %1 the count, the topic, the code or
 // the token; %2 and %3 the numbers of a change, %2 the lines of a token.
+// Of the second game's lines, %1 the code and %2 the key; %1 the line and %2 the
+// ID of a skipped block. A wording left empty leaves its lines out.
 struct TSummaryWording {
     QString topics, added, removed, changed, unknown;
+    QString genreAdded = {}, genreRemoved = {}, field = {}, noId = {}, repeatedId = {};
 };
 
 // The summary, one line per item, in the command line's words: tab-separated
-// "topics N", "added NAME", "removed NAME", "changed CODE +A -R" and
-// "unknown TOKEN LINES" (the token as ShownToken shows it); or in the words given.
+// "topics N", "added NAME", "removed NAME", "changed CODE +A -R", "unknown TOKEN
+// LINES" (the token as ShownToken shows it), then "genre added CODE", "genre
+// removed CODE", "field CODE KEY", "skipped LINE no-id" and "skipped LINE
+// repeated-id ID"; or in the words given.
 QStringList ImportSummaryLines(const TImportSummary &summary);
 QStringList ImportSummaryLines(const TImportSummary &summary, const TSummaryWording &wording);

@@ -28,20 +28,26 @@ struct ConfigKey {
     bool whenSet = false;
 };
 
-const std::array<ConfigKey, 4> kConfigKeys{{
+const std::array<ConfigKey, 6> kConfigKeys{{
     {kGameFileKey, &TGameConfig::GameFile, {}},
     {kGenresNameKey, &TGameConfig::GenresName, kDefaultGenresName},
     {kThemesNameKey, &TGameConfig::ThemesName, {}},
     {kThemesLanguageKey, &TGameConfig::ThemesLanguage, {}, true},
+    {u"Game", &TGameConfig::Game, {}, true},
+    {u"ThemesRating", &TGameConfig::ThemesRating, {}, true},
 }};
 
-const std::array<TGenreKey, 6> kGenreKeys{{
-    {u"FullName", &TGameGenresData::FullName},
-    {u"DisplayName", &TGameGenresData::DisplayName},
-    {u"Customer", &TGameGenresData::Customer},
-    {u"MinorGenres", &TGameGenresData::MinorGenres},
-    {u"Scheme", &TGameGenresData::Scheme},
-    {kThemesKey, &TGameGenresData::Themes},
+const std::array<TGenreKey, 10> kGenreKeys{{
+    {u"FullName", &TGameGenresData::FullName, false},
+    {u"DisplayName", &TGameGenresData::DisplayName, false},
+    {u"Customer", &TGameGenresData::Customer, false},
+    {u"MinorGenres", &TGameGenresData::MinorGenres, false},
+    {u"Scheme", &TGameGenresData::Scheme, false},
+    {kThemesKey, &TGameGenresData::Themes, false},
+    {u"Focus", &TGameGenresData::Focus, true},
+    {u"Align", &TGameGenresData::Align, true},
+    {u"Priorities", &TGameGenresData::Priorities, true},
+    {u"Unlock", &TGameGenresData::Unlock, true},
 }};
 
 // Reads the genre's fields from its section; false when it has none with a key.
@@ -405,19 +411,22 @@ QList<TSaveConflict> Merge(TIniDocument &now, const TIniDocument &base, TGameCon
         const QList<const TGameGenresData *> mine = entries.value(section);
         for (const TGenreKey &k : kGenreKeys) {
             const QString key = k.key.toString();
+            QString value;
             if (noOneElse && mine.size() == 1) {
-                now.SetValue(code, key, mine.front()->*k.field);
+                value = mine.front()->*k.field;
+            } else {
+                const QString baseValue = base.Value(code, key).value_or(QString());
+                std::optional<QString> changed;
+                for (const TGameGenresData *genre : mine) {
+                    if (!changed || genre->*k.field != baseValue)
+                        changed = genre->*k.field;
+                }
+                value =
+                    merge(code, key, baseValue, now.Value(code, key).value_or(QString()), changed);
+            }
+            if (k.whenSet && value.isEmpty() && !now.Value(code, key))
                 continue;
-            }
-            const QString baseValue = base.Value(code, key).value_or(QString());
-            std::optional<QString> changed;
-            for (const TGameGenresData *genre : mine) {
-                if (!changed || genre->*k.field != baseValue)
-                    changed = genre->*k.field;
-            }
-            now.SetValue(
-                code, key,
-                merge(code, key, baseValue, now.Value(code, key).value_or(QString()), changed));
+            now.SetValue(code, key, value);
         }
     }
     return conflicts;

@@ -35,9 +35,13 @@ inline constexpr QStringView kThemesKey = u"Themes";
 struct TGenreKey {
     QStringView key;
     QString TGameGenresData::*field;
+    // Added to a section only once it holds a value, so that a table which never
+    // used it keeps the bytes it had before the key existed.
+    bool whenSet = false;
 };
-// FullName, DisplayName, Customer, MinorGenres, Scheme and Themes: the order in
-// which they are read and written.
+// FullName, DisplayName, Customer, MinorGenres, Scheme and Themes, then the second
+// game's Focus, Align, Priorities and Unlock: the order in which they are read and
+// written.
 std::span<const TGenreKey> GenreKeys();
 
 // The codes a first run starts with.

@@ -1,6 +1,7 @@
 #include "SteamLibraries.h"
 
 #include "FileAccess.h"
+#include "Game2Import.h"
 #include "LudoError.h"
 
 #include <QDir>
@@ -220,7 +221,8 @@ TGameSearch LocateGames(const TSteamUser &user)
              common.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
             for (const QFileInfo &file :
                  QDir(folder.filePath()).entryInfoList(QDir::Files, QDir::Name)) {
-                if (file.fileName().compare(u"MadGamesTycoon.exe", Qt::CaseInsensitive) != 0)
+                if (file.fileName().compare(u"MadGamesTycoon.exe", Qt::CaseInsensitive) != 0
+                    && file.fileName().compare(kGame2Executable, Qt::CaseInsensitive) != 0)
                     continue;
                 const QString canonical = file.canonicalFilePath();
                 if (!canonical.isEmpty() && !seen.contains(canonical)) {

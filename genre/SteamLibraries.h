@@ -35,7 +35,8 @@ struct TGameSearch {
     bool librariesLeftOut = false; // more than kMaxLibraries were listed
 };
 
-// Every MadGamesTycoon.exe (letter case ignored) directly in a folder under
+// Every MadGamesTycoon.exe and every Mad Games Tycoon 2.exe (the second game,
+// steamapps/common/Mad Games Tycoon 2/; letter case ignored) directly in a folder under
 // LIBRARY/steamapps/common/, for each root (a library itself) and each library
 // that its steamapps/libraryfolders.vdf lists; each once, by its canonical path,
 // in the order found. An unreadable or malformed file holds no library. A

@@ -95,35 +95,6 @@ QString JoinTopics(const QStringList &names, const std::vector<qsizetype> &topic
     return joined;
 }
 
-// The fit file's tokens that name no genre, each with the number of lines that
-// hold it; a token is the same token in any letter case. Told of each such token
-// as the import meets it, line by line.
-class TUnknownTally {
-public:
-    void Note(QStringView token, qsizetype line)
-    {
-        if (token.isEmpty())
-            return;
-        const QString key = CodeKey(token);
-        auto found = m_indexOf.constFind(key);
-        if (found == m_indexOf.cend()) {
-            found = m_indexOf.insert(key, m_unknown.size());
-            m_unknown.append({token.toString(), 0});
-            m_lastLine.push_back(-1);
-        }
-        if (m_lastLine[static_cast<std::size_t>(*found)] != line) {
-            m_lastLine[static_cast<std::size_t>(*found)] = line;
-            ++m_unknown[*found].lines;
-        }
-    }
-    QList<TUnknownToken> Take() { return std::move(m_unknown); }
-
-private:
-    QList<TUnknownToken> m_unknown;
-    QHash<QString, qsizetype> m_indexOf; // CodeKey of a token -> its entry
-    std::vector<qsizetype> m_lastLine;   // of each entry, so that a line counts once
-};
-
 } // namespace
 
 void ImportGameThemes(const QString &fitPath, const QString &namesPath, TGameConfig &config,

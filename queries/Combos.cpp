@@ -62,9 +62,28 @@ bool GenreHolds(const TGameGenresData &genre, const QString &text, TGenreNaming 
 
 } // namespace
 
+std::optional<int> UnlockYear(const TGameGenresData &genre)
+{
+    const QStringView unlock = genre.Unlock;
+    const qsizetype dash = unlock.indexOf(u'-');
+    bool ok = false;
+    const int year = (dash < 0 ? unlock : unlock.first(dash)).toInt(&ok);
+    return ok ? std::optional<int>(year) : std::nullopt;
+}
+
+bool UnlockedBy(const TGameGenresData &genre, int year)
+{
+    const std::optional<int> unlock = UnlockYear(genre);
+    return !unlock || *unlock <= year;
+}
+
 bool ComboShown(const TComboRow &row, const TComboFilter &filter, const TGameConfig &table)
 {
     if (row.Count() < filter.minCount || (filter.main >= 0 && row.main != filter.main))
+        return false;
+    if (filter.year
+        && (!UnlockedBy(table.GameGenres[row.main], *filter.year)
+            || !UnlockedBy(table.GameGenres[row.sub], *filter.year)))
         return false;
     if (filter.topic
         && std::none_of(row.topics.cbegin(), row.topics.cend(),

@@ -62,7 +62,14 @@ struct TComboFilter {
     std::optional<QString> topic = {};
     // The names the genres are held by besides their display names and codes.
     TGenreNaming naming = TGenreNaming::Display;
+    // Both genres unlocked in or before this year (UnlockedBy).
+    std::optional<int> year = {};
 };
+
+// The year of a genre's Unlock (YYYY-MM); nothing where it holds none.
+std::optional<int> UnlockYear(const TGameGenresData &genre);
+// Whether a genre is unlocked in or before `year`: one without an unlock year is.
+bool UnlockedBy(const TGameGenresData &genre, int year);
 
 bool ComboShown(const TComboRow &row, const TComboFilter &filter, const TGameConfig &table);
 // The rows that the filter shows, in their order.

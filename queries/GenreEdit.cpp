@@ -3,6 +3,7 @@
 #include "CommaList.h"
 #include "DesignPanel.h"
 #include "GenreCode.h"
+#include "Markets.h"
 #include "Scheme.h"
 #include "SettingsFile.h"
 #include "StandardGenres.h"
@@ -81,6 +82,38 @@ TCheckedValue Refused(TRefusal refusal)
     return {{}, std::move(refusal)};
 }
 
+// The design field's key in the settings file's table of a genre's keys.
+const TGenreKey &DesignKeyOf(TDesignField field)
+{
+    constexpr QString TGameGenresData::*kMembers[] = {
+        &TGameGenresData::Focus, &TGameGenresData::Align, &TGameGenresData::Priorities,
+        &TGameGenresData::Unlock};
+    const std::span<const TGenreKey> keys = GenreKeys();
+    return *std::find_if(keys.begin(), keys.end(), [&](const TGenreKey &k) {
+        return k.field == kMembers[static_cast<std::size_t>(field)];
+    });
+}
+
+// An unlock month as the table writes it, YYYY-MM; a month of one digit is taken.
+std::optional<QString> MonthWritten(QStringView text)
+{
+    const qsizetype dash = text.indexOf(u'-');
+    if (dash != 4 || text.size() < 6 || text.size() > 7)
+        return std::nullopt;
+    const QStringView year = text.first(4);
+    const QStringView month = text.sliced(5);
+    const auto digits = [](QStringView part) {
+        return std::all_of(part.begin(), part.end(),
+                           [](QChar c) { return c >= u'0' && c <= u'9'; });
+    };
+    if (!digits(year) || !digits(month))
+        return std::nullopt;
+    const int m = month.toInt();
+    if (m < 1 || m > 12)
+        return std::nullopt;
+    return u"%1-%2"_s.arg(year).arg(m, 2, 10, QChar(u'0'));
+}
+
 TCheckedValue CheckMinorGenres(const TGameConfig &config, qsizetype genre, const QString &value,
                                const QStringList &keptCodes)
 {
@@ -101,6 +134,21 @@ TCheckedValue CheckMinorGenres(const TGameConfig &config, qsizetype genre, const
             return Refused({TRefusalReason::NotACode, field, item});
     }
     return {JoinQuotedCommaList(written), std::nullopt};
+}
+
+// The second game's target groups: each one of the five markets, once.
+TCheckedValue CheckGroups(const QString &value)
+{
+    const QString field = FieldKey(TGenreField::Customer);
+    QStringList written;
+    for (const QString &item : ListValueItems(value)) {
+        if (!IsGameMarket(item))
+            return Refused({TRefusalReason::NotAGroup, field, item});
+        if (written.contains(item))
+            return Refused({TRefusalReason::Repeated, field, item});
+        written.append(item);
+    }
+    return {JoinCommaList(written), std::nullopt};
 }
 
 TCheckedValue CheckScheme(const QString &value)
@@ -165,7 +213,12 @@ QString RefusalText(const TRefusal &refusal)
         QT_TRANSLATE_NOOP(
             "Refusal", "%1：“%2”不是有效的类型代码，只能由 1 到 32 个英文字母、数字、“_”或“-”组成"),
         QT_TRANSLATE_NOOP("Refusal", "%1：类型表中已经有“%2”"),
-        QT_TRANSLATE_NOOP("Refusal", "%1：“%2”是配置文件中类型表本身的节名 [Config]"));
+        QT_TRANSLATE_NOOP("Refusal", "%1：“%2”是配置文件中类型表本身的节名 [Config]"),
+        QT_TRANSLATE_NOOP("Refusal", "%1：需要 %4 个数字，而不是 %2 个"),
+        QT_TRANSLATE_NOOP("Refusal", "%1：各项之和应为 100，而不是 %2"),
+        QT_TRANSLATE_NOOP("Refusal", "%1：“%2”不是“年-月”形式的月份，例如 1979-08"),
+        QT_TRANSLATE_NOOP(
+            "Refusal", "%1：“%2”不是游戏中的五种目标群体之一（儿童、青少年、成人、老年、全年龄）"));
     return FillIn(
         QCoreApplication::translate("Refusal", kTexts[static_cast<std::size_t>(refusal.reason)]),
         {refusal.field, refusal.item, QString::number(refusal.position),
@@ -182,12 +235,101 @@ TCheckedValue CheckValue(const TGameConfig &config, qsizetype genre, TGenreField
         return CheckMinorGenres(config, genre, value, keptCodes);
     case TGenreField::Scheme:
         return CheckScheme(value);
+    case TGenreField::Customer:
+        if (GameOf(config) == TGame::Second)
+            return CheckGroups(value);
+        break;
     case TGenreField::FullName:
     case TGenreField::DisplayName:
-    case TGenreField::Customer:
         break;
     }
     return {TrimBlanks(value).toString(), std::nullopt};
+}
+
+TDesignItems DesignItems(TDesignField field)
+{
+    switch (field) {
+    case TDesignField::Focus:
+        return {8, 0, 10};
+    case TDesignField::Align:
+        return {3, 0, 10};
+    case TDesignField::Priorities:
+        return {4, 0, 100};
+    case TDesignField::Unlock:
+        break;
+    }
+    return {};
+}
+
+QString DesignFieldKey(TDesignField field)
+{
+    return DesignKeyOf(field).key.toString();
+}
+
+std::optional<TDesignField> DesignFieldNamed(QStringView name)
+{
+    for (const TDesignField field : kDesignFields) {
+        if (SameItem(DesignKeyOf(field).key, name))
+            return field;
+    }
+    return std::nullopt;
+}
+
+QString &DesignFieldOf(TGameGenresData &genre, TDesignField field)
+{
+    return genre.*DesignKeyOf(field).field;
+}
+
+const QString &DesignFieldOf(const TGameGenresData &genre, TDesignField field)
+{
+    return genre.*DesignKeyOf(field).field;
+}
+
+TCheckedValue CheckDesignValue(TDesignField field, const QString &value)
+{
+    const QString key = DesignFieldKey(field);
+    if (!FitsOnOneLine(value))
+        return Refused({TRefusalReason::LineBreak, key, {}});
+    if (field == TDesignField::Unlock) {
+        const QStringView month = TrimBlanks(value);
+        if (month.isEmpty())
+            return {};
+        const std::optional<QString> written = MonthWritten(month);
+        if (!written)
+            return Refused({TRefusalReason::NotAMonth, key, month.toString()});
+        return {*written, std::nullopt};
+    }
+    const QStringList items = ListValueItems(value);
+    if (items.isEmpty())
+        return {};
+    const TDesignItems expected = DesignItems(field);
+    if (items.size() != expected.count)
+        return Refused(
+            {TRefusalReason::ItemsNeeded, key, QString::number(items.size()), 0, expected.count});
+    QStringList written;
+    int sum = 0;
+    for (int k = 1; k <= expected.count; ++k) {
+        const QString &item = items[k - 1];
+        const std::optional<int> number = PlainNumber(item);
+        if (!number)
+            return Refused({TRefusalReason::NotANumber, key, item, k});
+        if (*number < expected.min || *number > expected.max)
+            return Refused({TRefusalReason::OutOfRange, key, item, k, expected.min, expected.max});
+        sum += *number;
+        written.append(QString::number(*number));
+    }
+    if (field == TDesignField::Priorities && sum != 100)
+        return Refused({TRefusalReason::PrioritySum, key, QString::number(sum)});
+    return {JoinCommaList(written), std::nullopt};
+}
+
+void SetDesignField(TGameConfig &config, qsizetype genre, TDesignField field, const QString &value)
+{
+    const QString code = config.GameGenres[genre].GenresName;
+    for (TGameGenresData &entry : config.GameGenres) {
+        if (SameSection(entry.GenresName, code))
+            DesignFieldOf(entry, field) = value;
+    }
 }
 
 QStringList ListValueItems(QString value)
@@ -200,28 +342,19 @@ bool HoldsGenreData(const TGameConfig &config)
 {
     return std::any_of(config.GameGenres.cbegin(), config.GameGenres.cend(),
                        [](const TGameGenresData &genre) {
-                           return !genre.FullName.isEmpty() || !genre.DisplayName.isEmpty()
-                                  || !genre.Customer.isEmpty() || !genre.MinorGenres.isEmpty()
-                                  || !genre.Scheme.isEmpty() || !genre.Themes.isEmpty();
+                           for (const TGenreKey &k : GenreKeys()) {
+                               if (!(genre.*k.field).isEmpty())
+                                   return true;
+                           }
+                           return false;
                        });
 }
-
-namespace {
-
-// The game's five markets as the table writes them, in Chinese: source texts
-// of the translation context "Market".
-constexpr const char *kMarkets[] = {
-    QT_TRANSLATE_NOOP("Market", "儿童"), QT_TRANSLATE_NOOP("Market", "青少年"),
-    QT_TRANSLATE_NOOP("Market", "成人"), QT_TRANSLATE_NOOP("Market", "老年"),
-    QT_TRANSLATE_NOOP("Market", "全年龄")};
-
-} // namespace
 
 const QStringList &GameMarkets()
 {
     static const QStringList markets = [] {
         QStringList names;
-        for (const char *market : kMarkets)
+        for (const char *market : kMarketTexts)
             names.append(QString::fromUtf8(market));
         return names;
     }();
@@ -231,7 +364,7 @@ const QStringList &GameMarkets()
 QString MarketName(const QString &market)
 {
     const qsizetype known = GameMarkets().indexOf(market);
-    return known < 0 ? market : QCoreApplication::translate("Market", kMarkets[known]);
+    return known < 0 ? market : QCoreApplication::translate("Market", kMarketTexts[known]);
 }
 
 bool IsGameMarket(QStringView market)
@@ -339,6 +472,12 @@ void MoveGenre(TGameConfig &config, qsizetype from, qsizetype to)
     codes.move(from, to);
     config.GenresName = JoinQuotedCommaList(codes);
     config.GameGenres.move(from, to);
+}
+
+QString StandardIsFirstGameText()
+{
+    return QCoreApplication::translate(
+        "Refusal", "标准类型资料是第一代游戏的，不能填入第二代游戏（MadGamesTycoon 2）的类型表");
 }
 
 QList<TFilledField> StandardFill(const TGameConfig &config)

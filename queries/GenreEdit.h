@@ -38,16 +38,20 @@ const QString &FieldOf(const TGameGenresData &genre, TGenreField field);
 
 // Why a value or a code is refused.
 enum class TRefusalReason {
-    LineBreak,  // the value holds a line break or a NUL
-    NotACode,   // a sub-genre that is not a code of the table
-    OwnCode,    // the genre named as its own sub-genre
-    Repeated,   // a sub-genre named twice
-    ItemCount,  // a scheme without nine items
-    NotANumber, // a scheme item that is not a whole number
-    OutOfRange, // a scheme number outside its slider's range
-    BadCode,    // a new code with characters a code may not hold, or of a wrong length
-    CodeTaken,  // a new code already in the table
-    Reserved,   // a new code that names the section of the table as a whole
+    LineBreak,   // the value holds a line break or a NUL
+    NotACode,    // a sub-genre that is not a code of the table
+    OwnCode,     // the genre named as its own sub-genre
+    Repeated,    // a sub-genre named twice
+    ItemCount,   // a scheme without nine items
+    NotANumber,  // a scheme item that is not a whole number
+    OutOfRange,  // a scheme number outside its slider's range
+    BadCode,     // a new code with characters a code may not hold, or of a wrong length
+    CodeTaken,   // a new code already in the table
+    Reserved,    // a new code that names the section of the table as a whole
+    ItemsNeeded, // a design value without its number of items (in `min`)
+    PrioritySum, // priorities that do not add up to 100 (the sum in `item`)
+    NotAMonth,   // an unlock month that is not YYYY-MM
+    NotAGroup,   // a target group that is none of the game's five markets
     Count
 };
 
@@ -71,7 +75,8 @@ struct TCheckedValue {
 
 // Checks `value` for `field` of the genre at `genre` and brings it into the form
 // that is written: names trimmed of blanks; sub-genres as the table spells its
-// codes, joined by ","; schemes as nine plain numbers joined by ",". Full-width
+// codes, joined by ","; schemes as nine plain numbers joined by ","; in a table of
+// the second game, target groups as markets of the game joined by ",". Full-width
 // commas count as commas. `keptCodes` are sub-genres the table lacks that are
 // accepted all the same (those the value already held, which an editor keeps).
 TCheckedValue CheckValue(const TGameConfig &config, qsizetype genre, TGenreField field,
@@ -124,6 +129,34 @@ void RemoveCode(TGameConfig &config, QStringView code);
 // Moves the entry at `from` to position `to`, in the code list and the table.
 void MoveGenre(TGameConfig &config, qsizetype from, qsizetype to);
 
+// The second game's fields beside the descriptive ones: its recommended design
+// and the month a genre unlocks. Set as those are, with their own rules.
+enum class TDesignField { Focus, Align, Priorities, Unlock };
+inline constexpr std::array kDesignFields{TDesignField::Focus, TDesignField::Align,
+                                          TDesignField::Priorities, TDesignField::Unlock};
+
+// The items of a design field and the range of each: eight focus values and three
+// alignment values from 0 to 10, four priorities in percent; Unlock has none.
+struct TDesignItems {
+    int count = 0;
+    int min = 0;
+    int max = 0;
+};
+TDesignItems DesignItems(TDesignField field);
+
+QString DesignFieldKey(TDesignField field);
+std::optional<TDesignField> DesignFieldNamed(QStringView name);
+QString &DesignFieldOf(TGameGenresData &genre, TDesignField field);
+const QString &DesignFieldOf(const TGameGenresData &genre, TDesignField field);
+
+// Checks a value of a design field and brings it into the form that is written:
+// plain numbers joined by "," (full-width commas and blanks around items
+// accepted), priorities adding up to 100, an unlock month as YYYY-MM. An empty
+// value clears the field.
+TCheckedValue CheckDesignValue(TDesignField field, const QString &value);
+// Sets the field of the genre and of every entry of the same section.
+void SetDesignField(TGameConfig &config, qsizetype genre, TDesignField field, const QString &value);
+
 // A field that the starter table filled.
 struct TFilledField {
     QString code;
@@ -132,6 +165,10 @@ struct TFilledField {
 
     friend bool operator==(const TFilledField &, const TFilledField &) = default;
 };
+
+// Why the starter table fills nothing in a table of the second game: it is the
+// first game's (translation context "Refusal").
+QString StandardIsFirstGameText();
 
 // The empty fields that the starter table would fill, in table order and then in
 // field order; and filling them. A field that holds anything is never changed.

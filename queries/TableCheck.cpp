@@ -34,8 +34,10 @@ public:
     {
         const std::pair<QStringView, const QString *> tableLists[] = {
             {kGenresNameKey, &m_config.GenresName}, {kThemesNameKey, &m_config.ThemesName}};
+        // The second game's topic names are the game's own, full-width commas and all.
+        const bool namesOfTheGame = GameOf(m_config) == TGame::Second;
         for (const auto &[key, value] : tableLists) {
-            if (value->contains(kFullwidthComma))
+            if (value->contains(kFullwidthComma) && !(namesOfTheGame && key == u"ThemesName"))
                 Report({}, TProblemKind::FullwidthComma, key.toString());
         }
         QSet<QString> seen;
@@ -66,14 +68,25 @@ private:
             Report(code, TProblemKind::NoSection, code);
         if (genre.DisplayName.isEmpty())
             Report(code, TProblemKind::EmptyName, {});
-        if (!genre.Customer.isEmpty() && !IsGameMarket(genre.Customer))
-            Report(code, TProblemKind::UnknownMarket, genre.Customer);
-        CheckScheme(genre);
+        if (GameOf(m_config) == TGame::Second) {
+            // Target groups: every item one of the markets.
+            for (const QString &group : SplitCommaList(genre.Customer)) {
+                if (!IsGameMarket(group))
+                    Report(code, TProblemKind::UnknownMarket, group);
+            }
+            CheckDesign(genre);
+        } else {
+            if (!genre.Customer.isEmpty() && !IsGameMarket(genre.Customer))
+                Report(code, TProblemKind::UnknownMarket, genre.Customer);
+            CheckScheme(genre);
+        }
         for (const TGenreKey &key : GenreKeys()) {
             const bool list = key.field == &TGameGenresData::MinorGenres
                               || key.field == &TGameGenresData::Scheme
                               || key.field == &TGameGenresData::Themes;
-            if (list && (genre.*key.field).contains(kFullwidthComma))
+            const bool topicNames =
+                key.field == &TGameGenresData::Themes && GameOf(m_config) == TGame::Second;
+            if (list && !topicNames && (genre.*key.field).contains(kFullwidthComma))
                 Report(code, TProblemKind::FullwidthComma, key.key.toString());
         }
         for (const QString &minor : SplitCommaList(genre.MinorGenres)) {
@@ -91,6 +104,34 @@ private:
                     Report(code, TProblemKind::UnknownTopic, topic.toString());
             }
         }
+    }
+
+    // The second game's design as its panel shows it: each value a number in its
+    // range, in the right count; the priorities a whole of 100.
+    void CheckDesign(const TGameGenresData &genre)
+    {
+        const QString &code = genre.GenresName;
+        const std::pair<TDesignField, std::pair<TProblemKind, TProblemKind>> lists[] = {
+            {TDesignField::Focus, {TProblemKind::FocusItems, TProblemKind::FocusRange}},
+            {TDesignField::Align, {TProblemKind::AlignItems, TProblemKind::AlignRange}}};
+        for (const auto &[field, kinds] : lists) {
+            const TDesignItems expected = DesignItems(field);
+            const QStringList items = SplitCommaList(DesignFieldOf(genre, field));
+            if (items.size() != expected.count)
+                Report(code, kinds.first, QString::number(items.size()));
+            for (int k = 1; k <= items.size() && k <= expected.count; ++k) {
+                bool ok = false;
+                const int number = items[k - 1].toInt(&ok);
+                if (!ok || number < expected.min || number > expected.max)
+                    Report(code, kinds.second, items[k - 1], k);
+            }
+        }
+        if (CheckDesignValue(TDesignField::Priorities, genre.Priorities).refusal
+            || genre.Priorities.isEmpty())
+            Report(code, TProblemKind::PrioritiesSum, genre.Priorities);
+        // A month the table holds in another form than YYYY-MM counts too.
+        if (CheckDesignValue(TDesignField::Unlock, genre.Unlock).value != genre.Unlock)
+            Report(code, TProblemKind::UnlockDate, genre.Unlock);
     }
 
     // As the design panel reads a scheme: its first nine items, each a number
@@ -122,10 +163,11 @@ private:
 
 QString ProblemKindName(TProblemKind kind)
 {
-    static constexpr TTextsFor<TProblemKind> kNames =
-        TextsFor<TProblemKind>("duplicate-code", "no-section", "empty-name", "scheme-items",
-                               "scheme-number", "scheme-range", "fullwidth-comma", "unknown-minor",
-                               "self-minor", "unknown-topic", "unknown-market", "odd-code");
+    static constexpr TTextsFor<TProblemKind> kNames = TextsFor<TProblemKind>(
+        "duplicate-code", "no-section", "empty-name", "scheme-items", "scheme-number",
+        "scheme-range", "fullwidth-comma", "unknown-minor", "self-minor", "unknown-topic",
+        "unknown-market", "odd-code", "focus-items", "focus-range", "align-items", "align-range",
+        "priorities-sum", "unlock-date");
     return QString::fromLatin1(kNames[static_cast<std::size_t>(kind)]);
 }
 
@@ -152,7 +194,13 @@ QString ProblemDetail(const TTableProblem &problem)
         QT_TRANSLATE_NOOP("Problem",
                           "目标市场“%1”不是游戏中的五种之一（儿童、青少年、成人、老年、全年龄）"),
         QT_TRANSLATE_NOOP("Problem",
-                          "“%1”不是有效的类型代码，只能由 1 到 32 个英文字母、数字、“_”或“-”组成"));
+                          "“%1”不是有效的类型代码，只能由 1 到 32 个英文字母、数字、“_”或“-”组成"),
+        QT_TRANSLATE_NOOP("Problem", "设计重点有 %1 项，应为 8 项"),
+        QT_TRANSLATE_NOOP("Problem", "设计重点第 %2 项“%1”不是 0 到 10 的数字"),
+        QT_TRANSLATE_NOOP("Problem", "设计方向有 %1 项，应为 3 项"),
+        QT_TRANSLATE_NOOP("Problem", "设计方向第 %2 项“%1”不是 0 到 10 的数字"),
+        QT_TRANSLATE_NOOP("Problem", "开发重点“%1”不是四个合计为 100 的百分数"),
+        QT_TRANSLATE_NOOP("Problem", "解锁时间“%1”不是“年-月”形式的月份"));
     return FillIn(
         QCoreApplication::translate("Problem", kTexts[static_cast<std::size_t>(problem.kind)]),
         {problem.subject, QString::number(problem.position)});

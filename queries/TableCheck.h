@@ -23,6 +23,13 @@ enum class TProblemKind {
     UnknownTopic,   // a topic that the table-wide topic list lacks
     UnknownMarket,  // a target market that is none of the game's five (IsGameMarket)
     OddCode,        // a listed code that is not of the valid form (IsValidCode)
+    // Of a table of the second game, which has these instead of a scheme:
+    FocusItems,    // a focus without exactly eight items
+    FocusRange,    // a focus item that is no number from 0 to 10
+    AlignItems,    // an alignment without exactly three items
+    AlignRange,    // an alignment item that is no number from 0 to 10
+    PrioritiesSum, // priorities that are not four percents adding up to 100
+    UnlockDate,    // an unlock month that is not YYYY-MM
     Count
 };
 

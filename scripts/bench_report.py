@@ -77,6 +77,15 @@ def main():
             rows.append((f"{name}: x100 / game", t[f"{name}/x100"] / t[f"{name}/game"], 150))
     rows.append(("import x100 / read and decode the same files",
                  t["import/x100"] / t["baseline_read/x100"], 3))
+    # The second game's import reads three files and builds the whole table. At
+    # the game's scale, finding the files (a few stat calls) weighs against a
+    # read of 30 kB: for information, as the first game's import there.
+    rows.append(("second game's import x100 / read and decode the same files",
+                 t["import2/x100"] / t["baseline_read2/x100"], 3))
+    rows.append(("second game's import game / read and decode the same files",
+                 t["import2/game"] / t["baseline_read2/game"], None))
+    rows.append(("second game's pairings unlocked by a year x100, milliseconds",
+                 t["combos_year2/x100"] / 1000, None))
     rows.append(("save x100, unchanged table / write the same bytes",
                  t["save/x100"] / t["baseline_write/x100"], 3))
     for scale in ("x100", "modded"):

@@ -135,10 +135,20 @@ inline QString MakeGameFolder(const QString &folder, const QByteArray &fitLines,
     return exe;
 }
 
-// The folder of the game's texts, which holds the fit file and a folder per language.
-inline QString GameTextFolder(const QString &exe)
+// A second game's installation in `folder`: its executable, DATA/Genres.txt and a
+// topics file per language folder, with the given bytes. Returns the executable's path.
+inline QString MakeGame2Folder(const QString &folder, const QByteArray &genres,
+                               const QList<std::pair<QString, QByteArray>> &topics)
 {
-    return QFileInfo(GameTopicFiles(exe).fit).path();
+    const QString exe = QDir(folder).filePath(QStringLiteral("Mad Games Tycoon 2.exe"));
+    WriteFileAt(exe, "MZ");
+    const QString text =
+        QDir(folder).filePath(QStringLiteral("Mad Games Tycoon 2_Data/Extern/Text"));
+    WriteFileAt(text + QStringLiteral("/DATA/Genres.txt"), genres);
+    for (const auto &[lang, bytes] : topics)
+        WriteFileAt(text + u'/' + lang + QStringLiteral("/Themes_") + lang + QStringLiteral(".txt"),
+                    bytes);
+    return exe;
 }
 
 // A genre as a test writes it: code, display name, sub-genres, topics.

@@ -510,9 +510,9 @@ TEST_F(CliTest, HelpVersionAndWhereTheSettingsFileIsNamed)
     const QByteArray usage = RunCli({u"--help"_s}, Ini()).out;
     for (const char *command :
          {"genres", "common MAIN SUB", "find TOPIC", "match MAIN TOPIC", "scheme CODE",
-          "import [--names LANG] [--dry-run] [GAME]", "languages [GAME]", "locate", "save",
-          "matrix", "set CODE FIELD VALUE", "add CODE", "remove CODE", "standard", "check",
-          "combos [--topic NAME] [--min N] [--csv]"})
+          "import [--names LANG] [--dry-run] [--replace] [GAME]", "languages [GAME]", "locate",
+          "save", "matrix", "set CODE FIELD VALUE", "add CODE", "remove CODE", "standard", "check",
+          "combos [--topic NAME] [--min N] [--year N] [--csv]", "topics"})
         EXPECT_TRUE(usage.contains(QByteArray("\n  ") + command)) << command;
     EXPECT_TRUE(RunCli({}, Ini()).err.endsWith(usage));
 }
@@ -848,5 +848,157 @@ TEST(Programs, TheWindowAndTheCommandLineOfABuildShareOneFolder)
     EXPECT_EQ(window.dir().dirName(), u"bin"_s);
 }
 #endif
+
+} // namespace
+
+namespace {
+
+// A table of the second game, its last genre with every kind of problem.
+const QByteArray kGame2 = "[Config]\n"
+                          "Game=2\n"
+                          "GenresName=0,5,7\n"
+                          "ThemesName=Ninja,\"Sea, Salt\",Plain\n"
+                          "ThemesRating=3,1,0\n"
+                          "[0]\n"
+                          "DisplayName=滑雪\n"
+                          "MinorGenres=5,7\n"
+                          "Customer=儿童,全年龄\n"
+                          "Themes=Ninja,\"Sea, Salt\"\n"
+                          "Focus=1,2,3,4,5,6,7,8\n"
+                          "Align=2,3,4\n"
+                          "Priorities=40,30,20,10\n"
+                          "Unlock=1976-01\n"
+                          "[5]\n"
+                          "DisplayName=动作\n"
+                          "Customer=青少年,成人\n"
+                          "MinorGenres=0\n"
+                          "Themes=Ninja,\"Sea, Salt\"\n"
+                          "Focus=3,2,7,6,4,4,10,4\n"
+                          "Align=5,7,9\n"
+                          "Priorities=10,40,30,20\n"
+                          "Unlock=1979-08\n"
+                          "[7]\n"
+                          "DisplayName=坏\n"
+                          "Customer=成人,火星人\n"
+                          "Themes=Ninja\n"
+                          "Focus=1,2,3\n"
+                          "Align=5,11,x\n"
+                          "Priorities=50,50,10,0\n"
+                          "Unlock=1980-13\n";
+
+class CliGame2Test : public CliTest {
+protected:
+    void SetUp() override { WriteBytes(Ini(), kGame2); }
+};
+
+TEST_F(CliGame2Test, AnswersForTheSecondGame)
+{
+    const struct {
+        const char *name;
+        QStringList args;
+        int exitCode;
+        QByteArray out;
+    } cases[] = {
+        {"scheme",
+         {u"scheme"_s, u"5"_s},
+         0,
+         "focus\t3\t2\t7\t6\t4\t4\t10\t4\nalign\t5\t7\t9\npriorities\t10\t40\t30\t20\n"
+         "market\t青少年,成人\nunlock\t1979-08\n"},
+        {"a scheme out of range is printed as held and fails",
+         {u"scheme"_s, u"坏"_s},
+         1,
+         "focus\t1\t2\t3\nalign\t5\t11\tx\npriorities\t50\t50\t10\t0\nmarket\t成人,火星人\n"
+         "unlock\t1980-13\n"},
+        {"topics", {u"topics"_s}, 0, "Ninja\t3\t0,5,7\nSea, Salt\t1\t0,5\nPlain\t0\t\n"},
+        {"pairings of genres unlocked by a year",
+         {u"combos"_s, u"--year"_s, u"1980"_s},
+         0,
+         "0\t5\t2\tNinja,\"Sea, Salt\"\n5\t0\t2\tNinja,\"Sea, Salt\"\n0\t7\t1\tNinja\n"},
+        {"none unlocked yet", {u"combos"_s, u"--year"_s, u"1978"_s}, 0, ""},
+        {"the starter table is the first game's", {u"standard"_s}, 1, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const TCliResult r = Run(c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode);
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.err.isEmpty(), c.exitCode == 0) << r.err.toStdString();
+    }
+    EXPECT_EQ(ReadBytes(Ini()), kGame2);
+}
+
+TEST_F(CliGame2Test, CheckKnowsTheSecondGamesFields)
+{
+    // A full-width comma in a topic's name is the game's: no problem of the table.
+    WriteBytes(Ini(), QByteArray(kGame2).replace("Plain", "平，原"));
+    const TCliResult r = Run({u"check"_s});
+    EXPECT_EQ(r.exitCode, 1);
+    QStringList found;
+    for (const QByteArray &line : r.out.split('\n')) {
+        if (!line.isEmpty())
+            found.append(QString::fromUtf8(line).section(u'\t', 0, 1));
+    }
+    EXPECT_EQ(found,
+              (QStringList{u"7\tunknown-market"_s, u"7\tfocus-items"_s, u"7\talign-range"_s,
+                           u"7\talign-range"_s, u"7\tpriorities-sum"_s, u"7\tunlock-date"_s}));
+}
+
+TEST_F(CliGame2Test, SetValidatesTheSecondGamesFields)
+{
+    const struct {
+        const char *name;
+        QString field, value;
+        QByteArray written; // the line the file then holds; empty: refused
+    } cases[] = {
+        {"focus with a full-width comma", u"focus"_s, u"1，2, 3,4,5,6,7,9"_s,
+         "Focus=1,2,3,4,5,6,7,9\n"},
+        {"focus of seven items", u"Focus"_s, u"1,2,3,4,5,6,7"_s, {}},
+        {"alignment out of range", u"Align"_s, u"1,2,11"_s, {}},
+        {"alignment", u"Align"_s, u"0,10,5"_s, "Align=0,10,5\n"},
+        {"priorities not adding up to 100", u"Priorities"_s, u"50,50,0,1"_s, {}},
+        {"priorities", u"Priorities"_s, u"25,25,25,25"_s, "Priorities=25,25,25,25\n"},
+        {"a month of one digit", u"Unlock"_s, u"1977-3"_s, "Unlock=1977-03\n"},
+        {"no month", u"Unlock"_s, u"1977-13"_s, {}},
+        {"target groups", u"Customer"_s, u"老年，青少年"_s, "Customer=老年,青少年\n"},
+        {"a target group that is none of the five", u"Customer"_s, u"儿童,外星人"_s, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray before = ReadBytes(Ini());
+        const TCliResult r = Run({u"set"_s, u"0"_s, c.field, c.value});
+        if (c.written.isEmpty()) {
+            EXPECT_EQ(r.exitCode, 1);
+            EXPECT_EQ(ReadBytes(Ini()), before);
+        } else {
+            EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+            EXPECT_TRUE(ReadBytes(Ini()).contains(c.written));
+        }
+    }
+}
+
+TEST_F(CliGame2Test, ImportsTheSecondGameAndAsksBeforeReplacingTheOther)
+{
+    const QString game2 =
+        MakeGame2Folder(m_dir.filePath(u"game2"_s), "[ID]3\n[NAME CH]三\n\n[NAME EN]Lost\n",
+                        {{u"EN"_s, "Three <3><M2><8>\n"}, {u"CH"_s, "叁\n"}});
+    TCliResult r = Run({u"import"_s, m_dir.filePath(u"game2"_s)});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QByteArray("导入游戏设置完成！！！\ntopics\t1\nadded\t叁\nremoved\tNinja\n"
+                                "removed\tSea, Salt\nremoved\tPlain\nunknown\t8\t1\n"
+                                "genre\tadded\t3\ngenre\tremoved\t0\ngenre\tremoved\t5\n"
+                                "genre\tremoved\t7\nskipped\t4\tno-id\n"));
+    EXPECT_EQ(Run({u"topics"_s}).out, QByteArray("叁\t2\t3\n"));
+    EXPECT_EQ(Run({u"languages"_s, game2}).out, QByteArray("CH\nEN\n"));
+
+    const QString game1 = MakeGameFolder(m_dir.filePath(u"game1"_s), "<SKI>\n", "Ninja\n");
+    const QByteArray before = ReadBytes(Ini());
+    r = Run({u"import"_s, game1});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains("--replace"));
+    EXPECT_EQ(ReadBytes(Ini()), before);
+    r = Run({u"import"_s, game1, u"--replace"_s});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(Run({u"topics"_s}).out, QByteArray("Ninja\t\tSKI\n"));
+}
 
 } // namespace

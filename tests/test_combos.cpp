@@ -131,3 +131,43 @@ TEST(Combos, TopicsAndCsvFieldsAreQuotedToReadBack)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Combos, TheYearKeepsThePairingsWhoseGenresAreBothUnlocked)
+{
+    const struct {
+        const char *name;
+        QString unlock;
+        int year;
+        bool unlocked;
+    } cases[] = {
+        {"unlocked before the year", u"1976-01"_s, 1980, true},
+        {"unlocked in the year", u"1980-12"_s, 1980, true},
+        {"unlocked after it", u"1981-01"_s, 1980, false},
+        {"no unlock month", {}, 1900, true},
+        {"a month that is no date counts as unlocked", u"soon"_s, 1900, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TGameGenresData genre;
+        genre.Unlock = c.unlock;
+        EXPECT_EQ(UnlockedBy(genre, c.year), c.unlocked);
+    }
+
+    Table table = kTable;
+    table.config.GameGenres[1].Unlock = u"1980-05"_s; // ARC
+    table.config.GameGenres[4].Unlock = u"1990-12"_s; // SIM
+    const TCombos combos(table.config, table.list);
+    TComboFilter filter;
+    filter.year = 1979;
+    QList<TComboRow> expected;
+    for (const TComboRow &row : combos.Rows()) {
+        if (row.main != 1 && row.main != 4 && row.sub != 1 && row.sub != 4)
+            expected.append(row);
+    }
+    ASSERT_LT(expected.size(), combos.Rows().size());
+    EXPECT_EQ(Pairs(FilterCombos(combos.Rows(), filter, table.config)), Pairs(expected));
+}
+
+} // namespace

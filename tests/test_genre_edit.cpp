@@ -1,4 +1,5 @@
 #include "CommaList.h"
+#include "Game2Design.h"
 #include "GenreEdit.h"
 #include "StandardGenres.h"
 #include "TestSupport.h"
@@ -349,6 +350,26 @@ TEST(GenreEdit, EveryStarterValuePassesTheRulesOfAFullTable)
             EXPECT_EQ(checked.value, value.toString());
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(Game2Design, ValuesAsThePanelShowsThem)
+{
+    TGameGenresData genre;
+    genre.Focus = u"3,2,7,6,4,4,10,4"_s;
+    genre.Align = u"5, 12,x"_s;
+    genre.Priorities = u"10,40"_s;
+    genre.Customer = u"青少年,成人"_s;
+    genre.Unlock = u"1979-08"_s;
+    const TGame2Design design = ReadGame2Design(genre);
+    EXPECT_EQ(design.focus, (std::array<int, 8>{3, 2, 7, 6, 4, 4, 10, 4}));
+    EXPECT_EQ(design.align, (std::array<int, 3>{5, 10, 0}));          // clamped; no number is 0
+    EXPECT_EQ(design.priorities, (std::array<int, 4>{10, 40, 0, 0})); // missing items are 0
+    EXPECT_EQ(design.groups, (QStringList{u"青少年"_s, u"成人"_s}));
+    EXPECT_EQ(design.unlock, u"1979-08"_s);
 }
 
 } // namespace

@@ -120,6 +120,14 @@
         <source>导入游戏设置完成！！！</source>
         <translation>The game&apos;s settings have been imported!</translation>
     </message>
+    <message>
+        <source>加载类型设置文件错误，&quot;%1&quot;文件不存在！</source>
+        <translation>Error loading the genres file: the file &quot;%1&quot; does not exist!</translation>
+    </message>
+    <message>
+        <source>类型表中是另一个游戏的资料，导入这个游戏会替换整个类型表。</source>
+        <translation>The genre table holds the other game&apos;s data; importing this game replaces the whole table.</translation>
+    </message>
 </context>
 <context>
     <name>ImportWording</name>
@@ -239,6 +247,30 @@
         <source>“%1”不是有效的类型代码，只能由 1 到 32 个英文字母、数字、“_”或“-”组成</source>
         <translation>&quot;%1&quot; is not a valid code (1 to 32 ASCII letters, digits, &quot;_&quot; or &quot;-&quot;)</translation>
     </message>
+    <message>
+        <source>设计重点有 %1 项，应为 8 项</source>
+        <translation>the design focus has %1 values instead of 8</translation>
+    </message>
+    <message>
+        <source>设计重点第 %2 项“%1”不是 0 到 10 的数字</source>
+        <translation>design focus value %2 &quot;%1&quot; is not a number from 0 to 10</translation>
+    </message>
+    <message>
+        <source>设计方向有 %1 项，应为 3 项</source>
+        <translation>the design direction has %1 values instead of 3</translation>
+    </message>
+    <message>
+        <source>设计方向第 %2 项“%1”不是 0 到 10 的数字</source>
+        <translation>design direction value %2 &quot;%1&quot; is not a number from 0 to 10</translation>
+    </message>
+    <message>
+        <source>开发重点“%1”不是四个合计为 100 的百分数</source>
+        <translation>the priorities &quot;%1&quot; are not four percentages adding up to 100</translation>
+    </message>
+    <message>
+        <source>解锁时间“%1”不是“年-月”形式的月份</source>
+        <translation>the unlock month &quot;%1&quot; is not a month written as year-month</translation>
+    </message>
 </context>
 <context>
     <name>Refusal</name>
@@ -281,6 +313,26 @@
     <message>
         <source>%1：“%2”是配置文件中类型表本身的节名 [Config]</source>
         <translation>%1: &quot;%2&quot; names the settings file&apos;s own section [Config]</translation>
+    </message>
+    <message>
+        <source>%1：需要 %4 个数字，而不是 %2 个</source>
+        <translation>%1: %4 numbers are needed, not %2</translation>
+    </message>
+    <message>
+        <source>%1：各项之和应为 100，而不是 %2</source>
+        <translation>%1: the values must add up to 100, not %2</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不是“年-月”形式的月份，例如 1979-08</source>
+        <translation>%1: &quot;%2&quot; is not a month written as year-month, such as 1979-08</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不是游戏中的五种目标群体之一（儿童、青少年、成人、老年、全年龄）</source>
+        <translation>%1: &quot;%2&quot; is none of the game&apos;s five target groups: 儿童, 青少年, 成人, 老年, 全年龄</translation>
+    </message>
+    <message>
+        <source>标准类型资料是第一代游戏的，不能填入第二代游戏（MadGamesTycoon 2）的类型表</source>
+        <translation>The starter table is the first game&apos;s; it cannot fill a table of the second game (MadGamesTycoon 2)</translation>
     </message>
 </context>
 <context>
@@ -369,6 +421,114 @@ and File → Choose Game.</translation>
     <message>
         <source>完成</source>
         <translation>Finish</translation>
+    </message>
+</context>
+<context>
+    <name>TGame2DesignPanel</name>
+    <message>
+        <source>游戏时长</source>
+        <translation>Game length</translation>
+    </message>
+    <message>
+        <source>游戏深度</source>
+        <translation>Game depth</translation>
+    </message>
+    <message>
+        <source>萌新上手度</source>
+        <translation>Beginner friendliness</translation>
+    </message>
+    <message>
+        <source>创意</source>
+        <translation>Innovation</translation>
+    </message>
+    <message>
+        <source>剧情</source>
+        <translation>Story</translation>
+    </message>
+    <message>
+        <source>角色设计</source>
+        <translation>Character design</translation>
+    </message>
+    <message>
+        <source>关卡设计</source>
+        <translation>Level design</translation>
+    </message>
+    <message>
+        <source>任务设计</source>
+        <translation>Mission design</translation>
+    </message>
+    <message>
+        <source>休闲玩家</source>
+        <translation>Casual players</translation>
+    </message>
+    <message>
+        <source>核心玩家</source>
+        <translation>Core players</translation>
+    </message>
+    <message>
+        <source>和平向</source>
+        <translation>Peaceful</translation>
+    </message>
+    <message>
+        <source>成人内容</source>
+        <translation>Adult content</translation>
+    </message>
+    <message>
+        <source>简单</source>
+        <translation>Easy</translation>
+    </message>
+    <message>
+        <source>困难</source>
+        <translation>Hard</translation>
+    </message>
+    <message>
+        <source>游戏性</source>
+        <translation>Gameplay</translation>
+    </message>
+    <message>
+        <source>画面</source>
+        <translation>Graphics</translation>
+    </message>
+    <message>
+        <source>音效</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>操控</source>
+        <translation>Control</translation>
+    </message>
+    <message>
+        <source>游戏设置</source>
+        <translation>Game design</translation>
+    </message>
+    <message>
+        <source>目标群体</source>
+        <translation>Target groups</translation>
+    </message>
+    <message>
+        <source>解锁时间</source>
+        <translation>Unlocks</translation>
+    </message>
+    <message>
+        <source>设计重点</source>
+        <translation>Design focus</translation>
+    </message>
+    <message>
+        <source>设计方向</source>
+        <translation>Design direction</translation>
+    </message>
+    <message>
+        <source>%1 ↔ %2</source>
+        <extracomment>An alignment slider, named by its two poles.</extracomment>
+        <translation>%1 ↔ %2</translation>
+    </message>
+    <message>
+        <source>开发重点</source>
+        <translation>Priorities</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
     </message>
 </context>
 <context>

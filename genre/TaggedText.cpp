@@ -1,0 +1,51 @@
+#include "TaggedText.h"
+
+#include "TextFile.h"
+#include "TextHelpers.h"
+
+std::optional<TTagLine> ReadTagLine(QStringView line)
+{
+    line = TrimBlanks(line);
+    if (!line.startsWith(u'['))
+        return std::nullopt;
+    const qsizetype close = line.indexOf(u']');
+    if (close < 0)
+        return std::nullopt;
+    return TTagLine{TrimBlanks(line.sliced(1, close - 1)), TrimBlanks(line.sliced(close + 1))};
+}
+
+bool IsTag(QStringView tag, QStringView name)
+{
+    // Told apart by their length first: most tags of a block are none of those
+    // asked for, and a compare that folds letters costs far more.
+    return tag.size() == name.size() && tag.compare(name, Qt::CaseInsensitive) == 0;
+}
+
+QList<TTagBlock> ReadTagBlocks(QStringView text)
+{
+    QList<TTagBlock> blocks;
+    bool open = false; // whether the last block still takes lines
+    const QList<QStringView> lines = SplitLineViews(text);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QStringView line = TrimBlanks(lines[i]);
+        if (line.isEmpty()) {
+            open = false;
+            continue;
+        }
+        const std::optional<TTagLine> tag = ReadTagLine(line);
+        if (!tag)
+            continue; // a value's stray continuation, or a note: no tag of ours
+        if (IsTag(tag->tag, u"EOF") && tag->value.isEmpty())
+            break;
+        const bool isId = IsTag(tag->tag, u"ID");
+        if (!open || (isId && blocks.last().id)) {
+            blocks.append({i + 1, {}, std::nullopt});
+            open = true;
+        }
+        TTagBlock &block = blocks.last();
+        if (isId && !block.id)
+            block.id = tag->value;
+        block.tags.append(*tag);
+    }
+    return blocks;
+}

@@ -1,0 +1,187 @@
+#include "Game2DesignPanel.h"
+
+#include "DesignSlider.h"
+#include "Game2Design.h"
+#include "GenreEdit.h"
+#include "Translated.h"
+
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The game's own captions (设计重点, 设计方向, 开发重点), in its order.
+constexpr const char *kFocusCaptions[] = {QT_TRANSLATE_NOOP("TGame2DesignPanel", "游戏时长"),
+                                          QT_TRANSLATE_NOOP("TGame2DesignPanel", "游戏深度"),
+                                          QT_TRANSLATE_NOOP("TGame2DesignPanel", "萌新上手度"),
+                                          QT_TRANSLATE_NOOP("TGame2DesignPanel", "创意"),
+                                          QT_TRANSLATE_NOOP("TGame2DesignPanel", "剧情"),
+                                          QT_TRANSLATE_NOOP("TGame2DesignPanel", "角色设计"),
+                                          QT_TRANSLATE_NOOP("TGame2DesignPanel", "关卡设计"),
+                                          QT_TRANSLATE_NOOP("TGame2DesignPanel", "任务设计")};
+// Each alignment runs from its left pole at 0 to its right pole at 10.
+constexpr const char *kAlignPoles[][2] = {{QT_TRANSLATE_NOOP("TGame2DesignPanel", "休闲玩家"),
+                                           QT_TRANSLATE_NOOP("TGame2DesignPanel", "核心玩家")},
+                                          {QT_TRANSLATE_NOOP("TGame2DesignPanel", "和平向"),
+                                           QT_TRANSLATE_NOOP("TGame2DesignPanel", "成人内容")},
+                                          {QT_TRANSLATE_NOOP("TGame2DesignPanel", "简单"),
+                                           QT_TRANSLATE_NOOP("TGame2DesignPanel", "困难")}};
+constexpr const char *kPriorityCaptions[] = {QT_TRANSLATE_NOOP("TGame2DesignPanel", "游戏性"),
+                                             QT_TRANSLATE_NOOP("TGame2DesignPanel", "画面"),
+                                             QT_TRANSLATE_NOOP("TGame2DesignPanel", "音效"),
+                                             QT_TRANSLATE_NOOP("TGame2DesignPanel", "操控")};
+
+QString Caption(const char *text)
+{
+    return QCoreApplication::translate("TGame2DesignPanel", text);
+}
+
+template <typename W>
+W *Named(W *widget, const QString &name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+
+} // namespace
+
+TGame2DesignPanel::TGame2DesignPanel(QWidget *parent)
+    : QGroupBox(parent)
+{
+    setObjectName(u"grpDesign2"_s);
+    auto *layout = new QVBoxLayout(this);
+    auto *form = new QFormLayout;
+    auto *groupsCaption = new QLabel(this);
+    auto *unlockCaption = new QLabel(this);
+    m_groups = Named(new QLabel(this), u"lblGroups"_s);
+    m_unlock = Named(new QLabel(this), u"lblUnlock"_s);
+    form->addRow(groupsCaption, m_groups);
+    form->addRow(unlockCaption, m_unlock);
+    layout->addLayout(form);
+    BuildFocus();
+    BuildAlign();
+    BuildPriorities();
+    layout->addStretch(1);
+    Translated(this, [this, groupsCaption, unlockCaption] {
+        setTitle(tr("游戏设置"));
+        groupsCaption->setText(tr("目标群体"));
+        unlockCaption->setText(tr("解锁时间"));
+        m_groups->setAccessibleName(tr("目标群体"));
+        m_unlock->setAccessibleName(tr("解锁时间"));
+        ShowTexts();
+    });
+}
+
+void TGame2DesignPanel::BuildFocus()
+{
+    auto *box = Named(new QGroupBox(this), u"grpFocus"_s);
+    auto *grid = new QGridLayout(box);
+    grid->setColumnStretch(1, 1);
+    std::array<QLabel *, kFocus> captions{};
+    for (int k = 0; k < kFocus; ++k) {
+        const auto at = static_cast<std::size_t>(k);
+        captions[at] = new QLabel(box);
+        m_focus[at] = Named(new TDesignSlider(0, 10, 1, box), u"sldFocus%1"_s.arg(k));
+        m_focusValues[at] = Named(new QLabel(u"0"_s, box), u"lblFocus%1"_s.arg(k));
+        grid->addWidget(captions[at], k, 0);
+        grid->addWidget(m_focus[at], k, 1);
+        grid->addWidget(m_focusValues[at], k, 2);
+    }
+    layout()->addWidget(box);
+    Translated(box, [this, box, captions] {
+        box->setTitle(tr("设计重点"));
+        for (std::size_t k = 0; k < captions.size(); ++k) {
+            captions[k]->setText(Caption(kFocusCaptions[k]));
+            m_focus[k]->setAccessibleName(Caption(kFocusCaptions[k]));
+        }
+    });
+}
+
+void TGame2DesignPanel::BuildAlign()
+{
+    auto *box = Named(new QGroupBox(this), u"grpAlign"_s);
+    auto *grid = new QGridLayout(box);
+    grid->setColumnStretch(1, 1);
+    std::array<std::array<QLabel *, 2>, kAlign> poles{};
+    for (int k = 0; k < kAlign; ++k) {
+        const auto at = static_cast<std::size_t>(k);
+        poles[at] = {new QLabel(box), new QLabel(box)};
+        m_align[at] = Named(new TDesignSlider(0, 10, 5, box), u"sldAlign%1"_s.arg(k));
+        m_alignValues[at] = Named(new QLabel(u"0"_s, box), u"lblAlign%1"_s.arg(k));
+        grid->addWidget(poles[at][0], k, 0, Qt::AlignRight);
+        grid->addWidget(m_align[at], k, 1);
+        grid->addWidget(poles[at][1], k, 2);
+        grid->addWidget(m_alignValues[at], k, 3);
+    }
+    layout()->addWidget(box);
+    Translated(box, [this, box, poles] {
+        box->setTitle(tr("设计方向"));
+        for (std::size_t k = 0; k < poles.size(); ++k) {
+            const QString left = Caption(kAlignPoles[k][0]);
+            const QString right = Caption(kAlignPoles[k][1]);
+            poles[k][0]->setText(left);
+            poles[k][1]->setText(right);
+            //: An alignment slider, named by its two poles.
+            m_align[k]->setAccessibleName(tr("%1 ↔ %2").arg(left, right));
+        }
+    });
+}
+
+void TGame2DesignPanel::BuildPriorities()
+{
+    auto *box = Named(new QGroupBox(this), u"grpPriorities"_s);
+    auto *form = new QFormLayout(box);
+    std::array<QLabel *, kPriorities> captions{};
+    for (int k = 0; k < kPriorities; ++k) {
+        const auto at = static_cast<std::size_t>(k);
+        captions[at] = new QLabel(box);
+        m_priorities[at] = Named(new QLabel(box), u"lblPriority%1"_s.arg(k));
+        form->addRow(captions[at], m_priorities[at]);
+    }
+    layout()->addWidget(box);
+    Translated(box, [this, box, captions] {
+        box->setTitle(tr("开发重点"));
+        for (std::size_t k = 0; k < captions.size(); ++k) {
+            captions[k]->setText(Caption(kPriorityCaptions[k]));
+            m_priorities[k]->setAccessibleName(Caption(kPriorityCaptions[k]));
+        }
+    });
+}
+
+void TGame2DesignPanel::ShowGenre(const TGameGenresData &genre)
+{
+    const TGame2Design design = ReadGame2Design(genre);
+    for (std::size_t k = 0; k < design.focus.size(); ++k) {
+        m_focus[k]->setValue(design.focus[k]);
+        m_focusValues[k]->setText(QString::number(design.focus[k]));
+    }
+    for (std::size_t k = 0; k < design.align.size(); ++k) {
+        m_align[k]->setValue(design.align[k]);
+        m_alignValues[k]->setText(QString::number(design.align[k]));
+    }
+    for (std::size_t k = 0; k < design.priorities.size(); ++k)
+        m_priorities[k]->setText(u"%1%"_s.arg(design.priorities[k]));
+    m_groupsShown = design.groups;
+    m_unlock->setText(design.unlock);
+    ShowTexts();
+}
+
+void TGame2DesignPanel::Clear()
+{
+    ShowGenre({});
+    for (QLabel *priority : m_priorities)
+        priority->clear();
+}
+
+void TGame2DesignPanel::ShowTexts()
+{
+    QStringList groups;
+    for (const QString &group : std::as_const(m_groupsShown))
+        groups.append(MarketName(group));
+    m_groups->setText(groups.join(tr("、")));
+}
