@@ -81,10 +81,11 @@ QList<TSaveConflict> TTableSession::Save(TGameConfig table)
     return conflicts;
 }
 
-TImportResult TTableSession::Import(const QString &gameExe, const QString &namesLanguage)
+TImportResult TTableSession::Import(const QString &gameExe, const QString &namesLanguage,
+                                    TOtherGame otherGame)
 {
     TGameConfig table = m_table;
-    TImportResult result = ImportFromGame(gameExe, m_file, table, namesLanguage);
+    TImportResult result = ImportFromGame(gameExe, m_file, table, namesLanguage, otherGame);
     if (result.outcome == TImportOutcome::Imported)
         Take(std::move(table), TTableChange::Imported, result.conflicts);
     return result;

@@ -39,3 +39,14 @@ QList<TTopicRow> TopicRows(const TGameConfig &config)
     }
     return rows;
 }
+
+QString TopicWithRating(const TGameConfig &config, const QString &topic)
+{
+    if (config.ThemesRating.isEmpty())
+        return topic;
+    const qsizetype at = IndexOfItem(SplitCommaList(config.ThemesName), topic);
+    const QString rating = SplitCommaList(config.ThemesRating).value(at);
+    if (at < 0 || rating.isEmpty() || rating == u"0")
+        return topic;
+    return topic + u" (M"_s + rating + u')';
+}

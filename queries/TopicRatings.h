@@ -19,3 +19,7 @@ struct TTopicRow {
 // genre's list; a topic is found in a list as the lists compare, letter case
 // ignored.
 QList<TTopicRow> TopicRows(const TGameConfig &config);
+
+// The topic as the window names it with its age rating, "武术 (M3)", where the
+// table gives it one; else as it is.
+QString TopicWithRating(const TGameConfig &config, const QString &topic);

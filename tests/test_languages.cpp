@@ -51,6 +51,8 @@ QStringList TextsOf(QWidget *window)
             AddMenu(action->menu(), texts);
     }
     for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(window)) // the other game's design panel, say
+            continue;
         if (const auto *label = qobject_cast<QLabel *>(widget); label && !label->text().isEmpty())
             texts.append(u"label "_s + label->text());
         else if (const auto *box = qobject_cast<QGroupBox *>(widget))

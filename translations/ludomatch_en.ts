@@ -105,6 +105,10 @@
         <source>另一个 Ludomatch 窗口或命令正在保存“%1”：请稍候再试</source>
         <translation>Another Ludomatch window or command is saving &quot;%1&quot;: try again in a moment</translation>
     </message>
+    <message>
+        <source>请选择游戏安装文件夹中的 Mad Games Tycoon 2.exe；若选择无误，可在 Steam 中验证游戏文件的完整性</source>
+        <translation>Choose Mad Games Tycoon 2.exe in the game&apos;s installation folder; if that is the one you chose, verify the integrity of the game files in Steam</translation>
+    </message>
 </context>
 <context>
     <name>GameImport</name>
@@ -158,6 +162,26 @@
     <message>
         <source>类型表中没有的代码：%1（%2 行）</source>
         <translation>Code not in the genre table: %1 (lines: %2)</translation>
+    </message>
+    <message>
+        <source>新增类型：%1</source>
+        <translation>Genre added: %1</translation>
+    </message>
+    <message>
+        <source>移除类型：%1</source>
+        <translation>Genre removed: %1</translation>
+    </message>
+    <message>
+        <source>有变化的字段：%1 %2</source>
+        <translation>Field changed: %1 %2</translation>
+    </message>
+    <message>
+        <source>第 %1 行的类型没有 [ID]，已跳过</source>
+        <translation>The genre at line %1 has no [ID] and was skipped</translation>
+    </message>
+    <message>
+        <source>第 %1 行的类型 [ID]%2 重复，已跳过</source>
+        <translation>The genre at line %1 repeats [ID]%2 and was skipped</translation>
     </message>
 </context>
 <context>
@@ -771,6 +795,18 @@ and File → Choose Game.</translation>
         <source>组合总览.csv</source>
         <translation>combinations.csv</translation>
     </message>
+    <message>
+        <source>任何年份</source>
+        <translation>Any year</translation>
+    </message>
+    <message>
+        <source>到 </source>
+        <translation>Unlocked in </translation>
+    </message>
+    <message>
+        <source> 年已解锁</source>
+        <translation> or before</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGenres</name>
@@ -996,6 +1032,18 @@ Fill in and save?</translation>
     <message>
         <source>请先用“指定游戏”导入</source>
         <translation>Import with &quot;Choose Game&quot; first</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>类型表中是另一个游戏的资料。从这个游戏导入会替换整个类型表（配置文件中不属于类型表的内容保留）。
+
+要替换吗？</source>
+        <translation>The genre table holds the other game&apos;s data. Importing from this game replaces the whole table (what the settings file holds besides the table stays).
+
+Replace it?</translation>
     </message>
 </context>
 </TS>

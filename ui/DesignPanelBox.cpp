@@ -3,6 +3,7 @@
 #include "Controls.h"
 #include "DesignCaptions.h"
 #include "DesignSlider.h"
+#include "Game2DesignPanel.h"
 #include "GenreEdit.h"
 #include "Translated.h"
 
@@ -41,16 +42,29 @@ TDesignPanelBox::TDesignPanelBox(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
 
     m_genre = ::GenreSelector(u"cbb1"_s, this);
-    m_market = Named(new QLineEdit(this), u"edt5"_s);
-    ShowOnly(m_market);
-    auto *form = new QFormLayout;
+    auto *genreRow = new QFormLayout;
     auto *genreCaption = new QLabel(this);
-    auto *marketCaption = new QLabel(this);
-    form->addRow(genreCaption, m_genre);
-    form->addRow(marketCaption, m_market);
-    layout->addLayout(form);
+    genreRow->addRow(genreCaption, m_genre);
+    layout->addLayout(genreRow);
+
+    // The first game's design and the second's: one of them shows, as the table's game is.
+    m_firstGame = new QWidget(this);
+    auto *firstGame = new QVBoxLayout(m_firstGame);
+    firstGame->setContentsMargins(0, 0, 0, 0);
+    m_market = Named(new QLineEdit(m_firstGame), u"edt5"_s);
+    ShowOnly(m_market);
+    auto *marketRow = new QFormLayout;
+    auto *marketCaption = new QLabel(m_firstGame);
+    marketRow->addRow(marketCaption, m_market);
+    firstGame->addLayout(marketRow);
+    layout->addWidget(m_firstGame);
+    m_secondGame = new TGame2DesignPanel(this);
+    m_secondGame->setFlat(true);
+    m_secondGame->hide();
+    layout->addWidget(m_secondGame);
     Translated(this, [this, genreCaption, marketCaption] {
         setTitle(tr("游戏设置"));
+        m_secondGame->setTitle(QString()); // the group's own title says it
         genreCaption->setText(tr("主类型"));
         marketCaption->setText(tr("目标市场"));
         SetMarket(m_marketValue);
@@ -67,14 +81,14 @@ void TDesignPanelBox::BuildSliders()
     int row = 0;
     for (int k = 1; k <= kBalanceSliders; ++k) {
         const TBalanceCaptions &captions = kBalanceCaptions[k - 1];
-        auto *value = Named(new QLabel(u"0"_s, this), u"lbl%1"_s.arg(19 + k));
+        auto *value = Named(new QLabel(u"0"_s, m_firstGame), u"lbl%1"_s.arg(19 + k));
         value->setAlignment(Qt::AlignCenter);
         m_valueLabels[k - 1] = value;
         grid->addWidget(value, row++, 1);
 
         const TSliderRange range = SliderRange(k);
         m_sliders[k - 1] =
-            Named(new TDesignSlider(range.min, range.max, 5, this), u"trckbr%1"_s.arg(k));
+            Named(new TDesignSlider(range.min, range.max, 5, m_firstGame), u"trckbr%1"_s.arg(k));
         grid->addWidget(Caption(captions.left), row, 0, Qt::AlignRight);
         grid->addWidget(m_sliders[k - 1], row, 1);
         grid->addWidget(Caption(captions.right), row++, 2);
@@ -84,8 +98,8 @@ void TDesignPanelBox::BuildSliders()
         const int focus = k - kBalanceSliders;
         const TSliderRange range = SliderRange(k);
         m_sliders[k - 1] =
-            Named(new TDesignSlider(range.min, range.max, 0, this), u"trckbr%1"_s.arg(k));
-        auto *box = Named(new QLineEdit(this), u"edt%1"_s.arg(focus));
+            Named(new TDesignSlider(range.min, range.max, 0, m_firstGame), u"trckbr%1"_s.arg(k));
+        auto *box = Named(new QLineEdit(m_firstGame), u"edt%1"_s.arg(focus));
         ShowOnly(box);
         box->setAlignment(Qt::AlignRight);
         box->setFixedWidth(48);
@@ -94,12 +108,12 @@ void TDesignPanelBox::BuildSliders()
         grid->addWidget(m_sliders[k - 1], row, 1);
         grid->addWidget(box, row++, 2);
     }
-    static_cast<QVBoxLayout *>(layout())->addLayout(grid);
+    static_cast<QVBoxLayout *>(m_firstGame->layout())->addLayout(grid);
 }
 
 QLabel *TDesignPanelBox::Caption(const char *caption)
 {
-    auto *label = new QLabel(this);
+    auto *label = new QLabel(m_firstGame);
     Translated(label, [label, caption] { label->setText(DesignCaption(caption)); });
     return label;
 }
@@ -112,8 +126,20 @@ void TDesignPanelBox::ResetTexts()
         box->clear();
 }
 
+void TDesignPanelBox::ShowGame(TGame game)
+{
+    m_firstGame->setVisible(game == TGame::First);
+    m_secondGame->setVisible(game == TGame::Second);
+}
+
+void TDesignPanelBox::ShowSecondGameGenre(const TGameGenresData &genre)
+{
+    m_secondGame->ShowGenre(genre);
+}
+
 void TDesignPanelBox::Clear()
 {
+    m_secondGame->Clear();
     for (int k = 1; k <= kSliders; ++k)
         SetSlider(k, 0);
     ResetTexts();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DesignPanel.h"
+#include "GenreTable.h"
 
 #include <QGroupBox>
 
@@ -10,10 +11,12 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QSlider;
+class TGame2DesignPanel;
 
-// The design panel of the main window: its own genre selector, the target
-// market, nine display-only sliders, a value label above each balance slider
-// and a number box beside each focus slider.
+// The design panel of the main window: its own genre selector, then the design
+// of the table's game. For the first game: the target market, nine display-only
+// sliders, a value label above each balance slider and a number box beside each
+// focus slider; for the second, that game's own design (TGame2DesignPanel).
 class TDesignPanelBox final : public QGroupBox, public IDesignPanel {
     Q_OBJECT
 
@@ -26,6 +29,10 @@ public:
     void ResetTexts();
     // As at the first show, the target market empty too: no genre is shown.
     void Clear();
+    // Shows the design of `game`'s tables from now on.
+    void ShowGame(TGame game);
+    // Shows a genre of a table of the second game.
+    void ShowSecondGameGenre(const TGameGenresData &genre);
 
     void SetSlider(int k, int value) override;
     int Slider(int k) const override;
@@ -37,6 +44,8 @@ private:
     QLabel *Caption(const char *caption);
 
     QComboBox *m_genre = nullptr; // cbb1
+    QWidget *m_firstGame = nullptr;
+    TGame2DesignPanel *m_secondGame = nullptr; // grpDesign2
     QString m_marketValue; // as the table holds it; the box shows its name in the language in use
     QLineEdit *m_market = nullptr;                                      // edt5
     std::array<QSlider *, kSliders> m_sliders{};                        // trckbr1 .. trckbr9

@@ -36,8 +36,12 @@ QString AdviceFor(const TFailure &failure)
     return {};
 }
 
-QString MissingGameFileAdvice()
+QString MissingGameFileAdvice(TGame game)
 {
+    if (game == TGame::Second)
+        return QCoreApplication::translate("ErrorAdvice",
+                                           "请选择游戏安装文件夹中的 Mad Games Tycoon 2.exe；若选择"
+                                           "无误，可在 Steam 中验证游戏文件的完整性");
     return QCoreApplication::translate(
         "ErrorAdvice",
         "请选择游戏安装文件夹中的 MadGamesTycoon.exe；若选择无误，可在 Steam 中验证游戏"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GenreTable.h"
 #include "LudoError.h"
 
 #include <QString>
@@ -9,5 +10,5 @@
 // The error's own text is shown as it is, this line beside it.
 QString AdviceFor(const TFailure &failure);
 
-// What to do when a topic file of the game is missing.
-QString MissingGameFileAdvice();
+// What to do when a file of the game is missing.
+QString MissingGameFileAdvice(TGame game = TGame::First);

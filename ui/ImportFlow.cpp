@@ -52,9 +52,20 @@ bool TImportFlow::ChooseGameAndImport()
 bool TImportFlow::Import(const QString &game, const QString &namesLanguage)
 {
     m_lastChosen = game;
+    // A table of the other game is replaced whole, and only once the player says so.
+    const bool replace = ImportNeedsReplace(game, m_session.Table());
+    if (replace
+        && QMessageBox::question(m_window, QCoreApplication::translate("TfrmMain", "导入"),
+                                 QCoreApplication::translate(
+                                     "TfrmMain",
+                                     "类型表中是另一个游戏的资料。从这个游戏导入会替换整个"
+                                     "类型表（配置文件中不属于类型表的内容保留）。\n\n要替换吗？"))
+               != QMessageBox::Yes)
+        return false;
     const TImportResult result = m_session.Import(
         game,
-        namesLanguage.isEmpty() ? NamesLanguageToImport(m_session.Table(), game) : namesLanguage);
+        namesLanguage.isEmpty() ? NamesLanguageToImport(m_session.Table(), game) : namesLanguage,
+        replace ? TOtherGame::Replace : TOtherGame::Refuse);
     const bool imported = result.outcome == TImportOutcome::Imported;
     if (imported)
         Q_EMIT Imported(result.summary);
@@ -66,7 +77,7 @@ bool TImportFlow::Import(const QString &game, const QString &namesLanguage)
         box.setInformativeText(SummaryText(result.summary));
         box.setDetailedText(SummaryDetails(result.summary));
     } else {
-        box.setInformativeText(MissingGameFileAdvice());
+        box.setInformativeText(MissingGameFileAdvice(GameOfExecutable(game)));
     }
     box.exec();
     return imported;

@@ -7,6 +7,7 @@
 #include "Language.h"
 #include "ScreenFit.h"
 #include "TableSession.h"
+#include "TopicRatings.h"
 #include "Translated.h"
 
 #include <QAbstractTableModel>
@@ -16,6 +17,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -41,7 +43,22 @@ enum Column { kMain, kSub, kCount, kTopics, kMarket, kColumns };
 // A cell shows so much of a long list of topics; the copy and the export give it whole.
 constexpr qsizetype kShownTopicsLength = 400;
 
-QString TopicsShown(const QList<QStringView> &topics)
+// The topics' age ratings by their folded names, where the table gives one.
+using TRatings = QHash<QString, QString>;
+
+TRatings RatingsOf(const TGameConfig &config)
+{
+    TRatings ratings;
+    if (config.ThemesRating.isEmpty())
+        return ratings;
+    for (const TTopicRow &row : TopicRows(config)) {
+        if (!row.rating.isEmpty() && row.rating != u"0")
+            ratings.insert(row.name.toCaseFolded(), row.rating);
+    }
+    return ratings;
+}
+
+QString TopicsShown(const QList<QStringView> &topics, const TRatings &ratings)
 {
     const QString separator = ListSeparator();
     QString shown;
@@ -49,6 +66,11 @@ QString TopicsShown(const QList<QStringView> &topics)
         if (i > 0)
             shown += separator;
         shown += topics[i];
+        if (!ratings.isEmpty()) {
+            if (const auto rating = ratings.constFind(topics[i].toString().toCaseFolded());
+                rating != ratings.cend())
+                shown += u" (M"_s + *rating + u')';
+        }
     }
     return shown;
 }
@@ -83,6 +105,7 @@ public:
     {
         beginResetModel();
         m_combos = std::make_unique<TCombos>(config, genresList);
+        m_ratings = RatingsOf(config);
         Refilter();
         endResetModel();
     }
@@ -111,7 +134,7 @@ public:
         case kCount:
             return QString::number(r.Count());
         case kTopics:
-            return TopicsShown(r.topics);
+            return TopicsShown(r.topics, m_ratings);
         default:
             return MarketName(Config().GameGenres[r.main].Customer);
         }
@@ -211,6 +234,7 @@ private:
     }
 
     std::unique_ptr<TCombos> m_combos = std::make_unique<TCombos>(TGameConfig(), TGenresList());
+    TRatings m_ratings;
     TComboFilter m_filter;
     std::vector<qsizetype> m_shown; // positions in the rows
     int m_sortColumn = kCount;
@@ -266,6 +290,9 @@ TfrmCombos::TfrmCombos(QWidget *parent)
         m_text->setPlaceholderText(tr("类型名称、代码或主题"));
         m_min->setPrefix(tr("至少 "));
         m_min->setSuffix(tr(" 个共同主题"));
+        m_year->setSpecialValueText(tr("任何年份"));
+        m_year->setPrefix(tr("到 "));
+        m_year->setSuffix(tr(" 年已解锁"));
         if (m_main->count() > 0)
             m_main->setItemText(0, tr("全部主类型"));
         ShowCount();
@@ -296,11 +323,16 @@ QLayout *TfrmCombos::BuildFilters()
     m_min = Named(new QSpinBox(this), u"spnCombosMin"_s);
     m_min->setRange(0, 999999);
     row->addWidget(m_min);
+    // The pairings a player can make by a year of the game: both genres unlocked.
+    m_year = Named(new QSpinBox(this), u"spnCombosYear"_s);
+    m_year->setRange(kAnyYear, 2200);
+    row->addWidget(m_year);
 
     ConnectGuarded(m_text, &QLineEdit::textChanged, this, &TfrmCombos::Filter);
     // A selection event is the user's: activated, never a change made from code.
     ConnectGuarded(m_main, &QComboBox::activated, this, &TfrmCombos::Filter);
     ConnectGuarded(m_min, &QSpinBox::valueChanged, this, &TfrmCombos::Filter);
+    ConnectGuarded(m_year, &QSpinBox::valueChanged, this, &TfrmCombos::Filter);
     return row;
 }
 
@@ -356,6 +388,8 @@ void TfrmCombos::Filter()
     filter.main = m_main->currentIndex() - 1; // the first item is every main genre
     filter.minCount = m_min->value();
     filter.naming = NamingInUse();
+    if (m_year->value() != kAnyYear)
+        filter.year = m_year->value();
     m_model->SetFilter(filter);
     ShowCount();
 }

@@ -55,12 +55,14 @@ private:
     TTableSession *m_session = nullptr;
     bool m_stale = false; // the table changed while the window was hidden
     TCombosModel *m_model = nullptr;
-    QLineEdit *m_text = nullptr;         // edtCombosText
-    QComboBox *m_main = nullptr;         // cbbCombosMain
-    QSpinBox *m_min = nullptr;           // spnCombosMin
-    QTableView *m_view = nullptr;        // tblCombos
-    QLabel *m_shown = nullptr;           // lblCombosShown
-    QAction *m_copy = nullptr;           // actCombosCopy
-    QPushButton *m_export = nullptr;     // btnCombosExport
-    QFileDialog *m_saveDialog = nullptr; // dlgCombosExport, made at the first export
+    QLineEdit *m_text = nullptr;          // edtCombosText
+    QComboBox *m_main = nullptr;          // cbbCombosMain
+    QSpinBox *m_min = nullptr;            // spnCombosMin
+    QSpinBox *m_year = nullptr;           // spnCombosYear: kAnyYear, or a year
+    static constexpr int kAnyYear = 1970; // before any genre unlocks
+    QTableView *m_view = nullptr;         // tblCombos
+    QLabel *m_shown = nullptr;            // lblCombosShown
+    QAction *m_copy = nullptr;            // actCombosCopy
+    QPushButton *m_export = nullptr;      // btnCombosExport
+    QFileDialog *m_saveDialog = nullptr;  // dlgCombosExport, made at the first export
 };

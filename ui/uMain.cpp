@@ -17,6 +17,7 @@
 #include "TableCommands.h"
 #include "TableSession.h"
 #include "TableWording.h"
+#include "TopicRatings.h"
 #include "TopicSelector.h"
 #include "Translated.h"
 #include "uAbout.h"
@@ -167,6 +168,7 @@ void TfrmMain::FormShow()
 
 void TfrmMain::TableChanged(TTableChange why)
 {
+    m_design->ShowGame(GameOf(m_session->Table()));
     ShowTable();
     AskAgain();
     switch (why) {
@@ -280,7 +282,14 @@ void TfrmMain::ShowLowerAnswer()
 
 void TfrmMain::ShowScheme(const QString &code)
 {
-    GetScheme(code, m_session->Table(), m_session->Genres(), *m_design);
+    const TGameConfig &table = m_session->Table();
+    if (GameOf(table) == TGame::First) {
+        GetScheme(code, table, m_session->Genres(), *m_design);
+        return;
+    }
+    const qsizetype index = m_session->Genres().IndexOfName(code);
+    if (index >= 0 && index < table.GameGenres.size())
+        m_design->ShowSecondGameGenre(table.GameGenres[index]);
 }
 
 void TfrmMain::cbbTypeChange(int index)
@@ -368,7 +377,7 @@ void TfrmMain::btn1Click()
     else if (lines.size() == headings)
         Status()->NothingFound(topic);
     else
-        Status()->Found(topic, lines.size() - headings);
+        Status()->Found(TopicWithRating(m_session->Table(), topic), lines.size() - headings);
 }
 
 void TfrmMain::btnMateClick()

@@ -1,0 +1,133 @@
+// The main window on a table of the second game: the import that makes it, the
+// design group that shows that game's design, and the overview's year filter.
+
+#include "Game2DesignPanel.h"
+#include "TableSession.h"
+#include "uCombos.h"
+#include "WidgetSupport.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTableView>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr const char *kGenres = "\xEF\xBB\xBF[ID]0\r\n[NAME EN]Skill Game\r\n[NAME CH]技巧\r\n"
+                                "[DATE]JAN 1976\r\n[TGROUP]<KID><ALL>\r\n[GENRE COMB]<5>\r\n"
+                                "[FOCUS0]1\r\n[FOCUS1]2\r\n[FOCUS2]3\r\n[FOCUS3]4\r\n[FOCUS4]5\r\n"
+                                "[FOCUS5]6\r\n[FOCUS6]7\r\n[FOCUS7]8\r\n[ALIGN0]1\r\n[ALIGN1]2\r\n"
+                                "[ALIGN2]3\r\n[GAMEPLAY]40\r\n[GRAPHIC]30\r\n[SOUND]20\r\n"
+                                "[CONTROL]10\r\n\r\n"
+                                "[ID]5\r\n[NAME EN]Action\r\n[NAME CH]动作\r\n[DATE]AUG 1979\r\n"
+                                "[TGROUP]<TEEN><ADULT>\r\n[GENRE COMB]<0>\r\n"
+                                "[FOCUS0]3\r\n[FOCUS1]2\r\n[FOCUS2]7\r\n[FOCUS3]6\r\n[FOCUS4]4\r\n"
+                                "[FOCUS5]4\r\n[FOCUS6]10\r\n[FOCUS7]4\r\n[ALIGN0]5\r\n[ALIGN1]7\r\n"
+                                "[ALIGN2]9\r\n[GAMEPLAY]10\r\n[GRAPHIC]40\r\n[SOUND]30\r\n"
+                                "[CONTROL]20\r\n\r\n[EOF]\r\n";
+
+class Game2WindowTest : public TWindowTest {
+protected:
+    void SetUp() override
+    {
+        m_game =
+            MakeGame2Folder(m_dir.filePath(u"game2"_s), kGenres,
+                            {{u"EN"_s, "\xEF\xBB\xBFMartial Arts <0><5><M3>\r\nPirates <5>\r\n"},
+                             {u"CH"_s, "\xEF\xBB\xBF武术\r\n海盗\r\n"}});
+        ASSERT_TRUE(ShowWindow(QByteArray()).empty()); // a first run's table
+    }
+
+    std::vector<SeenBox> Import(QMessageBox::StandardButton answer = QMessageBox::Yes)
+    {
+        std::vector<SeenBox> boxes;
+        AnsweringModals([&] { Get<QAction>(u"mniLoadGFile"_s)->trigger(); },
+                        [&](QWidget *modal) {
+                            if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+                                // Typed, as the dialog offers the game chosen last.
+                                dialog->findChild<QLineEdit *>(u"fileNameEdit"_s)->setText(m_game);
+                                static_cast<QDialog *>(dialog)->accept();
+                            } else {
+                                boxes.push_back(AnswerBox(modal, answer));
+                            }
+                        });
+        return boxes;
+    }
+
+    QString m_game;
+};
+
+TEST_F(Game2WindowTest, TheImportMakesATableOfTheSecondGameThatTheDesignGroupShows)
+{
+    const std::vector<SeenBox> boxes = Import();
+    ASSERT_EQ(boxes.size(), 1u) << "a first run's table is no other game's: nothing to ask";
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Information);
+    EXPECT_EQ(m_window->GameConfig().GenresName, u"0,5"_s);
+
+    auto *panel = m_window->findChild<TGame2DesignPanel *>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_FALSE(Get<QSlider>(u"trckbr1"_s)->isVisible()) << "the first game's sliders are not";
+
+    AnsweringBoxes([&] { Choose(Get(u"cbbType"_s), 1); });
+    const int focus[] = {3, 2, 7, 6, 4, 4, 10, 4};
+    for (int k = 0; k < TGame2DesignPanel::kFocus; ++k)
+        EXPECT_EQ(panel->Focus(k)->value(), focus[k]) << k;
+    EXPECT_EQ(panel->Align(2)->value(), 9);
+    EXPECT_EQ(panel->Priority(1)->text(), u"40%"_s);
+    EXPECT_EQ(panel->Unlock()->text(), u"1979-08"_s);
+    EXPECT_EQ(Get(u"cbbSubType"_s)->itemText(0), u"技巧"_s);
+
+    // Find names the topic with its age rating.
+    Get(u"cbbGenres"_s)->setEditText(u"武术"_s);
+    Get<QPushButton>(u"btn1"_s)->click();
+    EXPECT_EQ(m_window->statusBar()->findChild<QLabel *>(u"lblStatus"_s)->text(),
+              u"合适的类型：武术 (M3)（2 个）"_s);
+}
+
+TEST_F(Game2WindowTest, ATableOfTheOtherGameIsReplacedOnlyWhenThePlayerSaysSo)
+{
+    Import();
+    const QByteArray second = ReadBytes(Ini());
+    const QString firstGame = MakeGameFolder(m_dir.filePath(u"game1"_s), "<SKI>\n", "忍者\n");
+    m_game = firstGame;
+
+    std::vector<SeenBox> boxes = Import(QMessageBox::No);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Question) << boxes[0].text.toStdString();
+    EXPECT_EQ(ReadBytes(Ini()), second);
+
+    boxes = Import(QMessageBox::Yes);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].icon, QMessageBox::Information);
+    EXPECT_EQ(GameOf(m_window->GameConfig()), TGame::First);
+    EXPECT_TRUE(Get<QSlider>(u"trckbr1"_s)->isVisible());
+    EXPECT_FALSE(m_window->findChild<TGame2DesignPanel *>()->isVisible());
+}
+
+TEST_F(Game2WindowTest, TheOverviewKeepsThePairingsUnlockedByTheYearChosen)
+{
+    Import();
+    Get<QAction>(u"mniCombos"_s)->trigger();
+    auto *combos = m_window->findChild<TfrmCombos *>(u"frmCombos"_s);
+    ASSERT_NE(combos, nullptr);
+    auto *view = combos->findChild<QTableView *>(u"tblCombos"_s);
+    auto *year = combos->findChild<QSpinBox *>(u"spnCombosYear"_s);
+    EXPECT_EQ(view->model()->rowCount(), 2);
+    EXPECT_EQ(view->model()->index(0, 3).data().toString(), u"武术 (M3)"_s);
+
+    year->setValue(1978);
+    EXPECT_EQ(view->model()->rowCount(), 0) << "Action unlocks in 1979";
+    year->setValue(1979);
+    EXPECT_EQ(view->model()->rowCount(), 2);
+    year->setValue(year->minimum());
+    EXPECT_EQ(year->text(), u"任何年份"_s);
+    EXPECT_EQ(view->model()->rowCount(), 2);
+}
+
+} // namespace
