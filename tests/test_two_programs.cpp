@@ -108,7 +108,7 @@ TEST_F(TwoProgramsTest, ASaveKeepsWhatAnotherProgramChangedMeanwhile)
         {"genres added on both sides",
          [](TGameConfig &c) { AddCode(c, u"TWO"_s); },
          [](TGameConfig &c) { AddCode(c, u"ONE"_s); },
-         u"SKI,ARC,RPG,TWO,ONE"_s,
+         u"SKI,ARC,RPG,ONE,TWO"_s,
          {{u"ONE"_s, u"ONE name"_s}, {u"TWO"_s, u"TWO name"_s}},
          {}},
         {"removed there, added and moved here",

@@ -781,10 +781,6 @@ Its data stays in the settings file; adding the code %2 again brings it back.</t
         <translation>Note</translation>
     </message>
     <message>
-        <source>配置文件“%1”上次保存时被中断，已恢复为那次保存之前的内容。</source>
-        <translation>The last save of the settings file &quot;%1&quot; was interrupted; the file has been restored to what it held before that save.</translation>
-    </message>
-    <message>
         <source>指定游戏文件</source>
         <translation>Choose the Game File</translation>
     </message>

@@ -400,16 +400,6 @@ void TfrmMain::LoadTable()
     m_settings.Load(m_gameConfig, m_genresList);
     ShowTable();
     m_design->ResetTexts();
-    TellRollBack();
-}
-
-// A save in place that a crash stopped was undone when the file was read.
-void TfrmMain::TellRollBack()
-{
-    if (m_settings.TakeRolledBack())
-        QMessageBox::information(this, tr("提示"),
-                                 tr("配置文件“%1”上次保存时被中断，已恢复为那次保存之前的内容。")
-                                     .arg(QDir::toNativeSeparators(m_settings.Path())));
 }
 
 namespace {
@@ -474,7 +464,6 @@ void TfrmMain::Saved(const QList<TSaveConflict> &conflicts)
     ListGenres(m_gameConfig, m_genresList);
     ShowTable();
     Status()->Saved(m_settings.Path());
-    TellRollBack();
     if (!conflicts.isEmpty())
         ShowErrorDisplay(this, ConflictMessage(conflicts));
 }
@@ -500,7 +489,6 @@ void TfrmMain::ReloadIfChanged()
     m_genresList = std::move(list);
     ShowTable();
     Status()->Reloaded(m_settings.Path());
-    TellRollBack();
 }
 
 void TfrmMain::ShowScheme(const QString &code)

@@ -88,7 +88,6 @@ private:
     // again when it did.
     void SettingsFileChanged();
     void ReloadIfChanged();
-    void TellRollBack();
 
     void ShowScheme(const QString &code);
     // The pair chosen in the overview, as if the player had picked it.
