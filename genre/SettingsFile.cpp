@@ -178,11 +178,9 @@ void TSettingsFile::Load(TGameConfig &config, TGenresList &genresList)
         created.Settle();
         QByteArray bytes = created.ToBytes();
         if (const std::optional<TFileStamp> stamp = CreateNewFile(m_path, bytes)) {
-            m_written = *stamp;
             lock.RecordSave(*stamp);
             ReadGameConfig(created, config, genresList);
-            m_baseWhole = true;
-            KeepAsBase(std::move(bytes), std::move(created));
+            KeepAsBase(std::move(bytes), std::move(created), *stamp);
             return;
         }
         // Another program made the file first: it is read as that one made it.
@@ -228,7 +226,9 @@ TSettingsFile::TSettledRead TSettingsFile::ReadSettled(const TFileLock &lock)
             read.reset();
             if (once) {
                 read = TSettledRead{std::move(once->bytes), once->stamp, readAtNs, std::nullopt};
-                if (read->stamp == lastSave || read->stamp == m_written)
+                // Whole when a save left it so, or it is still as this object
+                // last took it.
+                if (read->stamp == lastSave || read->stamp == m_baseStamp)
                     return *std::move(read);
                 const qint64 ageNs = std::clamp<qint64>(
                     readAtNs - read->stamp.changedNs, 0,
@@ -259,12 +259,13 @@ const TIniDocument &TSettingsFile::ReadBase(const TFileLock &lock)
     m_baseDoc.reset(); // its memory is free before the new document takes its own
     m_baseBytes.reset();
     TIniDocument doc = read.doc ? *std::move(read.doc) : TIniDocument::FromBytes(read.bytes);
-    KeepAsBase(std::move(read.bytes), std::move(doc));
+    KeepAsBase(std::move(read.bytes), std::move(doc), read.stamp);
     return *m_baseDoc;
 }
 
-void TSettingsFile::KeepAsBase(QByteArray bytes, TIniDocument doc)
+void TSettingsFile::KeepAsBase(QByteArray bytes, TIniDocument doc, const TFileStamp &stamp)
 {
+    m_baseStamp = stamp;
     m_baseWhole = LooksWhole(doc);
     m_baseBytes = std::move(bytes);
     m_baseDoc = std::move(doc);
@@ -449,9 +450,8 @@ void TSettingsFile::CommitSave(TPendingSave &save, TGameConfig &config)
             made = ReplaceFileIf(m_path, save.bytes, [&] { return StillAsRead(save); });
         }
     }
-    m_written = *made;
     lock.RecordSave(*made);
-    KeepAsBase(save.bytes, std::move(save.doc));
+    KeepAsBase(save.bytes, std::move(save.doc), *made);
     save.lock.Release();
 }
 
