@@ -167,19 +167,22 @@ int OpenLockFile(const QString &lockPath, const QString &settingsPath, bool &wri
 {
     const QByteArray name = QFile::encodeName(lockPath);
     constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
-    int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | kFlags, 0666);
-    if (fd >= 0) {
-        struct stat settings {};
-        if (::stat(QFile::encodeName(settingsPath).constData(), &settings) == 0) {
-            (void)::fchown(fd, static_cast<uid_t>(-1), settings.st_gid); // where allowed
-            (void)::fchmod(fd, (settings.st_mode & 0666) | S_IRUSR | S_IWUSR);
+    int fd = ::open(name.constData(), O_RDWR | kFlags);
+    if (fd < 0 && errno == ENOENT) {
+        fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | kFlags, 0666);
+        if (fd >= 0) {
+            struct stat settings {};
+            if (::stat(QFile::encodeName(settingsPath).constData(), &settings) == 0) {
+                // Where allowed: a file of another group keeps its group's access.
+                [[maybe_unused]] const int grouped =
+                    ::fchown(fd, static_cast<uid_t>(-1), settings.st_gid);
+                [[maybe_unused]] const int moded =
+                    ::fchmod(fd, (settings.st_mode & 0666) | S_IRUSR | S_IWUSR);
+            }
+        } else if (errno == EEXIST) { // another process made it just now
+            fd = ::open(name.constData(), O_RDWR | kFlags);
         }
-        writable = true;
-        return fd;
     }
-    if (errno != EEXIST)
-        return -1;
-    fd = ::open(name.constData(), O_RDWR | kFlags);
     writable = fd >= 0;
     if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM))
         fd = ::open(name.constData(), O_RDONLY | kFlags); // flock needs no write access
@@ -262,8 +265,9 @@ void TFileLock::TakeExclusiveFile(const QString &lockPath, Clock::time_point dea
             const QByteArray aside = name + ".stale-" + QByteArray::number(::getpid());
             if (::rename(name.constData(), aside.constData()) == 0) {
                 struct stat moved {};
-                if (ReadSmallFile(aside, moved) != seen || moved.st_ino != info.st_ino)
-                    (void)::link(aside.constData(), name.constData());
+                if (ReadSmallFile(aside, moved) != seen || moved.st_ino != info.st_ino) {
+                    [[maybe_unused]] const int back = ::link(aside.constData(), name.constData());
+                }
                 ::unlink(aside.constData());
             }
             continue;
@@ -326,8 +330,10 @@ void TFileLock::RecordSave(const TFileStamp &stamp) const
                             + QByteArray::number(stamp.statusNs) + '\n';
     // A record that does not get written whole reads as none, which only costs
     // the next reader a rest.
-    if (::ftruncate(m_fd, 0) == 0)
-        (void)::pwrite(m_fd, text.constData(), static_cast<size_t>(text.size()), 0);
+    if (::ftruncate(m_fd, 0) == 0) {
+        [[maybe_unused]] const ssize_t written =
+            ::pwrite(m_fd, text.constData(), static_cast<size_t>(text.size()), 0);
+    }
 }
 
 void TFileLock::Release()

@@ -254,8 +254,10 @@ TSettingsFile::TSettledRead TSettingsFile::ReadSettled(const TFileLock &lock)
 const TIniDocument &TSettingsFile::ReadBase(const TFileLock &lock)
 {
     TSettledRead read = ReadSettled(lock);
-    if (m_baseDoc && m_baseBytes == read.bytes)
+    if (m_baseDoc && m_baseBytes == read.bytes) {
+        m_baseStamp = read.stamp;
         return *m_baseDoc;
+    }
     m_baseDoc.reset(); // its memory is free before the new document takes its own
     m_baseBytes.reset();
     TIniDocument doc = read.doc ? *std::move(read.doc) : TIniDocument::FromBytes(read.bytes);

@@ -585,7 +585,8 @@ TEST_F(TwoProgramsTest, WithoutFlockTheExclusiveLockFileKeepsEveryEdit)
             if (child == 0) {
                 ::close(start[1]);
                 char go = 0;
-                (void)::read(start[0], &go, 1); // all start once the parent closes the pipe
+                // All start once the parent closes the pipe.
+                [[maybe_unused]] const ssize_t closed = ::read(start[0], &go, 1);
                 g_flockFailsWith = ENOLCK;
                 const TCliResult r = RunCli(
                     {u"--ini"_s, Ini(), u"set"_s, u"G%1"_s.arg(i), u"FullName"_s, u"F%1"_s.arg(i)},
