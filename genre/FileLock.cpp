@@ -91,8 +91,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The record of the last save in the lock file: one line of numbers.
+// The record of the last save in the lock file: one line of a fixed length, the
+// tag and five numbers, each right-aligned in its own width.
 constexpr QByteArrayView kRecordTag = "ludomatch-save";
+constexpr qsizetype kNumberWidth = 20;
+constexpr qsizetype kRecordSize = kRecordTag.size() + 5 * (1 + kNumberWidth) + 1;
 
 int FlockOnce(int fd)
 {
@@ -300,14 +303,10 @@ std::optional<TFileStamp> TFileLock::LastSave() const
 {
     if (m_fd < 0)
         return std::nullopt;
-    char buffer[160];
-    const qint64 got = ReadFullyAt(m_fd, buffer, sizeof buffer, 0);
-    if (got <= 0 || got == qint64(sizeof buffer))
+    char buffer[kRecordSize];
+    if (ReadFullyAt(m_fd, buffer, kRecordSize, 0) != kRecordSize || buffer[kRecordSize - 1] != '\n')
         return std::nullopt;
-    const QByteArrayView text(buffer, got);
-    if (!text.endsWith('\n'))
-        return std::nullopt;
-    const QList<QByteArray> fields = text.chopped(1).toByteArray().split(' ');
+    const QList<QByteArray> fields = QByteArray(buffer, kRecordSize).simplified().split(' ');
     if (fields.size() != 6 || fields[0] != kRecordTag)
         return std::nullopt;
     bool ok[5] = {};
@@ -319,18 +318,21 @@ std::optional<TFileStamp> TFileLock::LastSave() const
     return stamp;
 }
 
+// The record is written over the last one, of the same length, never cut first:
+// a file system that sees a file cut to nothing and written again flushes it at
+// once (ext4's auto_da_alloc), which cost a save a quarter of its time.
 void TFileLock::RecordSave(const TFileStamp &stamp) const
 {
     if (m_fd < 0 || !m_writable || !IsHeld())
         return;
-    const QByteArray text = kRecordTag.toByteArray() + ' ' + QByteArray::number(stamp.device) + ' '
-                            + QByteArray::number(stamp.inode) + ' '
-                            + QByteArray::number(stamp.size) + ' '
-                            + QByteArray::number(stamp.changedNs) + ' '
-                            + QByteArray::number(stamp.statusNs) + '\n';
+    QByteArray text = kRecordTag.toByteArray();
+    for (const qint64 n : {qint64(stamp.device), qint64(stamp.inode), stamp.size, stamp.changedNs,
+                           stamp.statusNs})
+        text += ' ' + QByteArray::number(n).rightJustified(kNumberWidth, ' ');
+    text += '\n';
     // A record that does not get written whole reads as none, which only costs
     // the next reader a rest.
-    if (::ftruncate(m_fd, 0) == 0) {
+    if (text.size() == kRecordSize) {
         [[maybe_unused]] const ssize_t written =
             ::pwrite(m_fd, text.constData(), static_cast<size_t>(text.size()), 0);
     }
