@@ -363,8 +363,7 @@ namespace {
 
 TFileStamp PortableStamp(const QFileInfo &info)
 {
-    return {0, 0, info.size(),
-            info.lastModified().toMSecsSinceEpoch() * 1'000'000,
+    return {0, 0, info.size(), info.lastModified().toMSecsSinceEpoch() * 1'000'000,
             info.metadataChangeTime().toMSecsSinceEpoch() * 1'000'000};
 }
 

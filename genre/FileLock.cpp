@@ -31,8 +31,8 @@ QString FellBackText(const QString &path)
 }
 
 TWaitCancelled::TWaitCancelled(const QString &path)
-    : LudoError(u"The wait for the settings file \"%1\" was cancelled; nothing was changed"_s.arg(
-          path))
+    : LudoError(
+        u"The wait for the settings file \"%1\" was cancelled; nothing was changed"_s.arg(path))
 {
 }
 
@@ -210,11 +210,11 @@ TFileLock::TFileLock(const QString &path, std::chrono::milliseconds wait,
     if (m_fd < 0) {
         const int error = errno;
         const QString folder = QFileInfo(lockPath).absolutePath();
-        m_noLockReason =
-            !FolderMayBeWritten(folder) ? FolderNotWritableText(path)
-            : error == ENOENT           ? UnableToWriteError(path).text()
-                                        : CannotOpenFileError(lockPath, SystemReason(error)).text()
-                                    + u"; without its lock file the settings file is not saved"_s;
+        m_noLockReason = !FolderMayBeWritten(folder) ? FolderNotWritableText(path)
+                         : error == ENOENT
+                             ? UnableToWriteError(path).text()
+                             : CannotOpenFileError(lockPath, SystemReason(error)).text()
+                                   + u"; without its lock file the settings file is not saved"_s;
         return;
     }
     std::chrono::milliseconds pause{1};
@@ -245,8 +245,8 @@ void TFileLock::TakeExclusiveFile(const QString &lockPath, Clock::time_point dea
     const QByteArray text = HeldFileText();
     std::chrono::milliseconds pause{1};
     while (true) {
-        TFd fd(::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
-                      0644));
+        TFd fd(
+            ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644));
         if (fd.fd >= 0) {
             struct stat made {};
             if (!WriteFully(fd.fd, text.constData(), text.size()) || ::fstat(fd.fd, &made) != 0) {
@@ -277,16 +277,17 @@ void TFileLock::TakeExclusiveFile(const QString &lockPath, Clock::time_point dea
         }
         if (Clock::now() >= deadline) {
             Release();
-            throw LudoError(LockNotHadText(m_settingsPath)
-                            + u"; where no Ludomatch program is running, remove \"%1\""_s.arg(
-                                heldPath));
+            throw LudoError(
+                LockNotHadText(m_settingsPath)
+                + u"; where no Ludomatch program is running, remove \"%1\""_s.arg(heldPath));
         }
         PauseWhileWaiting(m_settingsPath, pause, whileWaiting);
         pause = std::min(pause * 2, std::chrono::milliseconds(32));
     }
     // Neither lock can be had: nothing is saved.
-    m_noLockReason = UnableToWriteError(m_settingsPath).text()
-                     + u": its folder takes no lock file, and the file system does not lock files"_s;
+    m_noLockReason =
+        UnableToWriteError(m_settingsPath).text()
+        + u": its folder takes no lock file, and the file system does not lock files"_s;
 }
 
 bool TFileLock::MaySave() const
@@ -326,8 +327,8 @@ void TFileLock::RecordSave(const TFileStamp &stamp) const
     if (m_fd < 0 || !m_writable || !IsHeld())
         return;
     QByteArray text = kRecordTag.toByteArray();
-    for (const qint64 n : {qint64(stamp.device), qint64(stamp.inode), stamp.size, stamp.changedNs,
-                           stamp.statusNs})
+    for (const qint64 n :
+         {qint64(stamp.device), qint64(stamp.inode), stamp.size, stamp.changedNs, stamp.statusNs})
         text += ' ' + QByteArray::number(n).rightJustified(kNumberWidth, ' ');
     text += '\n';
     // A record that does not get written whole reads as none, which only costs

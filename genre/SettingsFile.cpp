@@ -221,8 +221,8 @@ TSettingsFile::TSettledRead TSettingsFile::ReadSettled(const TFileLock &lock)
     while (true) {
         if (!read || StampAt(m_path) != read->stamp) {
             const qint64 readAtNs = NowNs();
-            std::optional<TWholeRead> once = ReadFileOnce(m_path, kMaxSettingsFileBytes,
-                                                          TooLargeText());
+            std::optional<TWholeRead> once =
+                ReadFileOnce(m_path, kMaxSettingsFileBytes, TooLargeText());
             read.reset();
             if (once) {
                 read = TSettledRead{std::move(once->bytes), once->stamp, readAtNs, std::nullopt};
@@ -230,9 +230,9 @@ TSettingsFile::TSettledRead TSettingsFile::ReadSettled(const TFileLock &lock)
                 // last took it.
                 if (read->stamp == lastSave || read->stamp == m_baseStamp)
                     return *std::move(read);
-                const qint64 ageNs = std::clamp<qint64>(
-                    readAtNs - read->stamp.changedNs, 0,
-                    std::chrono::nanoseconds(g_restTime).count());
+                const qint64 ageNs =
+                    std::clamp<qint64>(readAtNs - read->stamp.changedNs, 0,
+                                       std::chrono::nanoseconds(g_restTime).count());
                 restedAt = Clock::now() + g_restTime - std::chrono::nanoseconds(ageNs);
                 whole = !wasWhole;
                 if (wasWhole) {
@@ -327,8 +327,6 @@ TPendingSave TSettingsFile::PrepareSave(TGameConfig &config)
     TPendingSave save;
     save.lock = LockForChange();
     const TFileLock &lock = ActiveLock(save.lock);
-    if (!lock.MaySave())
-        throw LudoError(lock.WhyNoSave());
     switch (KindOfPath(m_path)) {
     case TPathKind::Missing:
         // Nothing to keep: the table is written whole into a new file.
@@ -346,8 +344,8 @@ TPendingSave TSettingsFile::PrepareSave(TGameConfig &config)
             // No one else wrote since: the kept document is the file as it is now,
             // handed over rather than copied.
             save.doc = m_baseDoc && m_baseBytes ? *std::exchange(m_baseDoc, std::nullopt)
-                       : now.doc               ? *std::move(now.doc)
-                                               : TIniDocument::FromBytes(now.bytes);
+                       : now.doc                ? *std::move(now.doc)
+                                                : TIniDocument::FromBytes(now.bytes);
             WriteGameConfig(save.doc, config);
         } else {
             save.doc = now.doc ? *std::move(now.doc) : TIniDocument::FromBytes(now.bytes);
@@ -438,6 +436,8 @@ void TSettingsFile::MergeAgain(TPendingSave &save, TGameConfig &config)
 void TSettingsFile::CommitSave(TPendingSave &save, TGameConfig &config)
 {
     const TFileLock &lock = ActiveLock(save.lock);
+    if (!lock.MaySave())
+        throw LudoError(lock.WhyNoSave());
     std::optional<TFileStamp> made;
     for (int attempt = 0; !made; ++attempt) {
         if (attempt == 5) // another program that keeps writing it
@@ -648,9 +648,8 @@ QList<TSaveConflict> Merge(TIniDocument &now, const TIniDocument &base, TGameCon
 
     // A genre that the other program removed goes, and each field that this one
     // changed of it is told: the edit is lost, and must not be lost silently.
-    const QSet<QString> baseCodes =
-        KeySet(SplitCommaList(
-            base.Value(config, u"GenresName"_s).value_or(kDefaultGenresName.toString())));
+    const QSet<QString> baseCodes = KeySet(SplitCommaList(
+        base.Value(config, u"GenresName"_s).value_or(kDefaultGenresName.toString())));
     for (const TGameGenresData &genre : std::as_const(ours.GameGenres)) {
         const QString section = SectionKey(genre.GenresName);
         if (written.contains(section) || !baseCodes.contains(CodeKey(genre.GenresName)))

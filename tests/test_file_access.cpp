@@ -213,7 +213,8 @@ TEST_F(FileAccessTest, AFolderThatCannotTakeANewFileRefusesTheSaveAndSaysWhy)
         std::function<void()> save;
     } cases[] = {
         {"replacing the file", [&] { ReplaceFile(ini, "new"); }},
-        {"saving the table", [&] {
+        {"saving the table",
+         [&] {
              TSettingsFile settings(ini);
              TGameConfig config;
              TGenresList list;
@@ -232,7 +233,7 @@ TEST_F(FileAccessTest, AFolderThatCannotTakeANewFileRefusesTheSaveAndSaysWhy)
                 return int(Saved);
             } catch (const LudoError &e) {
                 return int(e.text() == FolderNotWritableText(ini) ? RefusedSayingWhy
-                                                                   : RefusedOtherwise);
+                                                                  : RefusedOtherwise);
             }
         });
         if (outcome == Unreachable) {
@@ -241,7 +242,8 @@ TEST_F(FileAccessTest, AFolderThatCannotTakeANewFileRefusesTheSaveAndSaysWhy)
         }
         EXPECT_EQ(outcome, RefusedSayingWhy);
         EXPECT_EQ(ReadBytes(ini), old);
-        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{u"Ludomatch.ini"_s});
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{u"Ludomatch.ini"_s});
     }
     ::chmod(Name(folder).constData(), 0755);
 }

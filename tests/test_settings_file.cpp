@@ -402,16 +402,14 @@ TEST_F(SettingsFileTest, AJournalLeftInTheOldStateFolderIsNeverPlayedBack)
         qToLittleEndian(n, bytes.data());
         return bytes;
     };
-    QByteArray journal = "LUDOJNL1" + number(info.st_dev) + number(info.st_ino)
-                         + number(quint64(planted.size())) + number(quint64(table.size()) + 1)
-                         + number(quint64(canonical.size()))
-                         + QCryptographicHash::hash("x", QCryptographicHash::Sha256) + canonical
-                         + planted;
+    QByteArray journal =
+        "LUDOJNL1" + number(info.st_dev) + number(info.st_ino) + number(quint64(planted.size()))
+        + number(quint64(table.size()) + 1) + number(quint64(canonical.size()))
+        + QCryptographicHash::hash("x", QCryptographicHash::Sha256) + canonical + planted;
     journal += QCryptographicHash::hash(journal, QCryptographicHash::Sha256);
     WriteFileAt(state + u"/Ludomatch/"_s
-                    + QString::fromLatin1(QCryptographicHash::hash(canonical,
-                                                                   QCryptographicHash::Sha256)
-                                              .toHex())
+                    + QString::fromLatin1(
+                        QCryptographicHash::hash(canonical, QCryptographicHash::Sha256).toHex())
                     + u".journal"_s,
                 journal);
 

@@ -282,8 +282,8 @@ TEST_F(TwoProgramsTest, ACommandThatCannotHaveTheLockFailsAndChangesNothing)
         const TFileLock busy(Ini(), TFileLock::kDefaultWait);
         ASSERT_TRUE(busy.IsHeld());
         c.meanwhile(Ini());
-        const TCliResult r = RunCli(
-            {u"--ini"_s, Ini(), u"set"_s, u"SKI"_s, u"FullName"_s, u"X"_s}, QString());
+        const TCliResult r =
+            RunCli({u"--ini"_s, Ini(), u"set"_s, u"SKI"_s, u"FullName"_s, u"X"_s}, QString());
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_TRUE(r.err.contains("busy")) << r.err.toStdString();
         EXPECT_EQ(ReadBytes(Ini()), kTable);
@@ -304,18 +304,21 @@ TEST_F(TwoProgramsTest, EveryReadTakesTheLock)
         const char *name;
         std::function<void()> read;
     } cases[] = {
-        {"a load", [&] {
+        {"a load",
+         [&] {
              TGameConfig table;
              TGenresList names;
              settings.Load(table, names);
          }},
-        {"a reload", [&] {
+        {"a reload",
+         [&] {
              TGameConfig table;
              TGenresList names;
              settings.Reload(table, names);
          }},
         {"whether the file changed", [&] { settings.IsUpToDate(); }},
-        {"one genre as the file holds it", [&] {
+        {"one genre as the file holds it",
+         [&] {
              TGameGenresData genre;
              genre.GenresName = u"SKI"_s;
              settings.ReadGenre(genre);
