@@ -277,7 +277,7 @@ std::optional<TFileStamp> WriteWholeFile(const QString &path, QByteArrayView byt
     RemoveStaleTemporaries(folder);
     const std::pair<QString, int> created = CreateTemporary(folder);
     const QString &tempPath = created.first;
-    // A file written where it stands would be torn by a crash part way, and the
+    // A file written where it stands would be torn by a crash midway, and the
     // journal that could mend it has no place that every process sees.
     if (created.second < 0 && !FolderMayBeWritten(folder.absolutePath()))
         throw LudoError(FolderNotWritableText(path));

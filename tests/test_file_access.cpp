@@ -194,7 +194,7 @@ int AsUnprivileged(const std::function<int()> &save)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// A file written where it stands would be torn by a crash part way; where the
+// A file written where it stands would be torn by a crash midway; where the
 // folder cannot take the new file, the save is refused and says what to do.
 TEST_F(FileAccessTest, AFolderThatCannotTakeANewFileRefusesTheSaveAndSaysWhy)
 {
