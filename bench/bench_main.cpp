@@ -16,7 +16,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDateTime>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -147,9 +146,9 @@ void SaveChanged(benchmark::State &state, Fixture &f)
 
 // A save after another program wrote the file since this one read it: the file
 // as it is now is parsed and this program's one changed field is laid over it.
-// The other program's write is not timed. It is dated a second back, as a write
-// from another window a while ago would be: a file changed within the last
-// 100 ms is read only once it has stayed unchanged that long.
+// The other program's write is not timed. It is a save of Ludomatch's, which
+// the lock file records, so that the file is read at once rather than after a
+// rest.
 void SaveMerged(benchmark::State &state, Fixture &f)
 {
     const QString path = f.dir.filePath(u"merged.ini"_s);
@@ -169,14 +168,6 @@ void SaveMerged(benchmark::State &state, Fixture &f)
         state.PauseTiming();
         theirs.GameGenres.front().DisplayName = names[which];
         other.Save(theirs);
-        QFile written(path);
-        if (!written.open(QIODevice::ReadOnly)
-            || !written.setFileTime(QDateTime::currentDateTime().addSecs(-1),
-                                    QFileDevice::FileModificationTime)) {
-            state.SkipWithError("the other program's write could not be dated back");
-            break;
-        }
-        written.close();
         mine.GameGenres.back().DisplayName = names[which];
         state.ResumeTiming();
         settings.Save(mine);

@@ -644,14 +644,14 @@ TCliResult Run(const QStringList &args, const QList<bool> &isText,
         if (iniPath)
             RefuseUnusableIni(*iniPath, iniIsText);
         session.settings = TSettingsFile(iniPath ? *iniPath : defaultIni());
-        // From the read to the save in place, no other program writes the file.
+        // From the read to the save in place, no other program of ours writes the file.
         const TSettingsFile::THold hold(session.settings);
         session.settings.Load(session.config, session.genresList);
-        if (session.settings.TakeRolledBack())
-            session.result.err +=
-                ErrorDisplayText(RolledBackText(session.settings.Path())).toUtf8() + '\n';
         command->run(session, rest);
     });
+    if (session.settings.LockFellBack())
+        session.result.err +=
+            ErrorDisplayText(FellBackText(session.settings.Path())).toUtf8() + '\n';
     if (failure && failure->text == OutOfMemoryText())
         session.result.out.clear(); // and with it, most likely, the memory to go on
     if (failure)

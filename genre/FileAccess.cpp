@@ -14,7 +14,6 @@
 
 #if defined(Q_OS_UNIX) && !defined(LUDOMATCH_PORTABLE_FILES)
 #include "PosixFile.h"
-#include "SaveJournal.h"
 
 #include <csignal>
 #include <sys/stat.h>
@@ -50,10 +49,21 @@ QString NotARegularFileText(const QString &path)
     return NotARegularFileError(path).text();
 }
 
-QString RolledBackText(const QString &path)
+#if defined(Q_OS_UNIX) && !defined(LUDOMATCH_PORTABLE_FILES)
+bool FolderMayBeWritten(const QString &folder)
 {
-    return u"The settings file \"%1\" was being written when a program stopped; its earlier "
-           "content was put back"_s.arg(path);
+    if (::access(QFile::encodeName(folder).constData(), W_OK) == 0)
+        return true;
+    return errno != EACCES && errno != EROFS && errno != EPERM; // a missing one says otherwise
+}
+#endif
+
+QString FolderNotWritableText(const QString &path)
+{
+    return u"Unable to write to %1: its folder does not let this program make a new file "
+           "beside it, and the file is only ever replaced whole, never written where it stands; "
+           "nothing was changed. Make the folder writable, or keep the table in "
+           "~/.config/Ludomatch/ and name it with --ini"_s.arg(path);
 }
 
 #if defined(Q_OS_UNIX) && !defined(LUDOMATCH_PORTABLE_FILES)
@@ -71,12 +81,13 @@ TFileStamp StampOf(const struct stat &state)
 {
     return {static_cast<quint64>(state.st_dev), static_cast<quint64>(state.st_ino),
             static_cast<qint64>(state.st_size),
-            qint64(state.st_mtim.tv_sec) * 1'000'000'000 + state.st_mtim.tv_nsec};
+            qint64(state.st_mtim.tv_sec) * 1'000'000'000 + state.st_mtim.tv_nsec,
+            qint64(state.st_ctim.tv_sec) * 1'000'000'000 + state.st_ctim.tv_nsec};
 }
 
 // One read of the whole file, or nothing when the file changed meanwhile.
-std::optional<QByteArray> ReadOnce(const QString &path, qint64 maxBytes, const QString &tooLarge,
-                                   const TFileStamp &ownWrite)
+std::optional<TWholeRead> ReadAndStamp(const QString &path, qint64 maxBytes,
+                                       const QString &tooLarge)
 {
     // Only a regular file is opened: opening a device can have effects of its
     // own. Should one take the file's place meanwhile, the open neither blocks
@@ -106,21 +117,26 @@ std::optional<QByteArray> ReadOnce(const QString &path, qint64 maxBytes, const Q
         throw CannotOpenFileError(path, SystemReason(errno));
     if (got != bytes.size() || beyond != 0 || !SameState(before, after))
         return std::nullopt;
+    return TWholeRead{std::move(bytes), StampOf(after)};
+}
 
+// One read of the whole file, or nothing when the file changed meanwhile or was
+// changed a moment ago and changes again soon after.
+std::optional<QByteArray> ReadOnce(const QString &path, qint64 maxBytes, const QString &tooLarge)
+{
+    std::optional<TWholeRead> read = ReadAndStamp(path, maxBytes, tooLarge);
+    if (!read)
+        return std::nullopt;
     // A program that rewrites a file in pieces may pause between them; a file
-    // changed a moment ago is taken only once it has stayed as it is for a while,
-    // unless it is the file as this program itself last wrote it.
-    if (StampOf(after) == ownWrite)
-        return bytes;
-    const qint64 changedMs = qint64(after.st_mtim.tv_sec) * 1000 + after.st_mtim.tv_nsec / 1000000;
+    // changed a moment ago is taken only once it has stayed as it is for a while.
+    const qint64 changedMs = read->stamp.changedNs / 1'000'000;
     const qint64 quietMs = QDateTime::currentMSecsSinceEpoch() - changedMs;
     if (quietMs >= 0 && quietMs < kQuietMs) {
         QThread::msleep(static_cast<unsigned long>(kQuietMs - quietMs));
-        struct stat later {};
-        if (::stat(QFile::encodeName(path).constData(), &later) != 0 || !SameState(after, later))
+        if (StampAt(path) != read->stamp)
             return std::nullopt;
     }
-    return bytes;
+    return std::move(read->bytes);
 }
 
 // A temporary file of this program's is named ".ludomatch-<pid>-<random>.tmp":
@@ -175,9 +191,23 @@ mode_t CreationMode()
 } // namespace
 
 namespace {
-std::optional<TFileStamp> WriteWholeFile(const QString &path, QByteArrayView bytes, bool onlyNew);
-TFileStamp WriteInPlace(const QString &path, const QString &target, QByteArrayView bytes);
+std::optional<TFileStamp> WriteWholeFile(const QString &path, QByteArrayView bytes, bool onlyNew,
+                                         const std::function<bool()> &mayReplace = {});
 } // namespace
+
+std::optional<TFileStamp> StampAt(const QString &path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    return StampOf(info);
+}
+
+std::optional<TWholeRead> ReadFileOnce(const QString &path, qint64 maxBytes,
+                                       const QString &tooLarge)
+{
+    return ReadAndStamp(path, maxBytes, tooLarge);
+}
 
 TPathKind KindOfPath(const QString &path)
 {
@@ -193,85 +223,25 @@ TPathKind KindOfPath(const QString &path)
     return S_ISREG(info.st_mode) ? TPathKind::RegularFile : TPathKind::Other;
 }
 
-QByteArray ReadWholeFile(const QString &path, qint64 maxBytes, const QString &tooLarge,
-                         const TFileStamp &ownWrite)
+QByteArray ReadWholeFile(const QString &path, qint64 maxBytes, const QString &tooLarge)
 {
     for (int attempt = 0; attempt < kReadAttempts; ++attempt) {
-        if (std::optional<QByteArray> bytes = ReadOnce(path, maxBytes, tooLarge, ownWrite))
+        if (std::optional<QByteArray> bytes = ReadOnce(path, maxBytes, tooLarge))
             return *std::move(bytes);
         QThread::msleep(20 * (attempt + 1)); // give the other writer time to finish
     }
     throw LudoError(NotReadWholeText(path));
 }
 
-namespace {
-
-// Writes an existing file where it stands, for a folder that cannot take a
-// temporary file beside it. The old bytes first go to a rollback journal, on
-// disk before any byte of the file changes, so that whatever stops the write,
-// the next read of the file finds it whole or puts the old bytes back. Room for
-// the new bytes is reserved before they are written, so that a full disk
-// refuses the save; a write that still fails part way puts the old bytes back
-// from the journal. Every byte is checked and the file cut to their length.
-TFileStamp WriteInPlace(const QString &path, const QString &target, QByteArrayView bytes)
-{
-    TFd file(
-        ::open(QFile::encodeName(target).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
-    struct stat before {};
-    if (file.fd < 0 || ::fstat(file.fd, &before) != 0 || !S_ISREG(before.st_mode))
-        throw UnableToWriteError(path);
-    // The journal keeps the old bytes only when they were read whole, while no
-    // one else was writing them.
-    QByteArray old(static_cast<qsizetype>(before.st_size), Qt::Uninitialized);
-    struct stat after {};
-    if (ReadFullyAt(file.fd, old.data(), old.size(), 0) != old.size()
-        || ::fstat(file.fd, &after) != 0 || !SameState(before, after))
-        throw UnableToWriteError(path);
-    TSaveJournal journal(path, target, file.fd, old, bytes);
-    old.clear();
-
-    const auto fail = [&] {
-        if (!journal.Restore(file.fd))
-            throw LudoError(UnableToWriteError(path).text()
-                            + u"; it was being written in place and may now be incomplete: its "
-                              "earlier content is kept in \"%1\" and is put back when the file "
-                              "is next read"_s.arg(journal.Path()));
-        journal.Remove();
-        throw UnableToWriteError(path);
-    };
-    if (bytes.size() > before.st_size) {
-        const int reserved = ::posix_fallocate(file.fd, 0, static_cast<off_t>(bytes.size()));
-        // A file system that cannot reserve room says so; the writes below still
-        // check every byte.
-        if (reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL)
-            fail();
-    }
-    if (::lseek(file.fd, 0, SEEK_SET) != 0)
-        fail();
-    for (qint64 done = 0; done < bytes.size();) {
-        const QByteArrayView piece =
-            bytes.sliced(done, std::min(kInPlacePiece, bytes.size() - done));
-        if (!WriteFully(file.fd, piece.data(), piece.size()))
-            fail();
-        done += piece.size();
-        InPlaceProbe(TInPlaceStep::FileWriting, done);
-    }
-    struct stat written {};
-    if (::ftruncate(file.fd, static_cast<off_t>(bytes.size())) != 0 || ::fsync(file.fd) != 0
-        || ::fstat(file.fd, &written) != 0 || written.st_size != bytes.size())
-        fail();
-    InPlaceProbe(TInPlaceStep::FileSynced, bytes.size());
-    journal.Remove();
-    if (!file.Close())
-        throw UnableToWriteError(path);
-    return StampOf(written);
-}
-
-} // namespace
-
 TFileStamp ReplaceFile(const QString &path, QByteArrayView bytes)
 {
     return *WriteWholeFile(path, bytes, false);
+}
+
+std::optional<TFileStamp> ReplaceFileIf(const QString &path, QByteArrayView bytes,
+                                        const std::function<bool()> &mayReplace)
+{
+    return WriteWholeFile(path, bytes, false, mayReplace);
 }
 
 std::optional<TFileStamp> CreateNewFile(const QString &path, QByteArrayView bytes)
@@ -282,8 +252,10 @@ std::optional<TFileStamp> CreateNewFile(const QString &path, QByteArrayView byte
 namespace {
 
 // ReplaceFile, or, with `onlyNew`, the same for a path where nothing may stand
-// when the new file takes its place: nothing when something does by then.
-std::optional<TFileStamp> WriteWholeFile(const QString &path, QByteArrayView bytes, bool onlyNew)
+// when the new file takes its place: nothing when something does by then, or
+// when `mayReplace` says no.
+std::optional<TFileStamp> WriteWholeFile(const QString &path, QByteArrayView bytes, bool onlyNew,
+                                         const std::function<bool()> &mayReplace)
 {
     // The file a link leads to is the one replaced; the link stays.
     const TPathKind kind = KindOfPath(path);
@@ -305,9 +277,10 @@ std::optional<TFileStamp> WriteWholeFile(const QString &path, QByteArrayView byt
     RemoveStaleTemporaries(folder);
     const std::pair<QString, int> created = CreateTemporary(folder);
     const QString &tempPath = created.first;
-    if (created.second < 0 && exists
-        && ::access(QFile::encodeName(folder.absolutePath()).constData(), W_OK) != 0)
-        return WriteInPlace(path, target, bytes); // only the file may be written
+    // A file written where it stands would be torn by a crash midway, and the
+    // journal that could mend it has no place that every process sees.
+    if (created.second < 0 && !FolderMayBeWritten(folder.absolutePath()))
+        throw LudoError(FolderNotWritableText(path), TErrorKind::CannotWrite, path);
     if (created.second < 0)
         throw UnableToWriteError(path);
     TFd temp(created.second);
@@ -331,9 +304,18 @@ std::optional<TFileStamp> WriteWholeFile(const QString &path, QByteArrayView byt
     }
     // On disk before the rename, so that a power cut leaves the old file or the
     // new one, never an empty one.
-    struct stat written {};
-    if (::fsync(temp.fd) != 0 || ::fstat(temp.fd, &written) != 0 || !temp.Close())
+    if (::fsync(temp.fd) != 0)
         fail();
+    // The stamp is taken once the name is in place, which changes the file's time
+    // of status change; the file stays open until then, so that it is this one.
+    struct stat written {};
+    const auto stamp = [&] {
+        const bool stamped = ::fstat(temp.fd, &written) == 0;
+        temp.Close(); // synced above: nothing is left for the close to report
+        if (!stamped)
+            throw UnableToWriteError(path);
+        return StampOf(written);
+    };
     const QByteArray tempName = QFile::encodeName(tempPath);
     if (onlyNew) {
         // A link, unlike a rename, never takes the place of a file that another
@@ -341,33 +323,29 @@ std::optional<TFileStamp> WriteWholeFile(const QString &path, QByteArrayView byt
         const int linked = ::link(tempName.constData(), targetName.constData());
         const int error = errno;
         QFile::remove(tempPath);
-        if (linked != 0 && error == EEXIST)
+        if (linked != 0 && error == EEXIST) {
+            temp.Close();
             return std::nullopt;
+        }
         if (linked != 0)
-            throw UnableToWriteError(path);
+            fail();
         SyncFolder(folder.absolutePath());
-        return StampOf(written);
+        return stamp();
     }
-    if (::rename(tempName.constData(), targetName.constData()) != 0) {
+    if (mayReplace && !mayReplace()) {
+        temp.Close();
         QFile::remove(tempPath);
-        throw UnableToWriteError(path);
+        return std::nullopt;
     }
+    if (::rename(tempName.constData(), targetName.constData()) != 0)
+        fail();
     // The rename is on disk only once the folder is; a failure here leaves a file
     // that is already whole, so it is not reported.
     SyncFolder(folder.absolutePath());
-    return StampOf(written);
+    return stamp();
 }
 
 } // namespace
-
-bool RollBackInterruptedWrite(const QString &path)
-{
-    // Where no regular file stands, there is nothing to put back: a journal
-    // left for it is discarded once a file stands there again, as another file.
-    if (KindOfPath(path) != TPathKind::RegularFile)
-        return false;
-    return RollBackFromJournal(path, QFileInfo(path).canonicalFilePath());
-}
 
 #else // Systems without POSIX calls: Qt's own file classes.
 
@@ -381,8 +359,44 @@ TPathKind KindOfPath(const QString &path)
     return info.isFile() ? TPathKind::RegularFile : TPathKind::Other;
 }
 
-QByteArray ReadWholeFile(const QString &path, qint64 maxBytes, const QString &tooLarge,
-                         const TFileStamp &)
+namespace {
+
+TFileStamp PortableStamp(const QFileInfo &info)
+{
+    return {0, 0, info.size(), info.lastModified().toMSecsSinceEpoch() * 1'000'000,
+            info.metadataChangeTime().toMSecsSinceEpoch() * 1'000'000};
+}
+
+} // namespace
+
+std::optional<TFileStamp> StampAt(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return std::nullopt;
+    return PortableStamp(info);
+}
+
+std::optional<TWholeRead> ReadFileOnce(const QString &path, qint64 maxBytes,
+                                       const QString &tooLarge)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw CannotOpenFileError(path, file.errorString());
+    const qint64 size = file.size();
+    RefuseTooLarge(path, size, maxBytes, tooLarge);
+    const std::optional<TFileStamp> before = StampAt(path);
+    QByteArray bytes = file.read(size);
+    if (file.error() != QFileDevice::NoError)
+        throw CannotOpenFileError(path, file.errorString());
+    const bool atEnd = file.read(1).isEmpty();
+    const std::optional<TFileStamp> after = StampAt(path);
+    if (bytes.size() != size || !atEnd || !before || before != after)
+        return std::nullopt;
+    return TWholeRead{std::move(bytes), *after};
+}
+
+QByteArray ReadWholeFile(const QString &path, qint64 maxBytes, const QString &tooLarge)
 {
     for (int attempt = 0; attempt < kReadAttempts; ++attempt) {
         QFile file(path);
@@ -413,6 +427,12 @@ std::optional<TFileStamp> CreateNewFile(const QString &path, QByteArrayView byte
 
 TFileStamp ReplaceFile(const QString &path, QByteArrayView bytes)
 {
+    return *ReplaceFileIf(path, bytes, {});
+}
+
+std::optional<TFileStamp> ReplaceFileIf(const QString &path, QByteArrayView bytes,
+                                        const std::function<bool()> &mayReplace)
+{
     const TPathKind kind = KindOfPath(path);
     if (kind == TPathKind::Other)
         throw UnableToWriteError(path);
@@ -431,14 +451,14 @@ TFileStamp ReplaceFile(const QString &path, QByteArrayView bytes)
         file.commit();
         throw UnableToWriteError(path);
     }
+    if (mayReplace && !mayReplace()) {
+        file.cancelWriting();
+        file.commit();
+        return std::nullopt;
+    }
     if (!file.commit())
         throw UnableToWriteError(path);
-    return {};
-}
-
-bool RollBackInterruptedWrite(const QString &)
-{
-    return false; // nothing is written in place here
+    return StampAt(path).value_or(TFileStamp{});
 }
 
 #endif

@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // The program's access to the files it reads and writes. A player's file is
@@ -16,14 +17,16 @@ enum class TPathKind {
     Other,       // a folder, FIFO, socket, device, a link that leads nowhere...
 };
 
-// What identifies one state of a file: which file it is, its size and its time
-// of change. A file still in the state a save left it in holds only what that
-// save wrote.
+// What identifies one state of a file: which file it is, its size, the time its
+// bytes last changed and the time anything about it last changed. A file still
+// in the state a save left it in holds only what that save wrote: no program
+// can set the second time back.
 struct TFileStamp {
     quint64 device = 0;
     quint64 inode = 0;
     qint64 size = -1;
-    qint64 changedNs = 0;
+    qint64 changedNs = 0; // of its bytes (st_mtime)
+    qint64 statusNs = 0;  // of the file (st_ctime)
 
     friend bool operator==(const TFileStamp &, const TFileStamp &) = default;
 };
@@ -35,16 +38,31 @@ TPathKind KindOfPath(const QString &path);
 // "The file "<path>" is not a regular file".
 QString NotARegularFileText(const QString &path);
 
+// The stamp of the regular file at `path` (following links); nothing where no
+// regular file stands there, or it cannot be looked at.
+std::optional<TFileStamp> StampAt(const QString &path);
+
+// A file's bytes as one read found them, and the stamp it had meanwhile.
+struct TWholeRead {
+    QByteArray bytes;
+    TFileStamp stamp;
+};
+
+// One read of a whole regular file, refused as ReadWholeFile refuses; nothing
+// when the file changed while it was read. Whether the file was whole when it
+// was read (another program may be writing it in pieces) is for the caller to
+// judge.
+std::optional<TWholeRead> ReadFileOnce(const QString &path, qint64 maxBytes,
+                                       const QString &tooLarge);
+
 // Reads a whole regular file. One that cannot be opened raises "Cannot open file
 // ..."; one that is not a regular file is refused without waiting on it; one
 // larger than `maxBytes` is refused with the error `tooLarge`, whose %1 is the
 // path, %2 the size and %3 the limit. A file that changes while it is read (its
 // size or time of change differ afterwards, or its end comes early or late), or
 // that was changed a moment ago and changes again soon after, is read again a
-// few times; then reading it fails. A file still as `ownWrite` left it is known
-// to be whole and is not waited on.
-QByteArray ReadWholeFile(const QString &path, qint64 maxBytes, const QString &tooLarge,
-                         const TFileStamp &ownWrite = {});
+// few times; then reading it fails.
+QByteArray ReadWholeFile(const QString &path, qint64 maxBytes, const QString &tooLarge);
 
 // Replaces the regular file at `path` (or creates it where nothing stands; any
 // other thing at `path` is never replaced) with
@@ -53,40 +71,25 @@ QByteArray ReadWholeFile(const QString &path, qint64 maxBytes, const QString &to
 // old one's owner, group and permissions; a file that no one may write is
 // refused. A symbolic link is followed and the file it leads to is replaced.
 // Temporary files that an interrupted save left behind are removed. Any failure
-// raises "Unable to write to <path>" and leaves the old file as it was. Where
-// the folder may not be written but the file may, the file is written in place
-// instead, under a rollback journal in the user's state folder
-// ($XDG_STATE_HOME/Ludomatch, by default ~/.local/state/Ludomatch): a crash
-// part way leaves the journal, and RollBackInterruptedWrite then puts the old
-// bytes back; where no journal can be written, nothing is. Returns the stamp of
-// the file written.
+// raises "Unable to write to <path>" and leaves the old file as it was; where
+// the folder may not be written, the error says so and what to do
+// (FolderNotWritableText): the file is never written where it stands. Returns
+// the stamp of the file written.
 TFileStamp ReplaceFile(const QString &path, QByteArrayView bytes);
+// ReplaceFile, which asks `mayReplace` at the last moment, once the new file is
+// on disk and just before it takes the old one's place: where it says no, the
+// new file goes and nothing is returned.
+std::optional<TFileStamp> ReplaceFileIf(const QString &path, QByteArrayView bytes,
+                                        const std::function<bool()> &mayReplace);
 
 // Makes a new file at `path` with `bytes` as ReplaceFile would, but only while
 // nothing stands there: nothing when something does (another program made it
 // first). Any failure raises "Unable to write to <path>".
 std::optional<TFileStamp> CreateNewFile(const QString &path, QByteArrayView bytes);
 
-// Finishes what an in-place write of the file at `path` left undone when it
-// stopped before its end: to be called before every read of a file that
-// ReplaceFile may have written, with the caller holding the file's lock, so
-// that no other program of ours writes it meanwhile. When the file has a
-// rollback journal, the journal is hot, and the old bytes are written back
-// (synced) and true returned, unless
-// - the journal is not whole (its writer stopped before it was on disk, so
-//   the file was not touched yet) or names another file (the file was
-//   replaced since): the journal is removed and the file left alone;
-// - the file holds the new bytes already, or still the old ones: the journal
-//   is removed;
-// - its writer is still at work (it holds the journal's lock): both are left
-//   alone.
-// A journal that cannot be read, or old bytes that cannot be written back,
-// raise an error that says so: the file must not be read as if whole. Without
-// a journal, or where nothing is written in place (not a POSIX system),
-// returns false and touches nothing.
-bool RollBackInterruptedWrite(const QString &path);
-
-// "The settings file "<path>" was being written when a program stopped; its
-// earlier content was put back": for the caller to show when
-// RollBackInterruptedWrite returned true.
-QString RolledBackText(const QString &path);
+// "Unable to write to <path>: its folder does not let this program make a new
+// file beside it ...": a save where only the file itself may be written.
+QString FolderNotWritableText(const QString &path);
+// Whether the existing folder `folder` lets this process make files in it; true
+// for one that is missing, whose save fails for that reason. POSIX systems only.
+bool FolderMayBeWritten(const QString &folder);

@@ -374,7 +374,7 @@ TImportResult ImportFromGame(const QString &gameExe, TSettingsFile &settings, TG
         return std::move(imported.result);
     TPendingSave save = settings.PrepareSave(imported.table);
     config = std::move(imported.table);
-    settings.CommitSave(save);
+    settings.CommitSave(save, config);
     imported.result.message = QCoreApplication::translate("GameImport", "导入游戏设置完成！！！");
     imported.result.conflicts = std::move(save.conflicts);
     return std::move(imported.result);

@@ -7,12 +7,14 @@
 #include "ProgramFolder.h"
 #include "TextHelpers.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QHash>
 #include <QSet>
 #include <QStandardPaths>
 #include <QUtf8StringView>
 
+#include <algorithm>
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -85,6 +87,49 @@ QString SettingsFolder()
 #endif
 }
 
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::chrono::milliseconds g_restTime = TSettingsFile::kDefaultRestTime;
+
+qint64 NowNs()
+{
+    return QDateTime::currentMSecsSinceEpoch() * 1'000'000;
+}
+
+QString TooLargeText()
+{
+    return u"The settings file \"%1\" is too large (%2 bytes; at most %3)"_s;
+}
+
+QString StillBeingWrittenText(const QString &path)
+{
+    return u"The settings file \"%1\" is being written by another program (it changed a moment "
+           "ago, or has lost its [Config] section) and was not whole in time; nothing was "
+           "changed. Try again once it is written; should it stay so, put its [Config] section "
+           "back or remove the file"_s.arg(path);
+}
+
+// Whether a file's bytes hold the table's own section: a file that lost it
+// since a save left one there is being written, not a table.
+bool LooksWhole(const TIniDocument &doc)
+{
+    return doc.SectionHasKeys(kConfigSection);
+}
+
+} // namespace
+
+void TSettingsFile::SetRestTime(std::chrono::milliseconds rest)
+{
+    g_restTime = rest;
+}
+
+std::chrono::milliseconds TSettingsFile::RestTime()
+{
+    return g_restTime;
+}
+
 TSettingsFile::TSettingsFile(QString path)
     : m_path(std::move(path))
 {
@@ -93,7 +138,8 @@ TSettingsFile::TSettingsFile(QString path)
 TSettingsFile::THold::THold(TSettingsFile &file)
     : m_file(file)
 {
-    m_file.m_held = TFileLock(m_file.m_path, m_file.m_lockWait);
+    m_file.m_held = TFileLock(m_file.m_path, m_file.m_lockWait, m_file.m_whileWaiting);
+    m_file.m_fellBack |= m_file.m_held.FellBack();
     m_file.m_holding = true;
 }
 
@@ -103,22 +149,31 @@ TSettingsFile::THold::~THold()
     m_file.m_held.Release();
 }
 
-// The lock for one read or save: none of its own inside a hold, which takes the
-// lock of a file that a load made meanwhile.
+// The lock for one read or save: none of its own inside a hold.
 TFileLock TSettingsFile::LockForChange()
 {
-    if (!m_holding)
-        return TFileLock(m_path, m_lockWait);
-    if (!m_held.IsHeld())
-        m_held = TFileLock(m_path, m_lockWait);
-    return TFileLock();
+    if (m_holding)
+        return TFileLock();
+    TFileLock lock(m_path, m_lockWait, m_whileWaiting);
+    m_fellBack |= lock.FellBack();
+    return lock;
+}
+
+const TFileLock &TSettingsFile::ActiveLock(const TFileLock &own) const
+{
+    return m_holding ? m_held : own;
+}
+
+bool TSettingsFile::IsMissing() const
+{
+    return KindOfPath(m_path) == TPathKind::Missing;
 }
 
 void TSettingsFile::Load(TGameConfig &config, TGenresList &genresList)
 {
-    TFileLock lock = LockForChange();
-    switch (KindOfPath(m_path)) {
-    case TPathKind::Missing: {
+    const TFileLock own = LockForChange();
+    const TFileLock &lock = ActiveLock(own);
+    if (KindOfPath(m_path) == TPathKind::Missing) {
         TIniDocument created;
         for (const ConfigKey &k : kConfigKeys) {
             if (!k.whenSet)
@@ -127,54 +182,98 @@ void TSettingsFile::Load(TGameConfig &config, TGenresList &genresList)
         }
         created.Settle();
         QByteArray bytes = created.ToBytes();
-        const std::optional<TFileStamp> stamp = CreateNewFile(m_path, bytes);
-        lock = LockForChange(); // the file that stands there now, for a hold
-        if (stamp) {
-            m_written = *stamp;
+        if (const std::optional<TFileStamp> stamp = CreateNewFile(m_path, bytes)) {
+            lock.RecordSave(*stamp);
             ReadGameConfig(created, config, genresList);
-            KeepAsBase(std::move(bytes), std::move(created));
+            KeepAsBase(std::move(bytes), std::move(created), *stamp);
             return;
         }
         // Another program made the file first: it is read as that one made it.
-        ReadGameConfig(ReadBase(), config, genresList);
-        return;
     }
-    case TPathKind::Other:
-        throw NotARegularFileError(m_path);
-    case TPathKind::RegularFile:
-        break;
-    }
-    ReadGameConfig(ReadBase(), config, genresList);
+    ReadInto(lock, config, genresList);
 }
 
-QByteArray TSettingsFile::ReadBytes()
+bool TSettingsFile::Reload(TGameConfig &config, TGenresList &genresList)
 {
-    // An in-place save that stopped part way is undone before the file is read;
-    // the file's lock, held by loads and saves, keeps other programs of ours
-    // from writing it meanwhile.
-    if (RollBackInterruptedWrite(m_path))
-        m_rolledBack = true;
-    return ReadWholeFile(m_path, kMaxSettingsFileBytes,
-                         u"The settings file \"%1\" is too large (%2 bytes; at most %3)"_s,
-                         m_written);
+    const TFileLock own = LockForChange();
+    if (KindOfPath(m_path) == TPathKind::Missing)
+        return false;
+    ReadInto(ActiveLock(own), config, genresList);
+    return true;
+}
+
+void TSettingsFile::ReadInto(const TFileLock &lock, TGameConfig &config, TGenresList &genresList)
+{
+    if (KindOfPath(m_path) == TPathKind::Other)
+        throw NotARegularFileError(m_path);
+    ReadGameConfig(ReadBase(lock), config, genresList);
+}
+
+// The file as it is now, once it is whole: as a save of ours left it (which the
+// lock file records), or unchanged for the rest time, and holding its [Config]
+// section where the last save or read had one. Another program may be writing
+// it in pieces with pauses between them (an editor, a shell's redirection);
+// half a file taken for the table would be saved back as the table. A file that
+// is not whole within the lock's wait is a failure.
+TSettingsFile::TSettledRead TSettingsFile::ReadSettled(const TFileLock &lock)
+{
+    const Clock::time_point deadline = Clock::now() + m_lockWait;
+    const std::optional<TFileStamp> lastSave = lock.LastSave();
+    const bool wasWhole = (lastSave && lastSave->size > 0) || m_baseWhole;
+    std::optional<TSettledRead> read;
+    Clock::time_point restedAt;
+    bool whole = false;
+    while (true) {
+        if (!read || StampAt(m_path) != read->stamp) {
+            const qint64 readAtNs = NowNs();
+            std::optional<TWholeRead> once =
+                ReadFileOnce(m_path, kMaxSettingsFileBytes, TooLargeText());
+            read.reset();
+            if (once) {
+                read = TSettledRead{std::move(once->bytes), once->stamp, readAtNs, std::nullopt};
+                // Whole when a save left it so, or it is still as this object
+                // last took it.
+                if (read->stamp == lastSave || read->stamp == m_baseStamp)
+                    return *std::move(read);
+                const qint64 ageNs =
+                    std::clamp<qint64>(readAtNs - read->stamp.changedNs, 0,
+                                       std::chrono::nanoseconds(g_restTime).count());
+                restedAt = Clock::now() + g_restTime - std::chrono::nanoseconds(ageNs);
+                whole = !wasWhole;
+                if (wasWhole) {
+                    read->doc = TIniDocument::FromBytes(read->bytes);
+                    whole = LooksWhole(*read->doc);
+                }
+            }
+        }
+        if (read && whole && Clock::now() >= restedAt)
+            return *std::move(read);
+        if (Clock::now() >= deadline)
+            throw LudoError(StillBeingWrittenText(m_path));
+        PauseWhileWaiting(m_path, std::chrono::milliseconds(20), m_whileWaiting);
+    }
 }
 
 // The document of the file as it is now, which becomes the base; the kept one
 // serves while the file still holds its bytes.
-const TIniDocument &TSettingsFile::ReadBase()
+const TIniDocument &TSettingsFile::ReadBase(const TFileLock &lock)
 {
-    QByteArray bytes = ReadBytes();
-    if (m_baseDoc && m_baseBytes == bytes)
+    TSettledRead read = ReadSettled(lock);
+    if (m_baseDoc && m_baseBytes == read.bytes) {
+        m_baseStamp = read.stamp;
         return *m_baseDoc;
+    }
     m_baseDoc.reset(); // its memory is free before the new document takes its own
     m_baseBytes.reset();
-    TIniDocument doc = TIniDocument::FromBytes(bytes);
-    KeepAsBase(std::move(bytes), std::move(doc));
+    TIniDocument doc = read.doc ? *std::move(read.doc) : TIniDocument::FromBytes(read.bytes);
+    KeepAsBase(std::move(read.bytes), std::move(doc), read.stamp);
     return *m_baseDoc;
 }
 
-void TSettingsFile::KeepAsBase(QByteArray bytes, TIniDocument doc)
+void TSettingsFile::KeepAsBase(QByteArray bytes, TIniDocument doc, const TFileStamp &stamp)
 {
+    m_baseStamp = stamp;
+    m_baseWhole = LooksWhole(doc);
     m_baseBytes = std::move(bytes);
     m_baseDoc = std::move(doc);
 }
@@ -190,31 +289,41 @@ const TIniDocument &TSettingsFile::KeptDocument()
 
 bool TSettingsFile::SectionHasKeys(QStringView code)
 {
-    if (!m_baseBytes) // never read: the file as it is now
-        return ReadBase().SectionHasKeys(code);
+    if (!m_baseBytes) { // never read: the file as it is now
+        const TFileLock own = LockForChange();
+        return ReadBase(ActiveLock(own)).SectionHasKeys(code);
+    }
     return KeptDocument().SectionHasKeys(code);
 }
 
 void TSettingsFile::ReadGenre(TGameGenresData &genre)
 {
+    const TFileLock own = LockForChange();
     if (KindOfPath(m_path) != TPathKind::RegularFile)
         return;
-    const QByteArray bytes = ReadBytes();
-    if (m_baseDoc && m_baseBytes == bytes)
+    const TSettledRead read = ReadSettled(ActiveLock(own));
+    if (m_baseDoc && m_baseBytes == read.bytes)
         ReadGenreSection(*m_baseDoc, genre);
     else
-        ReadGenreSection(TIniDocument::FromBytes(bytes), genre);
+        ReadGenreSection(read.doc ? *read.doc : TIniDocument::FromBytes(read.bytes), genre);
 }
 
+// Whether the bytes differ is all that is asked: a file that another program is
+// still writing differs too, and the load that follows waits for it.
 bool TSettingsFile::IsUpToDate()
 {
-    return KindOfPath(m_path) == TPathKind::RegularFile && m_baseBytes == ReadBytes();
+    const TFileLock own = LockForChange();
+    if (!m_baseBytes || KindOfPath(m_path) != TPathKind::RegularFile)
+        return false;
+    const std::optional<TWholeRead> read =
+        ReadFileOnce(m_path, kMaxSettingsFileBytes, TooLargeText());
+    return read && read->bytes == *m_baseBytes;
 }
 
 QList<TSaveConflict> TSettingsFile::Save(TGameConfig &config)
 {
     TPendingSave save = PrepareSave(config);
-    CommitSave(save);
+    CommitSave(save, config);
     return std::move(save.conflicts);
 }
 
@@ -222,6 +331,7 @@ TPendingSave TSettingsFile::PrepareSave(TGameConfig &config)
 {
     TPendingSave save;
     save.lock = LockForChange();
+    const TFileLock &lock = ActiveLock(save.lock);
     switch (KindOfPath(m_path)) {
     case TPathKind::Missing:
         // Nothing to keep: the table is written whole into a new file.
@@ -231,15 +341,19 @@ TPendingSave TSettingsFile::PrepareSave(TGameConfig &config)
     case TPathKind::Other: // never replaced; a save says so as it says any failure
         throw UnableToWriteError(m_path);
     case TPathKind::RegularFile: {
-        const QByteArray now = ReadBytes();
-        if (!m_baseBytes || m_baseBytes == now) {
+        TSettledRead now = ReadSettled(lock);
+        save.read = now.bytes;
+        save.readStamp = now.stamp;
+        save.readAtNs = now.readAtNs;
+        if (!m_baseBytes || m_baseBytes == now.bytes) {
             // No one else wrote since: the kept document is the file as it is now,
             // handed over rather than copied.
             save.doc = m_baseDoc && m_baseBytes ? *std::exchange(m_baseDoc, std::nullopt)
-                                                : TIniDocument::FromBytes(now);
+                       : now.doc                ? *std::move(now.doc)
+                                                : TIniDocument::FromBytes(now.bytes);
             WriteGameConfig(save.doc, config);
         } else {
-            save.doc = TIniDocument::FromBytes(now);
+            save.doc = now.doc ? *std::move(now.doc) : TIniDocument::FromBytes(now.bytes);
             save.conflicts = MergeGameConfig(save.doc, KeptDocument(), config);
             TGenresList unused;
             TGameConfig merged;
@@ -249,6 +363,12 @@ TPendingSave TSettingsFile::PrepareSave(TGameConfig &config)
         break;
     }
     }
+    FinishBytes(save);
+    return save;
+}
+
+void TSettingsFile::FinishBytes(TPendingSave &save)
+{
     save.doc.Settle(); // kept below: a later save that changes nothing encodes nothing
     save.bytes = save.doc.ToBytes();
     // A file in GB18030 is told from UTF-8 by bytes that UTF-8 does not allow; a
@@ -263,22 +383,82 @@ TPendingSave TSettingsFile::PrepareSave(TGameConfig &config)
             u"The settings file \"%1\" would grow to %2 bytes, more than the %3 "
             "that it may hold; nothing was saved"_s.arg(m_path, QString::number(save.bytes.size()),
                                                         QString::number(kMaxSettingsFileBytes)));
-    return save;
+}
+
+// Whether the file is still the one the save read. Another program (sed -i, an
+// editor) takes no lock of ours: it may have put a new file in its place or
+// written it where it stands. Where identity, size and times agree, the bytes
+// are compared too, but only while the times are too close to the read to tell
+// a later write: the times of a file system move on in steps (Linux's clock
+// tick; whole seconds on some).
+bool TSettingsFile::StillAsRead(const TPendingSave &save) const
+{
+    const std::optional<TFileStamp> now = StampAt(m_path);
+    if (now != save.readStamp)
+        return false;
+    const bool wholeSeconds =
+        now->changedNs % 1'000'000'000 == 0 && now->statusNs % 1'000'000'000 == 0;
+    const qint64 stepNs = wholeSeconds ? 2'000'000'000 : 20'000'000;
+    if (now->statusNs < save.readAtNs - stepNs)
+        return true;
+    const std::optional<TWholeRead> read =
+        ReadFileOnce(m_path, kMaxSettingsFileBytes, TooLargeText());
+    return read && read->stamp == save.readStamp && read->bytes == save.read;
+}
+
+// The save's table laid again over the file as another program left it, with the
+// file the save read as the base.
+void TSettingsFile::MergeAgain(TPendingSave &save, TGameConfig &config)
+{
+    const TFileLock &lock = ActiveLock(save.lock);
+    if (KindOfPath(m_path) == TPathKind::Missing) {
+        save.create = true; // removed meanwhile: written whole, as into a new file
+        save.doc = TIniDocument();
+        WriteGameConfig(save.doc, config);
+        FinishBytes(save);
+        return;
+    }
+    TSettledRead now = ReadSettled(lock);
+    const TIniDocument base = TIniDocument::FromBytes(save.read);
+    save.doc = now.doc ? *std::move(now.doc) : TIniDocument::FromBytes(now.bytes);
+    for (const TSaveConflict &c : MergeGameConfig(save.doc, base, config)) {
+        if (!save.conflicts.contains(c))
+            save.conflicts.append(c);
+    }
+    TGenresList unused;
+    TGameConfig merged;
+    ReadGameConfig(save.doc, merged, unused);
+    config = std::move(merged);
+    save.read = std::move(now.bytes);
+    save.readStamp = now.stamp;
+    save.readAtNs = now.readAtNs;
+    FinishBytes(save);
 }
 
 // Replaces the file whole: the bytes go to a temporary file that takes the file's
-// place only once all of them are written.
-void TSettingsFile::CommitSave(TPendingSave &save)
+// place only once all of them are written, and only while the file is still the
+// one the save read.
+void TSettingsFile::CommitSave(TPendingSave &save, TGameConfig &config)
 {
-    if (save.create) {
-        const std::optional<TFileStamp> made = CreateNewFile(m_path, save.bytes);
-        if (!made) // another program made the file since it was found missing
-            throw UnableToWriteError(m_path);
-        m_written = *made;
-    } else {
-        m_written = ReplaceFile(m_path, save.bytes);
+    const TFileLock &lock = ActiveLock(save.lock);
+    if (!lock.MaySave())
+        throw LudoError(lock.WhyNoSave(), TErrorKind::CannotWrite, m_path);
+    std::optional<TFileStamp> made;
+    for (int attempt = 0; !made; ++attempt) {
+        if (attempt == 5) // another program that keeps writing it
+            throw LudoError(StillBeingWrittenText(m_path));
+        if (attempt > 0)
+            MergeAgain(save, config);
+        if (save.create) {
+            made = CreateNewFile(m_path, save.bytes);
+            if (!made) // another program made the file since it was found missing
+                throw UnableToWriteError(m_path);
+        } else {
+            made = ReplaceFileIf(m_path, save.bytes, [&] { return StillAsRead(save); });
+        }
     }
-    KeepAsBase(save.bytes, std::move(save.doc));
+    lock.RecordSave(*made);
+    KeepAsBase(save.bytes, std::move(save.doc), *made);
     save.lock.Release();
 }
 
@@ -313,41 +493,80 @@ void ReadGameConfig(const TIniDocument &doc, TGameConfig &config, TGenresList &g
 
 namespace {
 
-// The codes of `merged`: those of `ours`, less the genres that the other program
-// removed, with those it added, each after the code it follows there.
-QString MergeCodeLists(const QString &base, const QString &ours, const QString &theirs)
+// The keys of `codes` that `keep` holds, in their order, each once.
+QStringList KeysIn(const QStringList &codes, const QSet<QString> &keep)
+{
+    QStringList keys;
+    QSet<QString> seen;
+    for (const QString &code : codes) {
+        const QString key = CodeKey(code);
+        if (keep.contains(key) && !seen.contains(key)) {
+            keys.append(key);
+            seen.insert(key);
+        }
+    }
+    return keys;
+}
+
+QSet<QString> KeySet(const QStringList &codes)
+{
+    QSet<QString> keys;
+    for (const QString &code : codes)
+        keys.insert(CodeKey(code));
+    return keys;
+}
+
+// The code list of both sides, its membership and its order merged apart: the
+// genres that either added, less those that either removed, in the order of the
+// side that reordered the genres that all three share (the other program's
+// where neither did), with the codes that only the other side has each after
+// the code it follows there. `bothReordered` says when both sides did, where
+// this program's order stands.
+QString MergeCodeLists(const QString &base, const QString &ours, const QString &theirs,
+                       bool &bothReordered)
 {
     const QStringList baseCodes = SplitCommaList(base);
+    const QStringList ourCodes = SplitCommaList(ours);
     const QStringList theirCodes = SplitCommaList(theirs);
-    QSet<QString> inBase, inTheirs;
-    for (const QString &code : baseCodes)
-        inBase.insert(CodeKey(code));
-    for (const QString &code : theirCodes)
-        inTheirs.insert(CodeKey(code));
+    const QSet<QString> inBase = KeySet(baseCodes), inOurs = KeySet(ourCodes),
+                        inTheirs = KeySet(theirCodes);
+    const QSet<QString> shared = QSet<QString>(inBase).intersect(inOurs).intersect(inTheirs);
+    const QStringList baseOrder = KeysIn(baseCodes, shared);
+    const bool weReordered = KeysIn(ourCodes, shared) != baseOrder;
+    const bool theyReordered = KeysIn(theirCodes, shared) != baseOrder;
+    bothReordered = weReordered && theyReordered;
+    const bool oursFirst = weReordered;
+    const QStringList &first = oursFirst ? ourCodes : theirCodes;
+    const QStringList &second = oursFirst ? theirCodes : ourCodes;
 
+    // A genre stays unless one side removed it: it was there before and that side
+    // has it no more.
+    const auto stays = [&](const QString &key) {
+        return !inBase.contains(key) || (inOurs.contains(key) && inTheirs.contains(key));
+    };
     QStringList merged;
     QSet<QString> inMerged;
-    for (const QString &code : SplitCommaList(ours)) {
+    for (const QString &code : first) {
         const QString key = CodeKey(code);
-        if (inBase.contains(key) && !inTheirs.contains(key))
-            continue; // removed by the other program
-        merged.append(code);
-        inMerged.insert(key);
+        if (stays(key)) { // duplicates kept as the side wrote them
+            merged.append(code);
+            inMerged.insert(key);
+        }
     }
-    for (qsizetype i = 0; i < theirCodes.size(); ++i) {
-        const QString key = CodeKey(theirCodes[i]);
-        if (inBase.contains(key) || inMerged.contains(key))
+    for (qsizetype i = 0; i < second.size(); ++i) {
+        const QString key = CodeKey(second[i]);
+        if (inMerged.contains(key) || !stays(key))
             continue;
         qsizetype at = 0; // after the nearest code before it that the list has
         for (qsizetype before = i - 1; before >= 0 && at == 0; --before) {
             for (qsizetype m = merged.size() - 1; m >= 0; --m) {
-                if (SameCode(merged[m], theirCodes[before])) {
+                if (SameCode(merged[m], second[before])) {
                     at = m + 1;
                     break;
                 }
             }
         }
-        merged.insert(at, theirCodes[i]);
+        merged.insert(at, second[i]);
         inMerged.insert(key);
     }
     return JoinQuotedCommaList(merged);
@@ -384,9 +603,12 @@ QList<TSaveConflict> Merge(TIniDocument &now, const TIniDocument &base, TGameCon
             const QString theirs = now.Value(config, key).value_or(k.fallback.toString());
             const QString &mine = ours.*k.field;
             if (k.field == &TGameConfig::GenresName && mine != baseValue && theirs != baseValue
-                && mine != theirs)
-                value = MergeCodeLists(baseValue, mine, theirs); // both kept, no conflict
-            else
+                && mine != theirs) {
+                bool bothReordered = false;
+                value = MergeCodeLists(baseValue, mine, theirs, bothReordered);
+                if (bothReordered)
+                    conflicts.append({{}, key});
+            } else
                 value = merge({}, key, baseValue, theirs, mine);
         }
         if (k.whenSet && value.isEmpty() && !now.Value(config, key))
@@ -427,6 +649,25 @@ QList<TSaveConflict> Merge(TIniDocument &now, const TIniDocument &base, TGameCon
             if (k.whenSet && value.isEmpty() && !now.Value(code, key))
                 continue;
             now.SetValue(code, key, value);
+        }
+    }
+    if (noOneElse)
+        return conflicts;
+
+    // A genre that the other program removed goes, and each field that this one
+    // changed of it is told: the edit is lost, and must not be lost silently.
+    const QSet<QString> baseCodes = KeySet(SplitCommaList(
+        base.Value(config, u"GenresName"_s).value_or(kDefaultGenresName.toString())));
+    for (const TGameGenresData &genre : std::as_const(ours.GameGenres)) {
+        const QString section = SectionKey(genre.GenresName);
+        if (written.contains(section) || !baseCodes.contains(CodeKey(genre.GenresName)))
+            continue;
+        for (const TGenreKey &k : kGenreKeys) {
+            const QString key = k.key.toString();
+            const TSaveConflict lost{genre.GenresName, key};
+            if (genre.*k.field != base.Value(genre.GenresName, key).value_or(QString())
+                && !conflicts.contains(lost))
+                conflicts.append(lost);
         }
     }
     return conflicts;

@@ -67,6 +67,11 @@ struct TPendingSave {
     QList<TSaveConflict> conflicts;
     bool create = false; // nothing stood at the path when the file was read
     TFileLock lock;
+    // The file as the save read it, which it must still be when the new one takes
+    // its place; and when it was read (nanoseconds since the epoch).
+    QByteArray read;
+    TFileStamp readStamp;
+    qint64 readAtNs = 0;
 };
 
 // One settings file, at one path. It keeps the file as it last read or wrote it,
@@ -76,20 +81,38 @@ struct TPendingSave {
 // owns its own.
 //
 // Every read and every save holds the file's lock (TFileLock) while it works, so
-// that two processes never interleave; a caller that reads, changes and saves in
-// one go holds it across all three (Hold).
+// that two processes of ours never interleave; a caller that reads, changes and
+// saves in one go holds it across all three (Hold). Other programs take no lock:
+// a read takes the file only once it is whole (see SetRestTime), and a save
+// checks, just before its file takes the old one's place, that the old one is
+// still the file it read, and merges again over the new one where it is not.
 class TSettingsFile {
 public:
+    // How long a file that another program changed must have stayed unchanged
+    // before it is taken as written whole.
+    static constexpr std::chrono::milliseconds kDefaultRestTime{1000};
+
     TSettingsFile() = default;
     explicit TSettingsFile(QString path);
 
     const QString &Path() const { return m_path; }
-    // How long a read or a save waits for another process's lock.
+    // How long a read or a save waits for another process's lock, and for a file
+    // that another program is writing.
     void SetLockWait(std::chrono::milliseconds wait) { m_lockWait = wait; }
+    // Asked every few tens of milliseconds while the file's lock, or a file being
+    // written, is waited for; false cancels the wait, which raises TWaitCancelled
+    // (not the error of a wait that ran out). It must not use this object.
+    void SetWhileWaiting(TFileLock::TWhileWaiting whileWaiting)
+    {
+        m_whileWaiting = std::move(whileWaiting);
+    }
+    // The rest that every settings file of the process asks of a file changed by
+    // another program; tests shorten it.
+    static void SetRestTime(std::chrono::milliseconds rest);
+    static std::chrono::milliseconds RestTime();
 
     // The file's lock, held until the hold ends; reads and saves meanwhile take
-    // no lock of their own. Where nothing stands at the path yet, the lock is
-    // taken once a load has made the file.
+    // no lock of their own.
     class THold {
     public:
         explicit THold(TSettingsFile &file);
@@ -101,11 +124,10 @@ public:
         TSettingsFile &m_file;
     };
 
-    // Whether a read found the file left half written by an in-place save that
-    // stopped, and put its earlier content back, since this was last asked; the
-    // caller says so with RolledBackText. Every read (of a load, and of a save)
-    // does this first.
-    bool TakeRolledBack() { return std::exchange(m_rolledBack, false); }
+    // Whether a lock of this object's was ever taken through the exclusive lock
+    // file, as the file system does not lock files; the caller says so, once,
+    // with FellBackText.
+    bool LockFellBack() const { return m_fellBack; }
 
     // Reads the file into `config` and appends one entry per genre to
     // `genresList`; both are expected empty. Where nothing stands at the path,
@@ -113,6 +135,12 @@ public:
     // write to <path>" when that fails. Anything at the path that is not a
     // regular file (after following links) is refused and left alone.
     void Load(TGameConfig &config, TGenresList &genresList);
+    // Load, for a file that was read before: where nothing stands at the path
+    // (another program removed it), nothing is made, `config` and `genresList`
+    // are left alone and false is returned.
+    bool Reload(TGameConfig &config, TGenresList &genresList);
+    // Whether nothing stands at the path: the file was removed, or never made.
+    bool IsMissing() const;
 
     // Writes `config` to the file, keeping every line that it does not own: each
     // value that `config` changed since the file was last read or written, over
@@ -121,9 +149,13 @@ public:
     // that the file holds. `config.GameGenres` is first brought to one element per
     // code of `config.GenresName`. The file is replaced whole or not at all: on
     // any failure "Unable to write to <path>" is raised and the old file stays.
+    // A save is refused where no lock can be had (see TFileLock::MaySave).
     QList<TSaveConflict> Save(TGameConfig &config);
     TPendingSave PrepareSave(TGameConfig &config);
-    void CommitSave(TPendingSave &save);
+    // `config` is the table that PrepareSave left, which the caller may have
+    // taken over meanwhile; should another program have changed the file since
+    // it was read, it is merged again over the file as it is then.
+    void CommitSave(TPendingSave &save, TGameConfig &config);
 
     // Whether the file as last read or written holds a section with a key for
     // `code`.
@@ -135,21 +167,34 @@ public:
 
 private:
     TFileLock LockForChange();
-    QByteArray ReadBytes();
-    const TIniDocument &ReadBase();
+    const TFileLock &ActiveLock(const TFileLock &own) const;
+    struct TSettledRead {
+        QByteArray bytes;
+        TFileStamp stamp;
+        qint64 readAtNs = 0;
+        std::optional<TIniDocument> doc; // where it was parsed on the way
+    };
+    TSettledRead ReadSettled(const TFileLock &lock);
+    const TIniDocument &ReadBase(const TFileLock &lock);
     const TIniDocument &KeptDocument();
-    void KeepAsBase(QByteArray bytes, TIniDocument doc);
+    void KeepAsBase(QByteArray bytes, TIniDocument doc, const TFileStamp &stamp);
+    void ReadInto(const TFileLock &lock, TGameConfig &config, TGenresList &genresList);
+    void MergeAgain(TPendingSave &save, TGameConfig &config);
+    void FinishBytes(TPendingSave &save);
+    bool StillAsRead(const TPendingSave &save) const;
 
     QString m_path;
     std::chrono::milliseconds m_lockWait = TFileLock::kDefaultWait;
+    TFileLock::TWhileWaiting m_whileWaiting;
     bool m_holding = false;
+    bool m_fellBack = false;
     TFileLock m_held;
     // The file as last read or written, and its document while it is kept: a
     // save may take it over, and it is parsed again from the bytes when needed.
     std::optional<QByteArray> m_baseBytes;
     std::optional<TIniDocument> m_baseDoc;
-    TFileStamp m_written; // the file as the last save left it
-    bool m_rolledBack = false;
+    bool m_baseWhole = false; // it held a [Config] section
+    TFileStamp m_baseStamp;   // the file as it stood when it was read or written
 };
 
 // Load and save by path, each with a settings file object of its own.
@@ -162,8 +207,12 @@ void WriteGameConfig(TIniDocument &doc, TGameConfig &config);
 // Writes into `now` (the file as it is now) the values that `ours` changed since
 // `base` (the file the table was read from), key by key; every other key keeps
 // what `now` holds. A code list that both changed keeps the genres that either
-// added and loses those that either removed. Returns the keys that both changed
-// to different values, where `ours` wins.
+// added and loses those that either removed, in the order of the side that
+// reordered it (the other's where neither did), with the codes that the other
+// side added each after the code it follows there. Returns the keys that both
+// changed to different values, where `ours` wins; a code list that both
+// reordered (where `ours` wins too); and each field that `ours` changed of a
+// genre that the other side removed (where the removal wins).
 QList<TSaveConflict> MergeGameConfig(TIniDocument &now, const TIniDocument &base,
                                      TGameConfig &ours);
 

@@ -89,6 +89,15 @@ inline void WriteFileAt(const QString &path, const QByteArray &bytes)
     WriteBytes(path, bytes);
 }
 
+// The text of the failure that `work` raises, as the error display shows it; nothing
+// when it runs to its end.
+template <typename Work>
+std::optional<QString> FailureTextOf(Work &&work)
+{
+    const std::optional<TFailure> failure = FailureOf(std::forward<Work>(work));
+    return failure ? std::optional<QString>(failure->text) : std::nullopt;
+}
+
 // Another program's edit of a settings file that a test's program has open (the
 // command line, say): read, changed by `edit` and saved.
 inline void EditElsewhere(const QString &ini, const std::function<void(TGameConfig &)> &edit)

@@ -1,3 +1,5 @@
+#include "SettingsFile.h"
+
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
@@ -12,6 +14,9 @@ int main(int argc, char *argv[])
     const QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QCoreApplication app(argc, argv);
+    // A file that a test has just written is whole: the tests of the rest that a
+    // file written by another program must take ask for it themselves.
+    TSettingsFile::SetRestTime(std::chrono::milliseconds(0));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

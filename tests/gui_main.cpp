@@ -1,4 +1,5 @@
 #include "AppSetup.h"
+#include "SettingsFile.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -15,6 +16,9 @@ int main(int argc, char *argv[])
     const QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QApplication app(argc, argv);
+    // A file that a test has just written is whole: the tests of the rest that a
+    // file written by another program must take ask for it themselves.
+    TSettingsFile::SetRestTime(std::chrono::milliseconds(0));
     SetUpApplication(); // as the program sets itself up
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -2,6 +2,7 @@
 // and a replacing save that keeps the file's owner and permissions.
 #include "FileAccess.h"
 #include "LudoError.h"
+#include "SettingsFile.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -14,9 +15,7 @@
 #include <string>
 
 #ifdef LUDOMATCH_POSIX_FILES
-#include <csignal>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -121,8 +120,8 @@ TEST_F(FileAccessTest, AFifoIsRefusedAtOnceRatherThanWaitedOn)
 #endif
 
 // The POSIX file code's own promises: what no regular file is stays as it is,
-// owner and modes are kept, a folder that cannot take a new file has the file
-// written in place, and its temporary files are its own.
+// owner and modes are kept, a folder that cannot take a new file refuses the
+// save, and its temporary files are its own.
 #ifdef LUDOMATCH_POSIX_FILES
 
 TEST_F(FileAccessTest, ReplacingNeverTouchesWhatIsNotARegularFile)
@@ -195,57 +194,57 @@ int AsUnprivileged(const std::function<int()> &save)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST_F(FileAccessTest, AFolderThatCannotTakeANewFileHasTheFileWrittenInPlace)
+// A file written where it stands would be torn by a crash midway; where the
+// folder cannot take the new file, the save is refused and says what to do.
+TEST_F(FileAccessTest, AFolderThatCannotTakeANewFileRefusesTheSaveAndSaysWhy)
 {
     ASSERT_EQ(::chmod(Name(m_dir.path()).constData(), 0755), 0); // nobody may pass through
     const QString folder = Path(u"installed"_s);
     ASSERT_TRUE(QDir().mkdir(folder));
-    const QString writable = folder + u"/Ludomatch.ini"_s;
-    const QString locked = folder + u"/locked.ini"_s;
-    WriteBytes(writable, "old contents, longer than the new");
-    WriteBytes(locked, "old");
-    ASSERT_EQ(::chmod(Name(writable).constData(), 0666), 0);
-    ASSERT_EQ(::chmod(Name(locked).constData(), 0644), 0);
-    if (::geteuid() != 0) { // a file of the test's own user, which it may not write
-        ASSERT_EQ(::chmod(Name(locked).constData(), 0444), 0);
-    }
+    const QString ini = folder + u"/Ludomatch.ini"_s;
+    const QByteArray old = "[Config]\nGenresName=SKI\n";
+    WriteBytes(ini, old);
+    ASSERT_EQ(::chmod(Name(ini).constData(), 0666), 0); // the file itself may be written
     ASSERT_EQ(::chmod(Name(folder).constData(), 0555), 0);
-    // Where that user keeps the rollback journal of a write in place.
-    const QString state = Path(u"state"_s);
-    ASSERT_TRUE(QDir().mkdir(state));
-    ASSERT_EQ(::chmod(Name(state).constData(), 0777), 0);
 
-    // `room`: the largest file the save may leave, as a full disk would.
-    const auto save = [&](const QString &path, const QString &bytes, rlim_t room = RLIM_INFINITY) {
-        return AsUnprivileged([&] {
-            if (::access(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), X_OK) != 0)
-                return 77; // the temporary folder lies where that user may not go
-            qputenv("XDG_STATE_HOME", Name(state));
-            const rlimit limit{room, room};
-            ::signal(SIGXFSZ, SIG_IGN);
-            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
-                return 98;
+    enum Outcome { Saved = 0, RefusedSayingWhy = 1, RefusedOtherwise = 2, Unreachable = 77 };
+    const struct {
+        const char *name;
+        std::function<void()> save;
+    } cases[] = {
+        {"replacing the file", [&] { ReplaceFile(ini, "new"); }},
+        {"saving the table",
+         [&] {
+             TSettingsFile settings(ini);
+             TGameConfig config;
+             TGenresList list;
+             settings.Load(config, list);
+             config.GenresName = u"SKI,ARC"_s;
+             settings.Save(config);
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const int outcome = AsUnprivileged([&] {
+            if (::access(Name(folder).constData(), X_OK) != 0)
+                return int(Unreachable);
             try {
-                ReplaceFile(path, bytes.toUtf8());
-                return 0;
-            } catch (const LudoError &) {
-                return 1;
+                c.save();
+                return int(Saved);
+            } catch (const LudoError &e) {
+                return int(e.text() == FolderNotWritableText(ini) ? RefusedSayingWhy
+                                                                  : RefusedOtherwise);
             }
         });
-    };
-    const int first = save(writable, u"new"_s);
-    if (first == 77) {
-        ::chmod(Name(folder).constData(), 0755);
-        GTEST_SKIP() << "an unprivileged user cannot reach " << folder.toStdString();
+        if (outcome == Unreachable) {
+            ::chmod(Name(folder).constData(), 0755);
+            GTEST_SKIP() << "an unprivileged user cannot reach " << folder.toStdString();
+        }
+        EXPECT_EQ(outcome, RefusedSayingWhy);
+        EXPECT_EQ(ReadBytes(ini), old);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{u"Ludomatch.ini"_s});
     }
-    EXPECT_EQ(first, 0);
-    EXPECT_EQ(ReadBytes(writable), "new");
-    EXPECT_EQ(save(writable, QString(100, u'x'), 40), 1) << "no room for the new text";
-    EXPECT_EQ(ReadBytes(writable), "new");
-    EXPECT_EQ(save(locked, u"new"_s), 1) << "neither the folder nor the file may be written";
-    EXPECT_EQ(ReadBytes(locked), "old");
-    EXPECT_EQ(save(folder + u"/new.ini"_s, u"new"_s), 1) << "nothing to write in place";
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 2);
     ::chmod(Name(folder).constData(), 0755);
 }
 

@@ -11,6 +11,10 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <QCryptographicHash>
+#include <QScopeGuard>
+#include <QtEndian>
+
 #ifdef LUDOMATCH_POSIX_FILES
 #include <sys/stat.h>
 #endif
@@ -349,6 +353,74 @@ TEST(SettingsDocument, ACodeWithBlanksAroundItFindsTheSectionItWasSavedIn)
     WriteGameConfig(reread, reloaded);
     EXPECT_EQ(reread.ToBytes(), saved);
 }
+
+// A file that another program removed is not made again behind the player's
+// back: only a save makes it.
+TEST_F(SettingsFileTest, AReloadOfARemovedFileMakesNothing)
+{
+    TSettingsFile settings(Path());
+    settings.Load(config, list);
+    ASSERT_TRUE(QFile::remove(Path()));
+
+    EXPECT_TRUE(settings.IsMissing());
+    EXPECT_FALSE(settings.IsUpToDate());
+    TGameConfig table;
+    TGenresList names;
+    EXPECT_FALSE(settings.Reload(table, names));
+    EXPECT_TRUE(table.GameGenres.isEmpty());
+    EXPECT_EQ(names.Count(), 0);
+    EXPECT_FALSE(QFileInfo::exists(Path()));
+
+    config.GenresName = u"SKI"_s;
+    settings.Save(config);
+    EXPECT_FALSE(settings.IsMissing());
+    EXPECT_TRUE(settings.Reload(table, names));
+    EXPECT_EQ(table.GenresName, u"SKI"_s);
+}
+
+#ifdef LUDOMATCH_POSIX_FILES
+// Earlier versions kept a journal of saves written in place in the user's state
+// folder and played it back on the next read; anyone who could write there
+// could have the file rewritten. Such a journal, whole and naming the file, is
+// never read now.
+TEST_F(SettingsFileTest, AJournalLeftInTheOldStateFolderIsNeverPlayedBack)
+{
+    const QByteArray table = "[Config]\nGenresName=SKI\n";
+    WriteBytes(Path(), table);
+    const QString state = m_dir.filePath(u"state"_s);
+    const QByteArray oldState = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state));
+    const auto restore = qScopeGuard([&] { qputenv("XDG_STATE_HOME", oldState); });
+
+    // As such a journal was laid out: numbers of 8 bytes, little-endian.
+    const QByteArray canonical = QFile::encodeName(QFileInfo(Path()).canonicalFilePath());
+    const QByteArray planted = "[Config]\nGenresName=PLANTED\n";
+    struct stat info {};
+    ASSERT_EQ(::stat(canonical.constData(), &info), 0);
+    const auto number = [](quint64 n) {
+        QByteArray bytes(8, Qt::Uninitialized);
+        qToLittleEndian(n, bytes.data());
+        return bytes;
+    };
+    QByteArray journal =
+        "LUDOJNL1" + number(info.st_dev) + number(info.st_ino) + number(quint64(planted.size()))
+        + number(quint64(table.size()) + 1) + number(quint64(canonical.size()))
+        + QCryptographicHash::hash("x", QCryptographicHash::Sha256) + canonical + planted;
+    journal += QCryptographicHash::hash(journal, QCryptographicHash::Sha256);
+    WriteFileAt(state + u"/Ludomatch/"_s
+                    + QString::fromLatin1(
+                        QCryptographicHash::hash(canonical, QCryptographicHash::Sha256).toHex())
+                    + u".journal"_s,
+                journal);
+
+    TSettingsFile settings(Path());
+    settings.Load(config, list);
+    EXPECT_EQ(config.GenresName, u"SKI"_s);
+    config.GenresName = u"SKI,ARC"_s;
+    settings.Save(config);
+    EXPECT_EQ(LoadedTable(Path()).GenresName, u"SKI,ARC"_s);
+}
+#endif
 
 TEST_F(SettingsFileTest, AFailedSaveRaisesAndLeavesTheOldFileWhole)
 {

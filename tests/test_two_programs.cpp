@@ -2,11 +2,23 @@
 // commands at once. No edit of either may be lost.
 #include "Cli.h"
 #include "FileLock.h"
+#include "LudoError.h"
 #include "TestSupport.h"
 
+#include <QDateTime>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QSysInfo>
 
 #include <functional>
+#include <future>
+#include <thread>
+
+#ifdef LUDOMATCH_POSIX_FILES
+#include <cerrno>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -51,6 +63,16 @@ void AddCode(TGameConfig &config, const QString &code)
 {
     config.GenresName += u',' + code;
     config.GameGenres.append({code, {}, code + u" name"_s, {}, {}, {}, {}});
+}
+
+// Puts the genres in the order of `codes`, which holds the same ones.
+void Reorder(TGameConfig &config, const QString &codes)
+{
+    QList<TGameGenresData> genres;
+    for (const QString &code : codes.split(u','))
+        genres.append(GenreOf(config, code));
+    config.GenresName = codes;
+    config.GameGenres = genres;
 }
 
 void RemoveCode(TGameConfig &config, const QString &code)
@@ -105,10 +127,40 @@ TEST_F(TwoProgramsTest, ASaveKeepsWhatAnotherProgramChangedMeanwhile)
          u"SKI,RPG"_s,
          {{u"RPG"_s, u"R"_s}},
          {}},
+        {"a genre removed there, a field of it changed here: the removal stands and is told",
+         [](TGameConfig &c) { RemoveCode(c, u"ARC"_s); },
+         [](TGameConfig &c) {
+             GenreOf(c, u"ARC"_s).DisplayName = u"A"_s;
+             GenreOf(c, u"ARC"_s).Themes = u"Ninja"_s;
+         },
+         u"SKI,RPG"_s,
+         {},
+         {{u"ARC"_s, u"DisplayName"_s}, {u"ARC"_s, u"Themes"_s}}},
+        {"genres reordered there, a genre added here: their order, ours after its neighbour",
+         [](TGameConfig &c) { Reorder(c, u"RPG,SKI,ARC"_s); },
+         [](TGameConfig &c) { AddCode(c, u"NEW"_s); },
+         u"RPG,NEW,SKI,ARC"_s,
+         {{u"NEW"_s, u"NEW name"_s}},
+         {}},
+        {"genres reordered here, a genre added there: our order, theirs after its neighbour",
+         [](TGameConfig &c) {
+             AddCode(c, u"NEW"_s);
+             Reorder(c, u"SKI,NEW,ARC,RPG"_s);
+         },
+         [](TGameConfig &c) { Reorder(c, u"ARC,RPG,SKI"_s); },
+         u"ARC,RPG,SKI,NEW"_s,
+         {{u"NEW"_s, u"NEW name"_s}},
+         {}},
+        {"genres reordered on both sides: this program's order stands and is told",
+         [](TGameConfig &c) { Reorder(c, u"RPG,SKI,ARC"_s); },
+         [](TGameConfig &c) { Reorder(c, u"ARC,SKI,RPG"_s); },
+         u"ARC,SKI,RPG"_s,
+         {},
+         {{QString(), u"GenresName"_s}}},
         {"genres added on both sides",
          [](TGameConfig &c) { AddCode(c, u"TWO"_s); },
          [](TGameConfig &c) { AddCode(c, u"ONE"_s); },
-         u"SKI,ARC,RPG,TWO,ONE"_s,
+         u"SKI,ARC,RPG,ONE,TWO"_s,
          {{u"ONE"_s, u"ONE name"_s}, {u"TWO"_s, u"TWO name"_s}},
          {}},
         {"removed there, added and moved here",
@@ -212,14 +264,357 @@ TEST_F(TwoProgramsTest, CodesOfOneSectionAreEditedTogether)
 #ifdef LUDOMATCH_POSIX_FILES
 TEST_F(TwoProgramsTest, ACommandThatCannotHaveTheLockFailsAndChangesNothing)
 {
+    const struct {
+        const char *name;
+        std::function<void(const QString &)> meanwhile; // done while the lock is held
+    } cases[] = {
+        {"the file as it was", [](const QString &) {}},
+        // As sed -i and editors save: the lock is not the file's, so it stays.
+        {"the file replaced by another program",
+         [](const QString &ini) {
+             WriteBytes(ini + u".new"_s, kTable);
+             ASSERT_TRUE(QFile::remove(ini) && QFile::rename(ini + u".new"_s, ini));
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(Ini(), kTable);
+        const TFileLock busy(Ini(), TFileLock::kDefaultWait);
+        ASSERT_TRUE(busy.IsHeld());
+        c.meanwhile(Ini());
+        const TCliResult r =
+            RunCli({u"--ini"_s, Ini(), u"set"_s, u"SKI"_s, u"FullName"_s, u"X"_s}, QString());
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_TRUE(r.err.contains("busy")) << r.err.toStdString();
+        EXPECT_EQ(ReadBytes(Ini()), kTable);
+    }
+}
+
+// Every read of the file waits for another program's save to be in place.
+TEST_F(TwoProgramsTest, EveryReadTakesTheLock)
+{
+    WriteBytes(Ini(), kTable);
+    TSettingsFile settings(Ini());
+    TGameConfig config;
+    TGenresList list;
+    settings.Load(config, list);
+    const TFileLock busy(Ini(), TFileLock::kDefaultWait);
+    settings.SetLockWait(std::chrono::milliseconds(50));
+    const struct {
+        const char *name;
+        std::function<void()> read;
+    } cases[] = {
+        {"a load",
+         [&] {
+             TGameConfig table;
+             TGenresList names;
+             settings.Load(table, names);
+         }},
+        {"a reload",
+         [&] {
+             TGameConfig table;
+             TGenresList names;
+             settings.Reload(table, names);
+         }},
+        {"whether the file changed", [&] { settings.IsUpToDate(); }},
+        {"one genre as the file holds it",
+         [&] {
+             TGameGenresData genre;
+             genre.GenresName = u"SKI"_s;
+             settings.ReadGenre(genre);
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FailureTextOf(c.read), LockNotHadText(Ini()));
+    }
+}
+
+// A window waits for the lock without freezing: it is asked along the way, and
+// can cancel, which it can tell from a wait that ran out.
+TEST_F(TwoProgramsTest, AWaitForTheLockAsksAlongTheWayAndCanBeCancelled)
+{
     WriteBytes(Ini(), kTable);
     const TFileLock busy(Ini(), TFileLock::kDefaultWait);
-    ASSERT_TRUE(busy.IsHeld());
-    const TCliResult r =
-        RunCli({u"--ini"_s, Ini(), u"set"_s, u"SKI"_s, u"FullName"_s, u"X"_s}, QString());
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_TRUE(r.err.contains("busy")) << r.err.toStdString();
-    EXPECT_EQ(ReadBytes(Ini()), kTable);
+    const struct {
+        const char *name;
+        bool goOn; // what the caller answers
+        bool cancelled;
+    } cases[] = {
+        {"a wait that runs out", true, false},
+        {"a wait cancelled", false, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TSettingsFile settings(Ini());
+        settings.SetLockWait(std::chrono::milliseconds(200));
+        bool asked = false;
+        settings.SetWhileWaiting([&] {
+            asked = true;
+            return c.goOn;
+        });
+        TGameConfig config;
+        TGenresList list;
+        try {
+            settings.Load(config, list);
+            ADD_FAILURE() << "loaded under another's lock";
+        } catch (const TWaitCancelled &) {
+            EXPECT_TRUE(c.cancelled);
+        } catch (const LudoError &e) {
+            EXPECT_FALSE(c.cancelled);
+            EXPECT_EQ(e.text(), LockNotHadText(Ini()));
+        }
+        EXPECT_TRUE(asked);
+    }
+}
+
+// Another program replaces the file (sed -i) between a save's read and its
+// rename, while a second command waits for the lock: no edit is lost.
+TEST_F(TwoProgramsTest, AFileReplacedDuringASaveIsMergedAgain)
+{
+    WriteBytes(Ini(), kTable);
+    TSettingsFile settings(Ini());
+    TGameConfig config;
+    TGenresList list;
+    settings.Load(config, list);
+    GenreOf(config, u"SKI"_s).FullName = u"Ours"_s;
+    TPendingSave save = settings.PrepareSave(config); // read, and the lock held
+
+    ASSERT_EQ(QProcess::execute(u"sed"_s, {u"-i"_s, u"s/^FullName=Arcade$/FullName=Sed/"_s, Ini()}),
+              0);
+    QProcess other;
+    other.start(QString::fromUtf8(LUDOMATCH_CLI),
+                {u"--ini"_s, Ini(), u"set"_s, u"RPG"_s, u"FullName"_s, u"Other"_s});
+    ASSERT_TRUE(other.waitForStarted());
+    settings.CommitSave(save, config);
+    ASSERT_TRUE(other.waitForFinished(30000));
+    EXPECT_EQ(other.exitCode(), 0) << other.readAllStandardError().toStdString();
+
+    const TGameConfig saved = OnDisk();
+    EXPECT_EQ(FieldIn(saved, u"SKI"_s, &TGameGenresData::FullName), u"Ours"_s);
+    EXPECT_EQ(FieldIn(saved, u"ARC"_s, &TGameGenresData::FullName), u"Sed"_s);
+    EXPECT_EQ(FieldIn(saved, u"RPG"_s, &TGameGenresData::FullName), u"Other"_s);
+    EXPECT_EQ(FieldIn(config, u"ARC"_s, &TGameGenresData::FullName), u"Sed"_s);
+}
+
+// The rest that a file written by another program must take, for the life of
+// the object.
+struct TRestTime {
+    explicit TRestTime(std::chrono::milliseconds rest)
+        : before(TSettingsFile::RestTime())
+    {
+        TSettingsFile::SetRestTime(rest);
+    }
+    ~TRestTime() { TSettingsFile::SetRestTime(before); }
+    const std::chrono::milliseconds before;
+    TRestTime(const TRestTime &) = delete;
+    TRestTime &operator=(const TRestTime &) = delete;
+};
+
+// Dates a file's bytes back, as a write long ago left them.
+void DateBack(const QString &path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                 QFileDevice::FileModificationTime));
+}
+
+// A file is taken only whole: as a save of ours left it, or at rest and, where a
+// save of ours left a table, still holding one.
+TEST_F(TwoProgramsTest, AFileIsReadOnlyOnceItIsWhole)
+{
+    const TRestTime rest(std::chrono::minutes(30)); // never waited out: told by the file's age
+    const QByteArray foreign = kTable + "[NEW]\nFullName=Written elsewhere\n";
+    const auto saveOfOurs = [&] {
+        const TRestTime none(std::chrono::milliseconds(0));
+        EditElsewhere(Ini(), [](TGameConfig &c) { AddCode(c, u"NEW"_s); });
+    };
+    const struct {
+        const char *name;
+        std::function<void()> write;
+        bool read;
+    } cases[] = {
+        {"as a save of ours left it", saveOfOurs, true},
+        {"written by another program a moment ago", [&] { WriteBytes(Ini(), foreign); }, false},
+        {"written by another program long ago",
+         [&] {
+             WriteBytes(Ini(), foreign);
+             DateBack(Ini());
+         },
+         true},
+        {"emptied long ago, after a save of ours",
+         [&] {
+             saveOfOurs();
+             WriteBytes(Ini(), {});
+             DateBack(Ini());
+         },
+         false},
+        {"its [Config] section gone long ago, after a save of ours",
+         [&] {
+             saveOfOurs();
+             WriteBytes(Ini(), "[SKI]\nFullName=Skiing\n");
+             DateBack(Ini());
+         },
+         false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(LockFilePath(Ini()));
+        WriteBytes(Ini(), kTable);
+        c.write();
+        const QByteArray before = ReadBytes(Ini());
+        TSettingsFile settings(Ini());
+        settings.SetLockWait(std::chrono::milliseconds(100));
+        TGameConfig config;
+        TGenresList list;
+        const std::optional<QString> failure = FailureTextOf([&] { settings.Load(config, list); });
+        EXPECT_EQ(!failure, c.read) << failure.value_or(QString()).toStdString();
+        if (failure) {
+            EXPECT_TRUE(failure->contains(u"being written"_s)) << failure->toStdString();
+        }
+        EXPECT_EQ(ReadBytes(Ini()), before);
+    }
+}
+
+// An editor that writes the file where it stands, in pieces with pauses: a save
+// meanwhile waits for the whole file and keeps both edits; the table is never
+// taken for a half or an empty one.
+TEST_F(TwoProgramsTest, AFileWrittenInPiecesIsWaitedForWhole)
+{
+    const struct {
+        const char *name;
+        std::chrono::milliseconds emptyFor; // after it is cut to nothing
+    } cases[] = {
+        {"pauses shorter than the rest", std::chrono::milliseconds(300)},
+        {"empty for longer than the rest", std::chrono::milliseconds(1500)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(Ini(), kTable);
+        EditElsewhere(Ini(), [](TGameConfig &t) { GenreOf(t, u"RPG"_s).FullName = u"RPG"_s; });
+        TSettingsFile settings(Ini());
+        TGameConfig config;
+        TGenresList list;
+        settings.Load(config, list);
+        QByteArray edited = ReadBytes(Ini());
+        edited.replace("FullName=Arcade", "FullName=Edited");
+        const TRestTime rest(TSettingsFile::kDefaultRestTime);
+
+        std::promise<void> cut;
+        std::thread editor([&] {
+            QFile file(Ini());
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+                return cut.set_value();
+            cut.set_value();
+            std::this_thread::sleep_for(c.emptyFor);
+            constexpr int kPieces = 4;
+            const qsizetype piece = edited.size() / kPieces + 1;
+            for (qsizetype at = 0; at < edited.size(); at += piece) {
+                file.write(edited.mid(at, piece));
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            }
+        });
+        cut.get_future().wait();
+        GenreOf(config, u"SKI"_s).FullName = u"Ours"_s;
+        const std::optional<QString> failure = FailureTextOf([&] { settings.Save(config); });
+        editor.join();
+        EXPECT_FALSE(failure) << failure.value_or(QString()).toStdString();
+
+        const TGameConfig saved = OnDisk();
+        EXPECT_EQ(saved.GenresName, u"SKI,ARC,RPG"_s);
+        EXPECT_EQ(FieldIn(saved, u"SKI"_s, &TGameGenresData::FullName), u"Ours"_s);
+        EXPECT_EQ(FieldIn(saved, u"ARC"_s, &TGameGenresData::FullName), u"Edited"_s);
+        EXPECT_EQ(FieldIn(saved, u"RPG"_s, &TGameGenresData::FullName), u"RPG"_s);
+    }
+}
+
+// What a process that made the exclusive lock file and is gone left behind
+// is taken over; one made by a process still running is waited for.
+TEST_F(TwoProgramsTest, AnExclusiveLockFileIsStaleOnlyOnceItsMakerIsGone)
+{
+    g_flockFailsWith = ENOLCK;
+    const auto noFlock = qScopeGuard([] { g_flockFailsWith = 0; });
+    QFile stat(u"/proc/%1/stat"_s.arg(::getppid()));
+    const QByteArray parentStat = stat.open(QIODevice::ReadOnly) ? stat.readAll() : QByteArray();
+    const QList<QByteArray> fields = parentStat.mid(parentStat.lastIndexOf(')') + 2).split(' ');
+    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+    const struct {
+        const char *name;
+        QByteArray text;
+        bool taken;
+    } cases[] = {
+        {"made by a process that is gone", "999999999 1 " + host + '\n', true},
+        {"made by a process still running",
+         QByteArray::number(::getppid()) + ' ' + fields.value(19) + ' ' + host + '\n', false},
+        {"its process number used again by another process",
+         QByteArray::number(::getppid()) + " 1 " + host + '\n', true},
+        {"made on another machine", "999999999 1 elsewhere.example\n", false},
+        {"being written a moment ago", "", false},
+    };
+    const QString held = QFileInfo(Ini()).path() + u"/.t.ini.held"_s;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(Ini(), kTable);
+        WriteBytes(held, c.text);
+        bool taken = false;
+        try {
+            const TFileLock lock(Ini(), std::chrono::milliseconds(100));
+            taken = lock.IsHeld() && lock.FellBack();
+        } catch (const LudoError &e) {
+            EXPECT_TRUE(e.text().contains(held)) << e.what();
+        }
+        EXPECT_EQ(taken, c.taken);
+        EXPECT_EQ(QFileInfo::exists(held), !c.taken);
+        QFile::remove(held);
+    }
+}
+
+// Where the file system refuses flock, the exclusive lock file keeps eight
+// commands at once from losing an edit, and each says once that it fell back.
+TEST_F(TwoProgramsTest, WithoutFlockTheExclusiveLockFileKeepsEveryEdit)
+{
+    QByteArray eightGenres = "[Config]\nGenresName=G0,G1,G2,G3,G4,G5,G6,G7\n";
+    const QByteArray fellBack = ErrorDisplayText(FellBackText(Ini())).toUtf8() + '\n';
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        WriteBytes(Ini(), eightGenres);
+        int start[2];
+        ASSERT_EQ(::pipe(start), 0);
+        QList<pid_t> children;
+        for (int i = 0; i < 8; ++i) {
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                ::close(start[1]);
+                char go = 0;
+                // All start once the parent closes the pipe.
+                [[maybe_unused]] const ssize_t closed = ::read(start[0], &go, 1);
+                g_flockFailsWith = ENOLCK;
+                const TCliResult r = RunCli(
+                    {u"--ini"_s, Ini(), u"set"_s, u"G%1"_s.arg(i), u"FullName"_s, u"F%1"_s.arg(i)},
+                    QString());
+                QFile err(m_dir.filePath(u"err%1"_s.arg(i)));
+                const bool told = err.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
+                                  && err.write(r.err) == r.err.size();
+                ::_exit(told ? r.exitCode : 99);
+            }
+            children.append(child);
+        }
+        ::close(start[0]);
+        ::close(start[1]);
+        for (int i = 0; i < 8; ++i) {
+            int status = 0;
+            ::waitpid(children[i], &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "command " << i;
+            EXPECT_EQ(ReadBytes(m_dir.filePath(u"err%1"_s.arg(i))), fellBack) << "command " << i;
+        }
+        const TGameConfig t = OnDisk();
+        ASSERT_EQ(t.GameGenres.size(), 8);
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(t.GameGenres[i].FullName, u"F%1"_s.arg(i));
+        EXPECT_FALSE(QFileInfo::exists(m_dir.filePath(u".t.ini.held"_s)));
+    }
 }
 
 // Commands started at once, as a player's scripts or two terminals start them.
