@@ -4,6 +4,8 @@
 #include "Logging.h"
 #include "SettingsWatcher.h"
 
+#include <QScopeGuard>
+
 TTableSession::TTableSession(const QString &path, QObject *parent)
     : QObject(parent)
     , m_file(path)
@@ -12,11 +14,37 @@ TTableSession::TTableSession(const QString &path, QObject *parent)
 
 TTableSession::~TTableSession() = default;
 
+void TTableSession::SetWhileWaiting(std::function<bool()> whileWaiting)
+{
+    m_whileWaiting = std::move(whileWaiting);
+    m_file.SetWhileWaiting([this] {
+        if (!std::exchange(m_waiting, true)) {
+            qCDebug(lcLock) << "waiting for another program" << m_file.Path();
+            Q_EMIT WaitStarted();
+        }
+        return !m_whileWaiting || m_whileWaiting();
+    });
+}
+
+template <typename Work>
+auto TTableSession::OnFile(Work &&work)
+{
+    m_busy = true;
+    const auto done = qScopeGuard([this] {
+        m_busy = false;
+        if (std::exchange(m_waiting, false)) {
+            qCDebug(lcLock) << "the wait is over" << m_file.Path();
+            Q_EMIT WaitEnded();
+        }
+    });
+    return work();
+}
+
 void TTableSession::Load()
 {
     TGameConfig table;
     TGenresList genres;
-    m_file.Load(table, genres);
+    OnFile([&] { m_file.Load(table, genres); });
     m_table = std::move(table);
     m_genres = std::move(genres);
     m_gone = false;
@@ -38,7 +66,7 @@ void TTableSession::Watch(std::function<bool()> holdBack)
 // From the event loop: a failure is said, never raised into it.
 void TTableSession::OutsideChange()
 {
-    if (m_holdBack && m_holdBack()) {
+    if (m_busy || (m_holdBack && m_holdBack())) {
         m_watcher->Later();
         return;
     }
@@ -57,11 +85,11 @@ bool TTableSession::ReloadIfChanged()
         return false;
     }
     m_gone = false;
-    if (m_file.IsUpToDate())
-        return false;
     TGameConfig table;
     TGenresList genres;
-    m_file.Load(table, genres);
+    const bool read = OnFile([&] { return !m_file.IsUpToDate() && m_file.Reload(table, genres); });
+    if (!read)
+        return false;
     qCDebug(lcSession) << "read again after another program's change" << m_file.Path();
     m_table = std::move(table);
     m_genres = std::move(genres);
@@ -76,7 +104,7 @@ QList<TSaveConflict> TTableSession::Save()
 
 QList<TSaveConflict> TTableSession::Save(TGameConfig table)
 {
-    QList<TSaveConflict> conflicts = m_file.Save(table);
+    QList<TSaveConflict> conflicts = OnFile([&] { return m_file.Save(table); });
     Take(std::move(table), TTableChange::Saved, conflicts);
     return conflicts;
 }
@@ -85,7 +113,8 @@ TImportResult TTableSession::Import(const QString &gameExe, const QString &names
                                     TOtherGame otherGame)
 {
     TGameConfig table = m_table;
-    TImportResult result = ImportFromGame(gameExe, m_file, table, namesLanguage, otherGame);
+    TImportResult result =
+        OnFile([&] { return ImportFromGame(gameExe, m_file, table, namesLanguage, otherGame); });
     if (result.outcome == TImportOutcome::Imported)
         Take(std::move(table), TTableChange::Imported, result.conflicts);
     return result;
@@ -104,10 +133,10 @@ void TTableSession::Take(TGameConfig table, TTableChange why, const QList<TSaveC
 
 bool TTableSession::SectionHasKeys(const QString &code)
 {
-    return m_file.SectionHasKeys(code);
+    return OnFile([&] { return m_file.SectionHasKeys(code); });
 }
 
 void TTableSession::ReadGenre(TGameGenresData &genre)
 {
-    m_file.ReadGenre(genre);
+    OnFile([&] { m_file.ReadGenre(genre); });
 }

@@ -42,6 +42,11 @@ public:
     const TGenresList &Genres() const { return m_genres; }
     // The file itself, for tests that shorten its waits.
     TSettingsFile &File() { return m_file; }
+    // While the session waits for another program (its lock, or a file it is
+    // writing), `whileWaiting` is asked every few tens of milliseconds; it keeps
+    // the program answering and returns false to give up (TWaitCancelled).
+    // WaitStarted and WaitEnded frame each wait.
+    void SetWhileWaiting(std::function<bool()> whileWaiting);
 
     // Reads the file (made with the default codes where nothing stands there).
     void Load();
@@ -75,8 +80,14 @@ Q_SIGNALS:
     void ReloadFailed(const TFailure &failure);
     // The file is no longer there; the table stays, and the next save makes it anew.
     void FileGone();
+    void WaitStarted();
+    void WaitEnded();
 
 private:
+    // Runs one piece of work on the file: never two at once, a wait framed by
+    // WaitStarted and WaitEnded.
+    template <typename Work>
+    auto OnFile(Work &&work);
     void Take(TGameConfig table, TTableChange why, const QList<TSaveConflict> &conflicts);
     void OutsideChange();
 
@@ -85,5 +96,8 @@ private:
     TGenresList m_genres;
     TSettingsWatcher *m_watcher = nullptr;
     std::function<bool()> m_holdBack;
-    bool m_gone = false; // FileGone was said, and the file has not come back
+    bool m_gone = false;    // FileGone was said, and the file has not come back
+    bool m_busy = false;    // a piece of work on the file is under way
+    bool m_waiting = false; // and it waits for another program
+    std::function<bool()> m_whileWaiting;
 };

@@ -3,6 +3,7 @@
 // of change, with a new window over the same file that the player takes through
 // the same selections.
 
+#include "FileLock.h"
 #include "TableSession.h"
 #include "WidgetSupport.h"
 
@@ -10,11 +11,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -223,6 +226,36 @@ TEST_F(TableViewsTest, ARemovedFileIsNotMadeAgainUntilTheTableIsSaved)
 
     AnsweringBoxes([&] { Item(u"mniSaveConfig"_s)->trigger(); });
     EXPECT_TRUE(ReadBytes(Ini()).contains("[ARC]\nFullName=\nDisplayName=街机\n"));
+}
+
+TEST_F(TableViewsTest, TheWindowKeepsAnsweringWhileItWaitsAndTheWaitCanBeCancelled)
+{
+    const QByteArray before = ReadBytes(Ini());
+    const TFileLock other(Ini(), std::chrono::milliseconds(0)); // another program saving
+    int ticks = 0;
+    bool waitShown = false;
+    QTimer clock;
+    clock.setInterval(10);
+    QObject::connect(&clock, &QTimer::timeout, &clock, [&] {
+        if (++ticks < 5)
+            return;
+        auto *cancel = m_window->statusBar()->findChild<QPushButton *>(u"btnCancelWait"_s);
+        if (cancel && cancel->isVisible() && !waitShown) {
+            waitShown = !m_window->menuBar()->isEnabled()
+                        && QApplication::overrideCursor() != nullptr
+                        && QApplication::overrideCursor()->shape() == Qt::BusyCursor;
+            cancel->click();
+        }
+    });
+    clock.start();
+    const std::vector<SeenBox> boxes = AnsweringBoxes([&] { Item(u"mniSaveConfig"_s)->trigger(); });
+    clock.stop();
+    EXPECT_TRUE(waitShown) << "the window said that it waits, and took no command meanwhile";
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.contains(u"cancelled"_s)) << boxes[0].text.toStdString();
+    EXPECT_EQ(ReadBytes(Ini()), before);
+    EXPECT_TRUE(m_window->menuBar()->isEnabled());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 } // namespace

@@ -597,6 +597,14 @@ and File → Choose Game.</translation>
         <source>配置文件已不在：%1。类型表仍在窗口中，保存时会重新建立这个文件</source>
         <translation>The settings file is gone: %1. The genre table stays in the window; saving makes the file again</translation>
     </message>
+    <message>
+        <source>取消等待</source>
+        <translation>Stop Waiting</translation>
+    </message>
+    <message>
+        <source>正在等待另一个程序保存配置文件：%1</source>
+        <translation>Waiting for another program to finish saving the settings file: %1</translation>
+    </message>
 </context>
 <context>
     <name>TableCheckDialog</name>

@@ -20,6 +20,7 @@ TStatusLine::TStatusLine(QWidget *parent)
     : QStatusBar(parent)
     , m_text(Named(new QLabel(this), u"lblStatus"_s))
     , m_import(Named(new QPushButton(this), u"btnImportAgain"_s))
+    , m_cancelWait(Named(new QPushButton(this), u"btnCancelWait"_s))
 {
     setObjectName(u"stbMain"_s);
     setSizeGripEnabled(false);
@@ -30,9 +31,13 @@ TStatusLine::TStatusLine(QWidget *parent)
     addPermanentWidget(m_import);
     m_import->hide();
     connect(m_import, &QPushButton::clicked, this, &TStatusLine::ImportAgain);
+    addPermanentWidget(m_cancelWait);
+    m_cancelWait->hide();
+    connect(m_cancelWait, &QPushButton::clicked, this, &TStatusLine::CancelWait);
     // What was said is said again in the language chosen.
     Translated(this, [this] {
         m_import->setText(tr("重新导入…"));
+        m_cancelWait->setText(tr("取消等待"));
         if (m_words)
             Show();
     });
@@ -88,6 +93,19 @@ void TStatusLine::GameChanged(const TImportSummary &summary)
     });
     m_import->setToolTip(m_text->text());
     m_import->show();
+}
+
+void TStatusLine::Waiting(const QString &path)
+{
+    Say([path] {
+        return tr("正在等待另一个程序保存配置文件：%1").arg(QDir::toNativeSeparators(path));
+    });
+    m_cancelWait->show();
+}
+
+void TStatusLine::WaitOver()
+{
+    m_cancelWait->hide();
 }
 
 void TStatusLine::GameUnchanged()

@@ -29,6 +29,11 @@ public:
     // next import, whatever is said meanwhile.
     void GameChanged(const TImportSummary &summary);
 
+    // Waiting for another program that holds the settings file, with a button
+    // that gives up (CancelWait); WaitOver when the wait ends.
+    void Waiting(const QString &path);
+    void WaitOver();
+
     // The game holds what the table holds: no import to offer.
     void GameUnchanged();
 
@@ -36,6 +41,7 @@ public:
 
 Q_SIGNALS:
     void ImportAgain();
+    void CancelWait();
 
 private:
     // `words`: what to say, in the language in use.
@@ -46,6 +52,7 @@ private:
 
     QLabel *m_text;
     QPushButton *m_import;
+    QPushButton *m_cancelWait;
 };
 
 // The first line of what an import changed, as the import's message box gives it.

@@ -84,6 +84,7 @@ TfrmMain::TfrmMain(const QString &appPath, QWidget *parent)
                    [this](const TFailure &failure) { ShowErrorDisplay(this, failure); });
     ConnectGuarded(m_session, &TTableSession::FileGone, this,
                    [this] { Status()->FileGone(m_session->Path()); });
+    WaitForOthers();
     ConnectGuarded(m_imports, &TImportFlow::Imported, this,
                    [this](const TImportSummary &summary) { Status()->Imported(summary); });
     ConnectGuarded(m_imports, &TImportFlow::GameChanged, this,
@@ -101,6 +102,27 @@ TfrmMain::TfrmMain(const QString &appPath, QWidget *parent)
             AskAgain();
         }
         ShowPlaceholders();
+    });
+}
+
+void TfrmMain::WaitForOthers()
+{
+    m_session->SetWhileWaiting([this] {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return !m_cancelWait;
+    });
+    ConnectGuarded(m_session, &TTableSession::WaitStarted, this, [this] {
+        m_cancelWait = false;
+        menuBar()->setEnabled(false);
+        centralWidget()->setEnabled(false);
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+        Status()->Waiting(m_session->Path());
+    });
+    ConnectGuarded(m_session, &TTableSession::WaitEnded, this, [this] {
+        QApplication::restoreOverrideCursor();
+        menuBar()->setEnabled(true);
+        centralWidget()->setEnabled(true);
+        Status()->WaitOver();
     });
 }
 
@@ -139,6 +161,7 @@ TStatusLine *TfrmMain::Status()
         m_status = new TStatusLine(this);
         setStatusBar(m_status);
         m_status->show(); // a child made after the window was shown is not shown with it
+        ConnectGuarded(m_status, &TStatusLine::CancelWait, this, [this] { m_cancelWait = true; });
         ConnectGuarded(m_status, &TStatusLine::ImportAgain, this,
                        [this] { m_imports->ChooseGameAndImport(); });
     }

@@ -60,6 +60,11 @@ private:
     void btnMateClick();
     void mniCombosClick();
 
+    // While the session waits for another program: the window keeps painting,
+    // takes no command but the status line's cancel, and shows that it waits.
+    void WaitForOthers();
+    bool m_cancelWait = false;
+
     // The table is another: every view shows it, for the selections still possible.
     void TableChanged(TTableChange why);
     // Fills the selectors from the table, keeping every choice whose genre is
