@@ -7,6 +7,7 @@
 #include "Language.h"
 #include "ScreenFit.h"
 #include "TableSession.h"
+#include "TopicsText.h"
 #include "Translated.h"
 
 #include <QAbstractTableModel>
@@ -43,14 +44,7 @@ constexpr qsizetype kShownTopicsLength = 400;
 
 QString TopicsShown(const QList<QStringView> &topics)
 {
-    const QString separator = ListSeparator();
-    QString shown;
-    for (qsizetype i = 0; i < topics.size(); ++i) {
-        if (i > 0)
-            shown += separator;
-        shown += topics[i];
-    }
-    return shown;
+    return SeparatedTopics(topics);
 }
 
 // What a genre is called in the overview: its name as the window shows it, or
