@@ -15,10 +15,7 @@ using namespace Qt::StringLiterals;
 
 QString NamesLanguageToImport(const TGameConfig &config, const QString &game)
 {
-    // A table that holds topics has its names language, recorded or not (absent
-    // meaning the game's Chinese): only a first import follows the window's.
-    if (!config.ThemesLanguage.isEmpty() || !config.ThemesName.isEmpty()
-        || CurrentLanguage() == kSourceLanguage)
+    if (!config.ThemesLanguage.isEmpty() || CurrentLanguage() == kSourceLanguage)
         return {};
     for (const QString &language : GameTopicLanguages(game)) {
         if (SameItem(language, u"en"))
