@@ -10,6 +10,7 @@
 #include "TopicRatings.h"
 #include "uBase.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -34,6 +35,13 @@ namespace {
 
 constexpr int kFailed = 1;
 constexpr int kUsageError = 2;
+
+// The tool's own messages: English unless the player chose Chinese, as their
+// catalogue entries are served even where the answers stay in Chinese.
+QString Said(const char *text)
+{
+    return QCoreApplication::translate("Cli", text);
+}
 
 // The table as the window holds it after start-up, and where it came from.
 struct Session {
@@ -63,9 +71,12 @@ struct Session {
         const qsizetype index = GenreNamed(config, name);
         if (index < 0) {
             const QStringList codes = TableCodes(config);
-            throw LudoError(u"Unknown genre code: %1 (%2)"_s.arg(
-                name, codes.isEmpty() ? u"the table has no genres"_s
-                                      : u"the table has "_s + codes.join(u", ")));
+            throw LudoError(
+                Said(QT_TRANSLATE_NOOP("Cli", "未知的类型代码：%1（%2）"))
+                    .arg(name,
+                         codes.isEmpty()
+                             ? Said(QT_TRANSLATE_NOOP("Cli", "表中没有类型"))
+                             : Said(QT_TRANSLATE_NOOP("Cli", "表中有 %1")).arg(codes.join(u", "))));
         }
         return index;
     }
@@ -159,7 +170,7 @@ void PrintGame2Scheme(Session &s, const TGameGenresData &genre)
             s.Print(u"market\t"_s + genre.Customer);
         const TCheckedValue checked = CheckDesignValue(field, value);
         if (value.isEmpty())
-            problems.append(u"%1: missing"_s.arg(DesignFieldKey(field)));
+            problems.append(Said(QT_TRANSLATE_NOOP("Cli", "%1：缺少")).arg(DesignFieldKey(field)));
         else if (checked.refusal)
             problems.append(RefusalText(*checked.refusal));
     }
@@ -174,10 +185,19 @@ void PrintGame2Scheme(Session &s, const TGameGenresData &genre)
         throw LudoError(problems.join(u"\n"_s));
 }
 
-// A game named on the command line: its executable, or its folder.
+// A game named on the command line: its executable, or its folder. One that is
+// not there is named as typed, not by the game's files that would be under it.
 QString GameOfArgument(const QString &game)
 {
-    return QFileInfo(game).isDir() ? GameExecutableIn(game) : game;
+    const QFileInfo named(game);
+    if (named.isDir())
+        return GameExecutableIn(game);
+    if (!named.exists())
+        throw LudoError((game.endsWith(u".exe"_s, Qt::CaseInsensitive)
+                             ? Said(QT_TRANSLATE_NOOP("Cli", "文件 %1 不存在"))
+                             : Said(QT_TRANSLATE_NOOP("Cli", "文件夹 %1 不存在")))
+                            .arg(QDir::toNativeSeparators(game)));
+    return game;
 }
 
 // The games in the player's Steam libraries. Where the library list was too long
@@ -186,8 +206,10 @@ QStringList SteamGames(Session &s)
 {
     const TGameSearch search = LocateGames(TSteamUser::FromEnvironment());
     if (search.librariesLeftOut) {
-        const QString notice = u"ludomatch-cli: the Steam library list names more than %1 "
-                               "libraries; only the first %1 were searched"_s.arg(kMaxLibraries);
+        const QString notice =
+            u"ludomatch-cli: "_s
+            + Said(QT_TRANSLATE_NOOP("Cli", "Steam 的库列表列出了 %1 个以上的库，只搜索了前 %1 个"))
+                  .arg(kMaxLibraries);
         s.result.err += notice.toUtf8() + '\n';
     }
     return search.games;
@@ -201,12 +223,15 @@ QString GameToImport(Session &s)
         return s.config.GameFile;
     const QStringList games = SteamGames(s);
     if (games.isEmpty())
-        throw LudoError(u"No game to import from: the table names no game file that exists, and "
-                        "no MadGamesTycoon.exe or Mad Games Tycoon 2.exe was found in the Steam "
-                        "libraries; name the game's executable or folder"_s);
+        throw LudoError(Said(QT_TRANSLATE_NOOP(
+            "Cli",
+            "没有可以导入的游戏：表中没有指定存在的游戏文件，Steam 库中也没有找到 "
+            "MadGamesTycoon.exe 或 Mad Games Tycoon 2.exe；请指定游戏的可执行文件或文件夹")));
     if (games.size() > 1)
-        throw LudoError(u"More than one game was found in the Steam libraries (%1); name the one "
-                        "to import from"_s.arg(games.join(u", ")));
+        throw LudoError(
+            Said(QT_TRANSLATE_NOOP("Cli",
+                                   "在 Steam 库中找到了不止一个游戏（%1）；请指定从哪一个导入"))
+                .arg(games.join(u", ")));
     return games.front();
 }
 
@@ -231,7 +256,9 @@ void Import(Session &s, const QStringList &a)
         s.result.exitCode = kFailed;
         s.result.err += result.message.toUtf8() + '\n';
         if (result.outcome == TImportOutcome::OtherGame)
-            s.result.err += "ludomatch-cli: give --replace to replace the table\n";
+            s.result.err +=
+                "ludomatch-cli: "
+                + Said(QT_TRANSLATE_NOOP("Cli", "要替换这个表，请加上 --replace")).toUtf8() + '\n';
         return;
     }
     if (!dryRun)
@@ -261,7 +288,8 @@ void SetField(Session &s, const QStringList &a)
             for (const TDesignField f : kDesignFields)
                 names.append(DesignFieldKey(f));
         }
-        throw LudoError(u"Unknown field: %1 (one of %2)"_s.arg(a[1], names.join(u", ")));
+        throw LudoError(Said(QT_TRANSLATE_NOOP("Cli", "未知的字段：%1（可用 %2）"))
+                            .arg(a[1], names.join(u", ")));
     }
     const TCheckedValue checked = CheckValue(s.config, genre, *field, a[2]);
     if (checked.refusal)
@@ -308,8 +336,8 @@ void PrintProblems(Session &s)
 
 struct Command {
     QString name;
-    QString args;    // the arguments' names, as the usage shows them
-    QString summary; // what it does, for the usage
+    QString args;        // the arguments' names, as the usage shows them
+    const char *summary; // what it does, for the usage: a source text of "Cli"
     std::function<void(Session &, const QStringList &)> run;
     QStringList flags = {}; // options it takes, anywhere among its arguments
     // Options that take a value, the next argument, as "--min N"; a name that
@@ -329,29 +357,30 @@ const std::vector<Command> &Commands()
     static const std::vector<Command> commands{
         {u"genres"_s,
          {},
-         u"the genre codes and their display names"_s,
+         QT_TRANSLATE_NOOP("Cli", "类型代码和它们的显示名称"),
          [](Session &s, const QStringList &) {
              for (qsizetype i = 0; i < s.genresList.Count(); ++i)
                  s.Print(s.genresList.Entry(i));
          }},
-        {u"common"_s, u"MAIN SUB"_s, u"topics that fit both genres"_s,
+        {u"common"_s, u"MAIN SUB"_s, QT_TRANSLATE_NOOP("Cli", "两个类型共同的主题"),
          [](Session &s, const QStringList &a) {
              const qsizetype main = s.GenreIndex(a[0]);
              s.Print(GetCommonThemes(main, s.GenreCode(a[1]), s.config, s.genresList));
          }},
-        {u"find"_s, u"TOPIC"_s, u"genres that fit a topic"_s,
+        {u"find"_s, u"TOPIC"_s, QT_TRANSLATE_NOOP("Cli", "适合一个主题的类型"),
          [](Session &s, const QStringList &a) {
              QStringList lines = FindHeadingLines(a[0]);
              GetGenresMateT(a[0], s.config, lines, s.naming);
              s.PrintLines(lines);
          }},
-        {u"match"_s, u"MAIN TOPIC"_s, u"sub-genres and sub-topics for a main genre and a topic"_s,
+        {u"match"_s, u"MAIN TOPIC"_s,
+         QT_TRANSLATE_NOOP("Cli", "一个主类型和一个主题的子类型与副主题"),
          [](Session &s, const QStringList &a) {
              QStringList lines;
              GetGenresMateG(a[1], s.GenreCode(a[0]), s.config, s.genresList, lines, s.naming);
              s.PrintLines(lines);
          }},
-        {u"scheme"_s, u"CODE"_s, u"the recommended design settings of a genre"_s,
+        {u"scheme"_s, u"CODE"_s, QT_TRANSLATE_NOOP("Cli", "一个类型推荐的设计配方"),
          [](Session &s, const QStringList &a) {
              const QString code = s.GenreCode(a[0]);
              if (GameOf(s.config) == TGame::Second) {
@@ -369,62 +398,64 @@ const std::vector<Command> &Commands()
          }},
         {u"import"_s,
          u"[GAME]"_s,
-         u"rebuild the topics from a game's executable or folder (MadGamesTycoon 2: the whole "
-         "table); without one, find it; --names: the topic names of language LANG (see "
-         "languages), kept for later imports; --dry-run: only tell what would change; "
-         "--replace: replace a table of the other game"_s,
+         QT_TRANSLATE_NOOP("Cli", "从游戏的可执行文件或文件夹重建主题（MadGamesTycoon 2：整个表）；"
+                                  "不指定时自动查找；--names：导入语言 LANG 的主题名称（见 "
+                                  "languages），之后的导入沿用；--dry-run：只说明会改变什么；"
+                                  "--replace：替换另一个游戏的表"),
          &Import,
          {u"--dry-run"_s, u"--replace"_s},
          {u"--names LANG"_s}},
         {u"languages"_s, u"[GAME]"_s,
-         u"the languages a game ships topic names in; without a game, as import finds it"_s,
+         QT_TRANSLATE_NOOP("Cli", "游戏提供主题名称的语言；不指定游戏时，按 import 的方式查找"),
          [](Session &s, const QStringList &a) {
              const QString gameExe = ChosenGame(s, a);
              const QStringList languages = GameTopicLanguages(gameExe);
              if (languages.isEmpty()) {
                  const QString text = GameTextFolder(gameExe);
-                 throw LudoError(u"No topic names file was found in the folders of \"%1\""_s.arg(
-                     QDir::toNativeSeparators(text)));
+                 throw LudoError(
+                     Said(QT_TRANSLATE_NOOP("Cli", "在“%1”的文件夹中没有找到主题名称文件"))
+                         .arg(QDir::toNativeSeparators(text)));
              }
              s.PrintLines(languages);
          }},
         {u"locate"_s,
          {},
-         u"the games in the Steam libraries"_s,
+         QT_TRANSLATE_NOOP("Cli", "Steam 库中的游戏"),
          [](Session &s, const QStringList &) {
              const QStringList games = SteamGames(s);
              if (games.isEmpty())
-                 throw LudoError(u"No MadGamesTycoon.exe or Mad Games Tycoon 2.exe was found in "
-                                 "the Steam libraries"_s);
+                 throw LudoError(Said(QT_TRANSLATE_NOOP(
+                     "Cli", "Steam 库中没有找到 MadGamesTycoon.exe 或 Mad Games Tycoon 2.exe")));
              s.PrintLines(games);
          }},
         {u"save"_s,
          {},
-         u"save the settings file as loaded"_s,
+         QT_TRANSLATE_NOOP("Cli", "按读入的样子保存配置文件"),
          [](Session &s, const QStringList &) { s.Save(); }},
         {u"matrix"_s,
          {},
-         u"the genre-by-topic fit table as CSV"_s,
+         QT_TRANSLATE_NOOP("Cli", "类型与主题的适合表，CSV 格式"),
          [](Session &s, const QStringList &) { PrintMatrix(s); }},
         {u"combos"_s,
          {},
-         u"every main genre and sub-genre pair with its common topics, most first; "
-         "--topic: the pairs that have it in common, --min: with at least N, --year: both "
-         "genres unlocked by year N, --csv: as CSV"_s,
+         QT_TRANSLATE_NOOP("Cli", "每一对主类型与子类型及其共同主题，多的在前；--topic：共同主题中"
+                                  "有它的组合，--min：至少 N 个，--year：两个类型都在 N 年或之前"
+                                  "解锁，--csv：CSV 格式"),
          [](Session &s, const QStringList &) { PrintCombos(s); },
          {u"--csv"_s},
          {u"--topic NAME"_s, u"--min N"_s, u"--year N"_s}},
         {u"topics"_s,
          {},
-         u"every topic with its age rating and the genres it fits"_s,
+         QT_TRANSLATE_NOOP("Cli", "每个主题及其年龄分级和适合的类型"),
          [](Session &s, const QStringList &) { PrintTopics(s); }},
         {u"set"_s, u"CODE FIELD VALUE"_s,
-         u"set FullName, DisplayName, Customer, MinorGenres or Scheme of a genre (MadGamesTycoon "
-         "2: Focus, Align, Priorities or Unlock instead of Scheme)"_s,
+         QT_TRANSLATE_NOOP("Cli", "设置一个类型的 FullName、DisplayName、Customer、MinorGenres 或 "
+                                  "Scheme（MadGamesTycoon 2：以 Focus、Align、Priorities 或 Unlock "
+                                  "代替 Scheme）"),
          &SetField},
-        {u"add"_s, u"CODE"_s, u"add a genre to the table"_s,
+        {u"add"_s, u"CODE"_s, QT_TRANSLATE_NOOP("Cli", "向表中添加一个类型"),
          [](Session &s, const QStringList &a) { AddCode(s, a[0]); }},
-        {u"remove"_s, u"CODE"_s, u"remove a genre from the table (its section stays)"_s,
+        {u"remove"_s, u"CODE"_s, QT_TRANSLATE_NOOP("Cli", "从表中删除一个类型（它的小节保留）"),
          [](Session &s, const QStringList &a) {
              // Every entry: a code named twice is one genre.
              RemoveCode(s.config, s.GenreCode(a[0]));
@@ -432,11 +463,11 @@ const std::vector<Command> &Commands()
          }},
         {u"standard"_s,
          {},
-         u"fill the empty fields of the standard genres from the starter table"_s,
+         QT_TRANSLATE_NOOP("Cli", "用标准类型资料填入标准类型的空字段"),
          [](Session &s, const QStringList &) { FillStandard(s); }},
         {u"check"_s,
          {},
-         u"list the problems of the table"_s,
+         QT_TRANSLATE_NOOP("Cli", "列出表中的问题"),
          [](Session &s, const QStringList &) { PrintProblems(s); }},
     };
     return commands;
@@ -453,9 +484,11 @@ const Command *FindCommand(const QString &name)
 
 QByteArray UsageText()
 {
-    QString text = u"usage: ludomatch-cli [--ini FILE] [--lang LANGUAGE] COMMAND [ARG ...]\n"
-                   "       ludomatch-cli --help | --version\n"
-                   "commands:\n"_s;
+    QString text =
+        Said(QT_TRANSLATE_NOOP("Cli", "用法：ludomatch-cli [--ini FILE] [--lang LANGUAGE] "
+                                      "COMMAND [ARG ...]\n"
+                                      "      ludomatch-cli --help | --version\n"
+                                      "命令：\n"));
     for (const Command &command : Commands()) {
         QString call = command.name;
         for (const QString &option : command.valued)
@@ -464,20 +497,46 @@ QByteArray UsageText()
             call += u" ["_s + flag + u']';
         call = (call + u' ' + command.args).trimmed();
         text += u"  "_s + call.leftJustified(std::max<qsizetype>(21, call.size() + 1))
-                + command.summary + u'\n';
+                + Said(command.summary) + u'\n';
     }
-    text += u"--ini FILE and --lang LANGUAGE may also follow the command and its arguments.\n"
-            "--lang chooses the language of the answers and the messages: "_s
-            + InterfaceLanguages().join(u", ") + u".\n"_s;
+    text += Said(QT_TRANSLATE_NOOP("Cli", "--ini FILE 和 --lang LANGUAGE 也可以放在命令和它的参数"
+                                          "之后。\n--lang 选择回答和消息的语言：%1。\n"))
+                .arg(InterfaceLanguages().join(u", "));
     return text.toUtf8();
 }
 
+// A mistake in the call: what was wrong, and where the whole usage is.
 TCliResult Usage(const QString &problem)
 {
     TCliResult result;
     result.exitCode = kUsageError;
-    result.err = "ludomatch-cli: " + problem.toUtf8() + '\n' + UsageText();
+    result.err = "ludomatch-cli: " + problem.toUtf8() + '\n'
+                 + Said(QT_TRANSLATE_NOOP("Cli", "用 ludomatch-cli --help 查看命令和选项")).toUtf8()
+                 + '\n';
     return result;
+}
+
+QString LanguageNeeded()
+{
+    return Said(QT_TRANSLATE_NOOP("Cli", "--lang 需要下列之一：%1"))
+        .arg(InterfaceLanguages().join(u", "));
+}
+
+QString IniNeedsAFile()
+{
+    return Said(QT_TRANSLATE_NOOP("Cli", "--ini 需要一个文件"));
+}
+
+// The language of the tool's messages, which a mistake in the call may need
+// before the call is read: the one that --lang names anywhere, else the one the
+// player chose in the window.
+QString LanguageAsked(const QStringList &args)
+{
+    for (qsizetype i = 0; i + 1 < args.size(); ++i) {
+        if (args[i] == u"--lang" && InterfaceLanguages().contains(args[i + 1]))
+            return args[i + 1];
+    }
+    return RememberedLanguage();
 }
 
 // Whether the current folder's name comes back from text unchanged: a relative
@@ -503,11 +562,13 @@ void RefuseUnusableIni(const QString &iniPath, bool nameIsText)
 {
     const QFileInfo file(iniPath);
     if (!nameIsText || (file.isRelative() && !CurrentFolderIsText()))
-        throw LudoError(u"The name of the settings file \"%1\", or of a folder on its path, is "
-                        "not valid text in this system's encoding; name the file by another "
-                        "path"_s.arg(iniPath));
+        throw LudoError(
+            Said(QT_TRANSLATE_NOOP("Cli", "配置文件“%1”的名称或其路径上某个文件夹的名称不是"
+                                          "本系统编码中的有效文本；请用另一个路径指定这个文件"))
+                .arg(iniPath));
     if (!QFileInfo(file.absolutePath()).isDir())
-        throw LudoError(u"The folder of the settings file \"%1\" does not exist"_s.arg(iniPath));
+        throw LudoError(
+            Said(QT_TRANSLATE_NOOP("Cli", "配置文件“%1”所在的文件夹不存在")).arg(iniPath));
 }
 
 // A whole number from 0, in decimal digits only.
@@ -525,6 +586,16 @@ bool IsWholeNumber(const QString &text)
 TCliResult Run(const QStringList &args, const QList<bool> &isText,
                const std::function<QString()> &defaultIni)
 {
+    // The answers and the window's messages in the language asked for, else in the
+    // one the player chose in the window, else as before: answers in Chinese, the
+    // tool's own messages in English.
+    const QString chosen = LanguageAsked(args);
+    if (chosen.isEmpty())
+        UseLanguage(u"en"_s, {{u"Refusal"_s, u"Problem"_s, u"Cli"_s}});
+    else
+        UseLanguage(chosen);
+    const auto chineseAgain = qScopeGuard([] { UseLanguage(kSourceLanguage.toString()); });
+
     QStringList rest = args;
     // Whether each argument left in `rest` is the system's bytes unchanged.
     QList<bool> restIsText(args.size(), true);
@@ -541,13 +612,13 @@ TCliResult Run(const QStringList &args, const QList<bool> &isText,
     const auto takeOption = [&](qsizetype at) -> std::optional<TCliResult> {
         if (rest[at] == u"--lang") {
             if (rest.size() < at + 2 || !InterfaceLanguages().contains(rest[at + 1]))
-                return Usage(u"--lang needs one of: "_s + InterfaceLanguages().join(u", "));
+                return Usage(LanguageNeeded());
             if (language)
-                return Usage(u"--lang is given twice"_s);
+                return Usage(Said(QT_TRANSLATE_NOOP("Cli", "%1 给了两次")).arg(u"--lang"_s));
             language = rest[at + 1];
         } else {
             if (rest.size() < at + 2 || rest[at + 1].isEmpty())
-                return Usage(u"--ini needs a file"_s);
+                return Usage(IniNeedsAFile());
             iniPath = rest[at + 1];
             iniIsText = restIsText[at + 1];
         }
@@ -562,7 +633,9 @@ TCliResult Run(const QStringList &args, const QList<bool> &isText,
             return *failed;
     }
     if (rest.isEmpty())
-        return Usage(u"no command given"_s);
+        return Usage(iniPath && FindCommand(*iniPath)
+                         ? IniNeedsAFile() // the command was taken for the file
+                         : Said(QT_TRANSLATE_NOOP("Cli", "没有给出命令")));
     if (rest.size() == 1 && (rest.front() == u"--help" || rest.front() == u"-h"))
         return {0, UsageText(), {}};
     if (rest.size() == 1 && rest.front() == u"--version")
@@ -571,8 +644,10 @@ TCliResult Run(const QStringList &args, const QList<bool> &isText,
     const QString name = rest.takeFirst();
     restIsText.removeFirst();
     const Command *command = FindCommand(name);
+    if (!command && name == u"--ini")
+        return Usage(Said(QT_TRANSLATE_NOOP("Cli", "%1 给了两次")).arg(name));
     if (!command)
-        return Usage(u"unknown command: "_s + name);
+        return Usage(Said(QT_TRANSLATE_NOOP("Cli", "未知的命令：%1")).arg(name));
     // Arguments are taken as given: "--ini" or "--lang" counts as an option after
     // the command only where the command's arguments would be too many with it.
     for (int option = 0; option < 2; ++option) {
@@ -592,13 +667,14 @@ TCliResult Run(const QStringList &args, const QList<bool> &isText,
         if (at < 0)
             continue;
         if (at + 1 >= rest.size())
-            return Usage(optionName + u" needs a value"_s);
+            return Usage(Said(QT_TRANSLATE_NOOP("Cli", "%1 需要一个值")).arg(optionName));
         const QString value = rest[at + 1];
         rest.remove(at, 2);
         if (rest.contains(optionName))
-            return Usage(optionName + u" is given twice"_s);
+            return Usage(Said(QT_TRANSLATE_NOOP("Cli", "%1 给了两次")).arg(optionName));
         if (option.endsWith(u" N") && !IsWholeNumber(value))
-            return Usage(optionName + u" needs a whole number, not: "_s + value);
+            return Usage(Said(QT_TRANSLATE_NOOP("Cli", "%1 需要一个整数，而不是：%2"))
+                             .arg(optionName, value));
         values.insert(optionName, value);
     }
     QStringList flags;
@@ -607,29 +683,30 @@ TCliResult Run(const QStringList &args, const QList<bool> &isText,
             flags.append(flag);
     }
     if (!command->Takes(rest.size()) && !rest.isEmpty() && rest.last() == u"--ini")
-        return Usage(u"--ini needs a file"_s);
+        return Usage(IniNeedsAFile());
     if (!command->Takes(rest.size()) && !rest.isEmpty() && rest.last() == u"--lang")
-        return Usage(u"--lang needs one of: "_s + InterfaceLanguages().join(u", "));
-    if (!command->Takes(rest.size()))
-        return Usage(u"%1 takes %2 argument(s)"_s.arg(
-            name, command->MinArgs() == command->MaxArgs()
-                      ? QString::number(command->MaxArgs())
-                      : u"%1 or %2"_s.arg(command->MinArgs()).arg(command->MaxArgs())));
+        return Usage(LanguageNeeded());
+    if (!command->Takes(rest.size())) {
+        // Arguments are taken as given, so an option the command lacks is only
+        // told as one where the arguments are wrong anyway.
+        for (const QString &arg : std::as_const(rest)) {
+            if (arg.startsWith(u"--"))
+                return Usage(Said(QT_TRANSLATE_NOOP("Cli", "%2 命令没有选项 %1")).arg(arg, name));
+        }
+        return Usage(Said(QT_TRANSLATE_NOOP("Cli", "%1 需要 %2 个参数"))
+                         .arg(name, command->MinArgs() == command->MaxArgs()
+                                        ? QString::number(command->MaxArgs())
+                                        : Said(QT_TRANSLATE_NOOP("Cli", "%1 或 %2"))
+                                              .arg(command->MinArgs())
+                                              .arg(command->MaxArgs())));
+    }
     if ((name == u"import" || name == u"languages") && !rest.isEmpty() && rest[0].isEmpty())
-        return Usage(name + u" needs the game's executable or folder"_s);
+        return Usage(Said(QT_TRANSLATE_NOOP("Cli", "%1 需要游戏的可执行文件或文件夹")).arg(name));
     if (values.contains(u"--names"_s) && !IsNamesLanguage(values.value(u"--names"_s)))
-        return Usage(u"--names needs a folder name of MadGamesTycoon_Data/Text, not: "_s
-                     + values.value(u"--names"_s));
-
-    // The answers and the window's messages in the language asked for, else in the
-    // one the player chose in the window, else as before: answers in Chinese, the
-    // tool's own messages in English.
-    const QString chosen = language ? *language : RememberedLanguage();
-    if (chosen.isEmpty())
-        UseLanguage(u"en"_s, {{u"Refusal"_s, u"Problem"_s}});
-    else
-        UseLanguage(chosen);
-    const auto chineseAgain = qScopeGuard([] { UseLanguage(kSourceLanguage.toString()); });
+        return Usage(
+            Said(QT_TRANSLATE_NOOP("Cli", "--names 需要 MadGamesTycoon_Data/Text 下的一个文件夹名，"
+                                          "而不是：%1"))
+                .arg(values.value(u"--names"_s)));
 
     Session session;
     session.naming =

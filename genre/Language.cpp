@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QHash>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTranslator>
@@ -70,6 +71,27 @@ QStringList InterfaceLanguages()
         return found;
     }();
     return languages;
+}
+
+QString TextIn(const QString &language, const char *context, const char *source)
+{
+    // Each catalogue is loaded once, on first use.
+    static QHash<QString, std::shared_ptr<QTranslator>> catalogues;
+    if (language != kSourceLanguage) {
+        auto found = catalogues.constFind(language);
+        if (found == catalogues.cend()) {
+            auto catalogue = std::make_shared<QTranslator>();
+            if (!catalogue->load(CatalogueOf(language)))
+                catalogue.reset();
+            found = catalogues.insert(language, catalogue);
+        }
+        if (*found) {
+            const QString text = (*found)->translate(context, source);
+            if (!text.isEmpty())
+                return text;
+        }
+    }
+    return QString::fromUtf8(source);
 }
 
 QString LanguageName(const QString &language)

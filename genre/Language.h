@@ -12,6 +12,10 @@ inline constexpr QStringView kSourceLanguage = u"zh_CN";
 
 // Chinese first, then the language of each catalogue, by code.
 QStringList InterfaceLanguages();
+// The text `source` of the translation context `context` in `language`, whatever
+// the language in use: as written for Chinese, and where the catalogue lacks it.
+QString TextIn(const QString &language, const char *context, const char *source);
+
 // The language's name in its own words, as a menu offers it ("English").
 QString LanguageName(const QString &language);
 

@@ -4,8 +4,8 @@
 
 using namespace Qt::StringLiterals;
 
-LudoError::LudoError(QString text, TErrorKind kind, QString subject)
-    : m_failure{std::move(text), kind, std::move(subject)}
+LudoError::LudoError(QString text, TErrorKind kind, QString subject, QString code)
+    : m_failure{std::move(text), kind, std::move(subject), std::move(code)}
     , m_utf8(m_failure.text.toUtf8())
 {
 }
@@ -41,10 +41,10 @@ LudoError NotARegularFileError(const QString &path)
                      TErrorKind::NotRegularFile, path);
 }
 
-LudoError ListIndexError(qsizetype items)
+LudoError ListIndexError(qsizetype items, const QString &code)
 {
     return LudoError(u"List index out of bounds (%1)"_s.arg(items), TErrorKind::ListIndex,
-                     QString::number(items));
+                     QString::number(items), code);
 }
 
 QString OutOfMemoryText()

@@ -15,7 +15,8 @@ enum class TErrorKind {
     CannotWrite,    // a file that cannot be written; subject: its path
     NotRegularFile, // a folder, device or the like where a file should be; subject: its path
     Busy,           // another program holds the settings file's lock; subject: its path
-    ListIndex,      // a design scheme with too few items; subject: how many it has
+    ListIndex,      // a design scheme with too few items; subject: how many it has; code:
+                    // the genre's
 };
 
 // A failure as the error display and the command line show it.
@@ -23,6 +24,7 @@ struct TFailure {
     QString text;
     TErrorKind kind = TErrorKind::Other;
     QString subject = {}; // the path or number the failure concerns, for its advice
+    QString code = {};    // the genre it concerns, where the advice names one
 
     friend bool operator==(const TFailure &, const TFailure &) = default;
 };
@@ -31,7 +33,8 @@ struct TFailure {
 // shows; a handler that raises it ends there and the program goes on running.
 class LudoError : public std::exception {
 public:
-    explicit LudoError(QString text, TErrorKind kind = TErrorKind::Other, QString subject = {});
+    explicit LudoError(QString text, TErrorKind kind = TErrorKind::Other, QString subject = {},
+                       QString code = {});
 
     const QString &text() const noexcept { return m_failure.text; }
     TErrorKind kind() const noexcept { return m_failure.kind; }
@@ -59,8 +62,8 @@ LudoError UnableToWriteError(const QString &path, const QString &why = {});
 // "The file "<path>" is not a regular file".
 LudoError NotARegularFileError(const QString &path);
 
-// "List index out of bounds (<items>)".
-LudoError ListIndexError(qsizetype items);
+// "List index out of bounds (<items>)", of the scheme of the genre `code`.
+LudoError ListIndexError(qsizetype items, const QString &code = {});
 
 // What a command that ran out of memory says: it stops, and the program, or the
 // next command, goes on.

@@ -3,6 +3,7 @@
 #include "CommaList.h"
 #include "DesignPanel.h"
 #include "GenreCode.h"
+#include "Language.h"
 #include "Markets.h"
 #include "Scheme.h"
 #include "SettingsFile.h"
@@ -13,6 +14,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <iterator>
 #include <span>
 
 using namespace Qt::StringLiterals;
@@ -141,7 +143,8 @@ TCheckedValue CheckGroups(const QString &value)
 {
     const QString field = FieldKey(TGenreField::Customer);
     QStringList written;
-    for (const QString &item : ListValueItems(value)) {
+    for (const QString &named : ListValueItems(value)) {
+        const QString item = TableMarket(named);
         if (!IsGameMarket(item))
             return Refused({TRefusalReason::NotAGroup, field, item});
         if (written.contains(item))
@@ -238,7 +241,7 @@ TCheckedValue CheckValue(const TGameConfig &config, qsizetype genre, TGenreField
     case TGenreField::Customer:
         if (GameOf(config) == TGame::Second)
             return CheckGroups(value);
-        break;
+        return {TableMarket(TrimBlanks(value).toString()), std::nullopt};
     case TGenreField::FullName:
     case TGenreField::DisplayName:
         break;
@@ -365,6 +368,18 @@ QString MarketName(const QString &market)
 {
     const qsizetype known = GameMarkets().indexOf(market);
     return known < 0 ? market : QCoreApplication::translate("Market", kMarketTexts[known]);
+}
+
+QString TableMarket(const QString &market)
+{
+    const QStringView trimmed = TrimBlanks(market);
+    for (qsizetype i = 0; i < qsizetype(std::size(kMarketTexts)); ++i) {
+        for (const QString &language : InterfaceLanguages()) {
+            if (SameItem(TextIn(language, "Market", kMarketTexts[i]), trimmed))
+                return GameMarkets()[i];
+        }
+    }
+    return market;
 }
 
 bool IsGameMarket(QStringView market)

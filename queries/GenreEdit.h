@@ -97,6 +97,10 @@ const QStringList &GameMarkets();
 // other text as it stands.
 QString MarketName(const QString &market);
 bool IsGameMarket(QStringView market);
+// A market named in any language of the program, letter case ignored and blanks
+// around it left out, as the table writes it (儿童 for "Children"); any other
+// text as it stands.
+QString TableMarket(const QString &market);
 
 // A code is 1 to 32 ASCII letters, digits, "_" and "-".
 bool IsValidCode(QStringView code);

@@ -4,6 +4,7 @@
 #include "CommonTopics.h"
 #include "ItemNumbers.h"
 #include "Language.h"
+#include "TopicsText.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -37,12 +38,7 @@ QString GetCommonThemes(qsizetype mainIndex, const QString &subCode, const TGame
     TTopicLists lists;
     const TTopicLists::TList &subThemes = lists.Read(sub->Themes);
     const TTopicLists::TList &main = lists.ReadMain(RecArr.GameGenres[mainIndex].Themes);
-    QString line;
-    for (const QStringView topic : lists.Common(main, subThemes)) {
-        line += topic;
-        line += u' ';
-    }
-    return line;
+    return AnswerTopicsLine(lists.Common(main, subThemes), TopicsHoldBlanks(RecArr));
 }
 
 QStringList FindHeadingLines(const QString &topic)
@@ -87,6 +83,7 @@ void GetGenresMateG(const QString &AName, const QString &AType, const TGameConfi
         numberOf.push_back(static_cast<std::size_t>(numbers.Number(candidate)));
     std::vector<char> shares(static_cast<std::size_t>(numbers.Count()));
 
+    const bool spaced = TopicsHoldBlanks(RecArr);
     // The topics that a sub-genre shares with the candidates, as a line, when the
     // sub-genre fits the topic; nothing when it does not.
     const auto sharedTopics = [&](const TGameGenresData &sub) -> std::optional<QString> {
@@ -100,14 +97,12 @@ void GetGenresMateG(const QString &AName, const QString &AType, const TGameConfi
         }
         if (!fits)
             return std::nullopt;
-        QString shared;
+        QList<QStringView> shared;
         for (qsizetype i = 0; i < candidates.size(); ++i) {
-            if (shares[numberOf[static_cast<std::size_t>(i)]]) {
-                shared += candidates[i];
-                shared += u' ';
-            }
+            if (shares[numberOf[static_cast<std::size_t>(i)]])
+                shared.append(candidates[i]);
         }
-        return shared;
+        return AnswerTopicsLine(shared, spaced);
     };
 
     // A sub-genre listed more than once gets its block each time, worked out once.

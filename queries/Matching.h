@@ -9,7 +9,7 @@
 
 // The topics that fit both the main genre at `mainIndex` of the table and the
 // sub-genre with code `subCode`: the main genre's items that the sub-genre also
-// holds, in the main genre's writing and order, each followed by a space.
+// holds, in the main genre's writing and order, as an answer's line (AnswerTopicsLine).
 QString GetCommonThemes(qsizetype mainIndex, const QString &subCode, const TGameConfig &RecArr,
                         const TGenresList &genresList);
 
@@ -24,7 +24,8 @@ void GetGenresMateT(const QString &AName, const TGameConfig &RecArr, QStringList
 
 // Appends, for the topic `AName` and the main genre with code `AType`, one block
 // per sub-genre of the main genre that fits the topic and shares further topics
-// with it: "子类型：" and its name, "副主题：", the shared topics, an empty line.
+// with it: "子类型：" and its name, "副主题：", the shared topics as an answer's
+// line, an empty line.
 void GetGenresMateG(const QString &AName, const QString &AType, const TGameConfig &RecArr,
                     const TGenresList &genresList, QStringList &outStl,
                     TGenreNaming naming = TGenreNaming::Display);

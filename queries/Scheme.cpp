@@ -117,7 +117,7 @@ void GetScheme(const QString &AType, const TGameConfig &RecArr, const TGenresLis
     const auto applyGroup = [&](int first, int last) {
         for (int k = first; k <= last; ++k) {
             if (k > scheme.items.size())
-                throw ListIndexError(scheme.items.size());
+                throw ListIndexError(scheme.items.size(), genre.GenresName);
             panel.SetSlider(k, scheme.numbers[k - 1].value_or(0));
         }
         for (int k = first; k <= last; ++k)

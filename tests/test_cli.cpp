@@ -68,6 +68,70 @@ TEST_F(CliTest, AnswersTheQuestionsAsTheWindowDoes)
     }
 }
 
+TEST_F(CliTest, TopicsAreToldApartAsTheWindowTellsThem)
+{
+    const struct {
+        const char *name;
+        QByteArray themes; // of both genres
+        QStringList args;
+        QByteArray out;
+    } cases[] = {
+        {"Chinese keeps its blanks",
+         "忍者,海盗,太空",
+         {u"common"_s, u"SKI"_s, u"ARC"_s},
+         "忍者 海盗 太空 \n"},
+        {"a spaced name brings the separator",
+         "忍者,\"Wild West\"",
+         {u"common"_s, u"SKI"_s, u"ARC"_s},
+         "忍者、Wild West\n"},
+        {"English separates",
+         "Ninja,\"Cops, Robbers\"",
+         {u"--lang"_s, u"en"_s, u"common"_s, u"SKI"_s, u"ARC"_s},
+         "Ninja, \"Cops, Robbers\"\n"},
+        {"the match block's line too",
+         "Ninja,\"Wild West\",Zoo",
+         {u"match"_s, u"SKI"_s, u"Zoo"_s},
+         "子类型：街机\n副主题：\nNinja、Wild West\n\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(Ini(), "[Config]\nGenresName=SKI,ARC\n[SKI]\nDisplayName=滑雪\nMinorGenres=ARC\n"
+                          "Themes="
+                              + c.themes + "\n[ARC]\nDisplayName=街机\nThemes=" + c.themes + "\n");
+        const TCliResult r = Run(c.args);
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        EXPECT_EQ(r.out, c.out);
+    }
+}
+
+TEST_F(CliTest, MarketsAreTakenInEitherLanguageAndCheckedAsTheTableWritesThem)
+{
+    const struct {
+        const char *name;
+        QStringList args;
+        QString stored;
+    } cases[] = {
+        {"English, asked in English", {u"--lang"_s, u"en"_s, u"Children"_s}, u"儿童"_s},
+        {"English, asked in Chinese", {u"--lang"_s, u"zh_CN"_s, u"seniors"_s}, u"老年"_s},
+        {"Chinese", {u"成人"_s}, u"成人"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList args = c.args;
+        args.insert(args.size() - 1, u"set"_s);
+        args.insert(args.size() - 1, u"SKI"_s);
+        args.insert(args.size() - 1, u"Customer"_s);
+        ASSERT_EQ(Run(args).exitCode, 0);
+        EXPECT_EQ(LoadedTable(Ini()).GameGenres[0].Customer, c.stored);
+        EXPECT_FALSE(Run({u"check"_s}).out.contains("unknown-market"));
+    }
+    QByteArray written = kDemo;
+    written.replace("Customer=全年龄", "Customer=Children");
+    WriteBytes(Ini(), written);
+    EXPECT_TRUE(Run({u"check"_s}).out.contains("SKI\tunknown-market\t"))
+        << "the table holds the game's words only";
+}
+
 TEST_F(CliTest, UsageErrorsAndUnknownCodes)
 {
     for (const QStringList &args :
@@ -83,7 +147,9 @@ TEST_F(CliTest, UsageErrorsAndUnknownCodes)
         SCOPED_TRACE(args.join(u' ').toStdString());
         const TCliResult r = Run(args);
         EXPECT_EQ(r.exitCode, 2);
-        EXPECT_TRUE(r.err.contains("usage: ludomatch-cli"));
+        EXPECT_TRUE(r.err.startsWith("ludomatch-cli: ")) << r.err.toStdString();
+        EXPECT_TRUE(r.err.endsWith("\nludomatch-cli --help lists the commands and options\n"));
+        EXPECT_EQ(r.err.count('\n'), 2) << "the problem and where the usage is, not the usage";
         EXPECT_TRUE(r.out.isEmpty());
     }
     EXPECT_EQ(RunCli({u"--ini"_s}, Ini()).exitCode, 2);
@@ -170,7 +236,7 @@ TEST_F(CliTest, TheLanguageOfTheAnswersAndMessagesIsChosenOrRemembered)
          {}},
         {"English sub-genre headings",
          {u"--lang"_s, u"en"_s, u"match"_s, u"SKI"_s, u"Space"_s},
-         "Sub-genre: Arcade\nSub-topics:\nNinja Pirates \n\n",
+         "Sub-genre: Arcade\nSub-topics:\nNinja, Pirates\n\n",
          {}},
         {"Chinese messages", QStringList{u"--lang"_s, u"zh_CN"_s} + refused, {}, chineseRefusal},
     };
@@ -355,14 +421,16 @@ TEST_F(CliTest, ATopicNameWithABlankStaysWholeFromTheImportToEveryAnswer)
         QStringList args;
         QByteArray out;
     } cases[] = {
-        {"common", {u"common"_s, u"SKI"_s, u"ARC"_s}, "Space Opera Ninja \n"},
+        {"common, told apart by the separator",
+         {u"common"_s, u"SKI"_s, u"ARC"_s},
+         "Space Opera、Ninja\n"},
         {"find the whole name",
          {u"find"_s, u"space opera"_s},
          "主题：space opera\n合适的类型：\n滑雪\n街机\n"},
         {"find a part of it", {u"find"_s, u"Space"_s}, "主题：Space\n合适的类型：\n"},
         {"match with the name as the sub-topic",
          {u"match"_s, u"SKI"_s, u"Ninja"_s},
-         "子类型：街机\n副主题：\nSpace Opera \n\n"},
+         "子类型：街机\n副主题：\nSpace Opera\n\n"},
         {"matrix",
          {u"matrix"_s},
          "topic,SKI,ARC\n\"Space Opera\",1,1\nNinja,1,1\n\"Wild West\",0,1\n"},
@@ -506,7 +574,7 @@ TEST_F(CliTest, HelpVersionAndWhereTheSettingsFileIsNamed)
     EXPECT_FALSE(QFileInfo::exists(m_dir.filePath(u"unused.ini"_s)));
     EXPECT_FALSE(QFileInfo::exists(m_dir.filePath(u"none"_s)));
 
-    // The usage lists every command, and a usage error prints it too.
+    // The usage lists every command.
     const QByteArray usage = RunCli({u"--help"_s}, Ini()).out;
     for (const char *command :
          {"genres", "common MAIN SUB", "find TOPIC", "match MAIN TOPIC", "scheme CODE",
@@ -514,7 +582,65 @@ TEST_F(CliTest, HelpVersionAndWhereTheSettingsFileIsNamed)
           "save", "matrix", "set CODE FIELD VALUE", "add CODE", "remove CODE", "standard", "check",
           "combos [--topic NAME] [--min N] [--year N] [--csv]", "topics"})
         EXPECT_TRUE(usage.contains(QByteArray("\n  ") + command)) << command;
-    EXPECT_TRUE(RunCli({}, Ini()).err.endsWith(usage));
+}
+
+TEST_F(CliTest, MessagesNameWhatThePlayerTypedInTheLanguageAsked)
+{
+    const QString missing = m_dir.filePath(u"nonexistent"_s);
+    const QByteArray pointer = "ludomatch-cli --help lists the commands and options\n";
+    const struct {
+        const char *name;
+        QStringList args; // after --ini and the test's file, where `ini` says so
+        bool ini;
+        int exitCode;
+        QByteArray err;
+        QByteArray outStart = {};
+    } cases[] = {
+        {"a game folder that is not there",
+         {u"import"_s, missing},
+         true,
+         1,
+         "the folder " + missing.toUtf8() + " does not exist.\n"},
+        {"a game file that is not there",
+         {u"languages"_s, missing + u".exe"_s},
+         true,
+         1,
+         "the file " + missing.toUtf8() + ".exe does not exist.\n"},
+        {"an option the command lacks",
+         {u"combos"_s, u"--cvs"_s},
+         true,
+         2,
+         "ludomatch-cli: unknown option --cvs for combos\n" + pointer},
+        {"a command taken for the file",
+         {u"--ini"_s, u"genres"_s},
+         false,
+         2,
+         "ludomatch-cli: --ini needs a file\n" + pointer},
+        {"--ini twice",
+         {u"--ini"_s, u"genres"_s},
+         true,
+         2,
+         "ludomatch-cli: --ini is given twice\n" + pointer},
+        {"in Chinese when asked",
+         {u"combos"_s, u"--cvs"_s, u"--lang"_s, u"zh_CN"_s},
+         true,
+         2,
+         "ludomatch-cli: combos 命令没有选项 --cvs\n用 ludomatch-cli --help 查看命令和选项\n"},
+        {"the help in Chinese",
+         {u"--lang"_s, u"zh_CN"_s, u"--help"_s},
+         false,
+         0,
+         "",
+         "用法：ludomatch-cli"},
+        {"the help in English by default", {u"--help"_s}, false, 0, "", "usage: ludomatch-cli"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const TCliResult r = c.ini ? Run(c.args) : RunCli(c.args, Ini());
+        EXPECT_EQ(r.exitCode, c.exitCode);
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_TRUE(r.out.startsWith(c.outStart)) << r.out.toStdString();
+    }
 }
 
 // A settings file as a player's editor may leave it: comments, a foreign section

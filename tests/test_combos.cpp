@@ -2,6 +2,7 @@
 #include "CommaList.h"
 #include "Matching.h"
 #include "TestSupport.h"
+#include "TopicsText.h"
 
 using namespace Qt::StringLiterals;
 
@@ -78,11 +79,9 @@ TEST(Combos, EveryRowHoldsWhatTheCommonTopicsAnswerGives)
     EXPECT_EQ(combos.Rows().size(), 5 * 4) << "all pairs but the genres with themselves";
     for (const TComboRow &row : combos.Rows()) {
         SCOPED_TRACE(testing::PrintToString(row));
-        QString line;
-        for (const QStringView topic : row.topics)
-            line += topic.toString() + u' ';
-        EXPECT_EQ(line, GetCommonThemes(row.main, t.config.GameGenres[row.sub].GenresName, t.config,
-                                        t.list));
+        EXPECT_EQ(
+            AnswerTopicsLine(row.topics, TopicsHoldBlanks(t.config)),
+            GetCommonThemes(row.main, t.config.GameGenres[row.sub].GenresName, t.config, t.list));
     }
 }
 

@@ -196,8 +196,9 @@ TEST_F(CombosWindowTest, ChoosingARowSetsTheMainWindowsPairAsThePlayerWould)
         QString sub;
         QString common;
     } cases[] = {
-        {"a double click", doubleClick, 3, 1, u"滑雪"_s, u"b A "_s},
-        {"Enter", enter, 0, 0, u"角色扮演"_s, u"a b c d e f g h i j "_s},
+        // The table holds the topic "X Y": the answer separates its topics.
+        {"a double click", doubleClick, 3, 1, u"滑雪"_s, u"b、A"_s},
+        {"Enter", enter, 0, 0, u"角色扮演"_s, u"a、b、c、d、e、f、g、h、i、j"_s},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

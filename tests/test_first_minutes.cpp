@@ -70,7 +70,8 @@ TEST_F(FirstMinutesTest, ATopicWithABlankStaysWholeInTheSelectorsAndAnswers)
 
     Choose(Get(u"cbbType"_s), 0);
     Choose(Get(u"cbbSubType"_s), 0);
-    EXPECT_EQ(TextOf(Get<QPlainTextEdit>(u"mmoGenres"_s)), u"Space Opera "_s);
+    EXPECT_EQ(TextOf(Get<QPlainTextEdit>(u"mmoGenres"_s)), u"Space Opera"_s)
+        << "a blank cannot end a topic whose name holds one";
 }
 
 TEST_F(FirstMinutesTest, OutputAreasSayWhatTheyWillShowAndWhenAnAnswerIsEmpty)
@@ -136,9 +137,8 @@ TEST_F(FirstMinutesTest, AnErrorAPlayerCanMendSaysWhatToDo)
     const std::vector<SeenBox> boxes = AnsweringBoxes([&] { Choose(Get(u"cbbType"_s), 0); });
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, u"List index out of bounds (0)"_s);
-    EXPECT_EQ(
-        boxes[0].informative,
-        u"这个类型的设计配方不完整：在 编辑 → 类型资料… 里补全，或用 编辑 → 填入标准类型资料"_s);
+    EXPECT_EQ(boxes[0].informative,
+              u"SKI 还没有设计配方：用 编辑 → 填入标准类型资料 填入它的标准配方"_s);
 }
 
 TEST_F(FirstMinutesTest, TheFirstRunGuideFillsImportsAndOpensOnAGenre)
@@ -217,6 +217,22 @@ TEST_F(FirstMinutesTest, AChangedGameIsNoticedAndNothingIsSaved)
     m_window->LookForGameUpdate();
     EXPECT_EQ(Status(), shown);
     EXPECT_FALSE(Button(u"btnImportAgain"_s)->isVisible());
+}
+
+TEST_F(FirstMinutesTest, TheUpdateCheckKeepsTheTablesNamesLanguage)
+{
+    const QString game = MakeGame("忍者\n海盗\n动物园\n");
+    WriteFileAt(GameTopicFiles(game, u"EN").names, "Ninja\nPirates\nZoo\n");
+    ASSERT_TRUE(
+        ShowWindow(u"[Config]\nGameFile=%1\nGenresName=SKI,ARC\n"
+                   "ThemesName=忍者,海盗,动物园\n[SKI]\nDisplayName=滑雪\n"
+                   "Themes=忍者,海盗\n[ARC]\nDisplayName=街机\nThemes=忍者,动物园\n"_s.arg(game)
+                       .toUtf8())
+            .empty());
+    const TLanguageInUse english(u"en"_s);
+    const QString shown = Status();
+    m_window->LookForGameUpdate();
+    EXPECT_EQ(Status(), shown) << "the game did not change";
 }
 
 TEST_F(FirstMinutesTest, F10AndALoneAltOpenTheFirstMenuAndEnterPressesAButton)

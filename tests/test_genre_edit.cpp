@@ -34,6 +34,13 @@ TEST(GenreEdit, ValuesAreCheckedAndWrittenInOneForm)
          u"成人, 老年 = all"_s,
          {},
          {}},
+        {"an English market is written as the table's word",
+         TGenreField::Customer,
+         u" children "_s,
+         u"儿童"_s,
+         {},
+         {}},
+        {"a Chinese market stays", TGenreField::Customer, u"全年龄"_s, u"全年龄"_s, {}, {}},
         {"a line break is refused",
          TGenreField::FullName,
          u"a\nb"_s,
@@ -148,6 +155,29 @@ TEST(GenreEdit, ValuesAreCheckedAndWrittenInOneForm)
             EXPECT_EQ(checked.refusal->item, c.item);
             EXPECT_EQ(checked.refusal->field, FieldKey(c.field));
         } else {
+            EXPECT_EQ(checked.value, c.written);
+        }
+    }
+}
+
+TEST(GenreEdit, TheSecondGamesTargetGroupsAreTakenInEitherLanguage)
+{
+    const TTableFromText table("[Config]\nGame=2\nGenresName=0,1\n");
+    const struct {
+        const char *name;
+        QString value;
+        QString written; // empty: refused
+    } cases[] = {
+        {"English groups as the table's words", u"Adults，Seniors"_s, u"成人,老年"_s},
+        {"the two languages mixed", u"儿童,Everyone"_s, u"儿童,全年龄"_s},
+        {"a group named twice in two languages", u"Adults,成人"_s, {}},
+        {"a word of neither", u"Kids"_s, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const TCheckedValue checked = CheckValue(table.config, 0, TGenreField::Customer, c.value);
+        EXPECT_EQ(checked.refusal.has_value(), c.written.isEmpty());
+        if (!checked.refusal) {
             EXPECT_EQ(checked.value, c.written);
         }
     }

@@ -1,6 +1,7 @@
 #include "ErrorAdvice.h"
 #include "ErrorDisplay.h"
 #include "FileLock.h"
+#include "TableSession.h"
 #include "uMain.h"
 #include "WidgetSupport.h"
 
@@ -137,6 +138,31 @@ TEST_F(MainWindowTest, AFirstRunThatCannotWriteShowsTheErrorAndAnEmptyWindow)
     EXPECT_TRUE(m_window->isVisible());
     EXPECT_EQ(Get(u"cbbType"_s)->count(), 0);
     EXPECT_EQ(Get(u"cbbGenres"_s)->count(), 0);
+}
+
+TEST_F(MainWindowTest, TheConflictNoticeIsInformationInTheLanguageInUse)
+{
+    Open();
+    const struct {
+        const char *name;
+        QString language;
+        QString ending;
+    } cases[] = {
+        {"Chinese ends with its own full stop", u"zh_CN"_s, u"SKI 的目标市场。"_s},
+        {"English with its own", u"en"_s, u"."_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const TLanguageInUse language(c.language);
+        const std::vector<SeenBox> boxes = AnsweringBoxes([&] {
+            Q_EMIT m_window->Session().SavedOverOthers({{u"SKI"_s, u"Customer"_s}});
+        });
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].icon, QMessageBox::Information);
+        EXPECT_EQ(boxes[0].title, u"Ludomatch"_s);
+        EXPECT_TRUE(boxes[0].text.endsWith(c.ending)) << boxes[0].text.toStdString();
+        EXPECT_FALSE(boxes[0].text.endsWith(u"。."_s));
+    }
 }
 
 TEST_F(MainWindowTest, ChoosingAMainGenreShowsItsDesignAndSubGenres)
@@ -304,8 +330,16 @@ TEST(ErrorDisplay, AdviceIsChosenByTheErrorsKindAndNamesItsFile)
          u"“%1”不是普通文件：请把它移走或改名，再试一次"_s.arg(path)},
         {"busy", LudoError(LockNotHadText(path), TErrorKind::Busy, path),
          u"另一个 Ludomatch 窗口或命令正在保存“%1”：请稍候再试"_s.arg(path)},
-        {"a short scheme", ListIndexError(3),
+        {"a short scheme of no genre named", ListIndexError(3),
          u"这个类型的设计配方不完整：在 编辑 → 类型资料… 里补全，或用 编辑 → 填入标准类型资料"_s},
+        {"a genre the starter table lacks is mended by hand", ListIndexError(0, u"MMO"_s),
+         u"MMO 的设计配方不完整：在 编辑 → 类型资料… 里给它的“设计配方”填入九个数（五个 -5 到 "
+         "5，再四个 0 到 50）"_s},
+        {"a standard genre without a scheme is filled", ListIndexError(0, u"ski"_s),
+         u"ski 还没有设计配方：用 编辑 → 填入标准类型资料 填入它的标准配方"_s},
+        {"a standard genre's short scheme is mended or emptied first", ListIndexError(3, u"SKI"_s),
+         u"SKI 的设计配方不完整：在 编辑 → 类型资料… 里补全它的“设计配方”，或把它清空后用 编辑 → "
+         "填入标准类型资料"_s},
         {"a text that merely reads like one: no advice", LudoError(u"Unable to write to "_s + path),
          QString()},
     };

@@ -1,6 +1,7 @@
 #include "ItemNumbers.h"
 #include "Matching.h"
 #include "TestSupport.h"
+#include "TopicsText.h"
 
 using namespace Qt::StringLiterals;
 
@@ -51,6 +52,49 @@ TEST(Matching, CommonThemesFollowTheMainGenre)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(GetCommonThemes(c.main, c.sub, t.config, t.list), c.line);
     }
+}
+
+TEST(Matching, TopicsAreToldApartInEveryLanguage)
+{
+    const struct {
+        const char *name;
+        QString language;
+        QString themes; // of both genres
+        QString common;
+        QString subTopics; // of the block for the topic "t"
+    } cases[] = {
+        {"Chinese without a spaced name keeps its blanks", u"zh_CN"_s, u"t,忍者,海盗,太空"_s,
+         u"t 忍者 海盗 太空 "_s, u"忍者 海盗 太空 "_s},
+        {"a spaced name anywhere in the table brings the separator", u"zh_CN"_s,
+         u"t,\"Wild West\",僵尸"_s, u"t、Wild West、僵尸"_s, u"Wild West、僵尸"_s},
+        {"English always separates", u"en"_s, u"t,Ninja,Space"_s, u"t, Ninja, Space"_s,
+         u"Ninja, Space"_s},
+        {"a name holding the separator is quoted", u"en"_s,
+         u"t,\"Cops, Robbers\",\"Wild West\",Zombies"_s,
+         u"t, \"Cops, Robbers\", Wild West, Zombies"_s, u"\"Cops, Robbers\", Wild West, Zombies"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const TLanguageInUse language(c.language);
+        const Table t{
+            {u"M"_s, u"主"_s, u"S"_s, c.themes},
+            {u"S"_s, u"子"_s, {}, c.themes},
+        };
+        EXPECT_EQ(GetCommonThemes(0, u"S"_s, t.config, t.list), c.common);
+        EXPECT_EQ(t.MateG(u"t"_s, u"M"_s).value(2), c.subTopics);
+    }
+}
+
+TEST(Matching, ASpacedNameOfTheTableWideListCounts)
+{
+    Table t{
+        {u"M"_s, u"主"_s, u"S"_s, u"a,b"_s},
+        {u"S"_s, u"子"_s, {}, u"a,b"_s},
+    };
+    t.config.ThemesName = u"a,b,\"a b\""_s;
+    EXPECT_TRUE(TopicsHoldBlanks(t.config));
+    EXPECT_EQ(GetCommonThemes(0, u"S"_s, t.config, t.list), u"a、b"_s)
+        << "\"a b \" would read as the table's topic \"a b\" too";
 }
 
 TEST(Matching, GenresForATopicInTableOrder)

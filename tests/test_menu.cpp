@@ -203,8 +203,9 @@ TEST_F(MenuTest, AFieldChangedOnBothSidesIsToldAfterTheSave)
                         }
                     });
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
-    EXPECT_TRUE(boxes[0].text.contains(u"ARC 的英文名称"_s)) << boxes[0].text.toStdString();
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Information) << "a notice, not an error";
+    EXPECT_EQ(boxes[0].title, u"Ludomatch"_s);
+    EXPECT_TRUE(boxes[0].text.endsWith(u"ARC 的英文名称。"_s)) << boxes[0].text.toStdString();
     EXPECT_TRUE(ReadBytes(Ini()).contains("FullName=Arcade\n"));
 }
 

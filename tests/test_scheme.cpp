@@ -119,6 +119,7 @@ TEST(Scheme, AppliesTheSchemeOrStopsAtItsFirstMissingItem)
             GetScheme(u"g"_s, config, list, panel);
         } catch (const LudoError &e) {
             error = e.text();
+            EXPECT_EQ(e.failure().code, u"G"_s) << "the table's code, for the advice";
         }
         EXPECT_EQ(StateOf(panel), c.after);
         if (c.outOfBounds)

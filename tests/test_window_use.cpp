@@ -234,6 +234,39 @@ TEST_F(WindowUseTest, ALineWrapsOnlyBetweenTopics)
     EXPECT_EQ(area.Text(), u" 蒸汽朋克 Wild West 海盗 忍者 太空歌剧 Role-Playing 武侠 "_s);
 }
 
+TEST_F(WindowUseTest, SeparatedTopicsWrapAfterTheSeparatorAndNeverInsideAName)
+{
+    const struct {
+        const char *name;
+        QString language;
+        QString line;
+    } cases[] = {
+        {"Chinese", u"zh_CN"_s,
+         u"吸血鬼、蒸汽朋克、Wild West、海盗、忍者、太空歌剧、Role-Playing、武侠、魔法学院"_s},
+        {"English", u"en"_s,
+         u"Vampires, Steampunk, Wild West, Pirates, Ninja, \"Cops, Robbers\", Wild West"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const TLanguageInUse language(c.language);
+        TOutputArea area;
+        area.resize(200, 300);
+        area.ShowText(c.line, {u"Wild West"_s, u"Cops, Robbers"_s});
+        area.show();
+        QApplication::processEvents();
+        EXPECT_EQ(area.Text(), c.line);
+
+        const QTextBlock block = area.document()->firstBlock();
+        const QString shown = block.text();
+        QTextLayout *layout = block.layout();
+        ASSERT_GT(layout->lineCount(), 2) << "the line must wrap for the test to tell anything";
+        for (int i = 1; i < layout->lineCount(); ++i) {
+            const QString before = WithoutJoiners(shown.left(layout->lineAt(i).textStart()));
+            EXPECT_TRUE(before.endsWith(ListSeparator())) << before.toStdString();
+        }
+    }
+}
+
 TEST_F(WindowUseTest, EveryWindowSpeaksChineseInTheWindowsFont)
 {
     QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);

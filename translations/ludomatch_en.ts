@@ -21,6 +21,207 @@
     </message>
 </context>
 <context>
+    <name>Cli</name>
+    <message>
+        <source>未知的类型代码：%1（%2）</source>
+        <translation>Unknown genre code: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>表中没有类型</source>
+        <translation>the table has no genres</translation>
+    </message>
+    <message>
+        <source>表中有 %1</source>
+        <translation>the table has %1</translation>
+    </message>
+    <message>
+        <source>文件 %1 不存在</source>
+        <translation>the file %1 does not exist</translation>
+    </message>
+    <message>
+        <source>文件夹 %1 不存在</source>
+        <translation>the folder %1 does not exist</translation>
+    </message>
+    <message>
+        <source>未知的字段：%1（可用 %2）</source>
+        <translation>Unknown field: %1 (one of %2)</translation>
+    </message>
+    <message>
+        <source>类型代码和它们的显示名称</source>
+        <translation>the genre codes and their display names</translation>
+    </message>
+    <message>
+        <source>两个类型共同的主题</source>
+        <translation>topics that fit both genres</translation>
+    </message>
+    <message>
+        <source>适合一个主题的类型</source>
+        <translation>genres that fit a topic</translation>
+    </message>
+    <message>
+        <source>一个主类型和一个主题的子类型与副主题</source>
+        <translation>sub-genres and sub-topics for a main genre and a topic</translation>
+    </message>
+    <message>
+        <source>一个类型推荐的设计配方</source>
+        <translation>the recommended design settings of a genre</translation>
+    </message>
+    <message>
+        <source>从游戏的可执行文件或文件夹重建主题（MadGamesTycoon 2：整个表）；不指定时自动查找；--names：导入语言 LANG 的主题名称（见 languages），之后的导入沿用；--dry-run：只说明会改变什么；--replace：替换另一个游戏的表</source>
+        <translation>rebuild the topics from a game&apos;s executable or folder (MadGamesTycoon 2: the whole table); without one, find it; --names: the topic names of language LANG (see languages), kept for later imports; --dry-run: only tell what would change; --replace: replace a table of the other game</translation>
+    </message>
+    <message>
+        <source>游戏提供主题名称的语言；不指定游戏时，按 import 的方式查找</source>
+        <translation>the languages a game ships topic names in; without a game, as import finds it</translation>
+    </message>
+    <message>
+        <source>Steam 库中的游戏</source>
+        <translation>the games in the Steam libraries</translation>
+    </message>
+    <message>
+        <source>按读入的样子保存配置文件</source>
+        <translation>save the settings file as loaded</translation>
+    </message>
+    <message>
+        <source>类型与主题的适合表，CSV 格式</source>
+        <translation>the genre-by-topic fit table as CSV</translation>
+    </message>
+    <message>
+        <source>每一对主类型与子类型及其共同主题，多的在前；--topic：共同主题中有它的组合，--min：至少 N 个，--year：两个类型都在 N 年或之前解锁，--csv：CSV 格式</source>
+        <translation>every main genre and sub-genre pair with its common topics, most first; --topic: the pairs that have it in common, --min: with at least N, --year: both genres unlocked by year N, --csv: as CSV</translation>
+    </message>
+    <message>
+        <source>每个主题及其年龄分级和适合的类型</source>
+        <translation>every topic with its age rating and the genres it fits</translation>
+    </message>
+    <message>
+        <source>设置一个类型的 FullName、DisplayName、Customer、MinorGenres 或 Scheme（MadGamesTycoon 2：以 Focus、Align、Priorities 或 Unlock 代替 Scheme）</source>
+        <translation>set FullName, DisplayName, Customer, MinorGenres or Scheme of a genre (MadGamesTycoon 2: Focus, Align, Priorities or Unlock instead of Scheme)</translation>
+    </message>
+    <message>
+        <source>向表中添加一个类型</source>
+        <translation>add a genre to the table</translation>
+    </message>
+    <message>
+        <source>从表中删除一个类型（它的小节保留）</source>
+        <translation>remove a genre from the table (its section stays)</translation>
+    </message>
+    <message>
+        <source>用标准类型资料填入标准类型的空字段</source>
+        <translation>fill the empty fields of the standard genres from the starter table</translation>
+    </message>
+    <message>
+        <source>列出表中的问题</source>
+        <translation>list the problems of the table</translation>
+    </message>
+    <message>
+        <source>用法：ludomatch-cli [--ini FILE] [--lang LANGUAGE] COMMAND [ARG ...]
+      ludomatch-cli --help | --version
+命令：
+</source>
+        <translation>usage: ludomatch-cli [--ini FILE] [--lang LANGUAGE] COMMAND [ARG ...]
+       ludomatch-cli --help | --version
+commands:
+</translation>
+    </message>
+    <message>
+        <source>--ini FILE 和 --lang LANGUAGE 也可以放在命令和它的参数之后。
+--lang 选择回答和消息的语言：%1。
+</source>
+        <translation>--ini FILE and --lang LANGUAGE may also follow the command and its arguments.
+--lang chooses the language of the answers and the messages: %1.
+</translation>
+    </message>
+    <message>
+        <source>用 ludomatch-cli --help 查看命令和选项</source>
+        <translation>ludomatch-cli --help lists the commands and options</translation>
+    </message>
+    <message>
+        <source>--lang 需要下列之一：%1</source>
+        <translation>--lang needs one of: %1</translation>
+    </message>
+    <message>
+        <source>--ini 需要一个文件</source>
+        <translation>--ini needs a file</translation>
+    </message>
+    <message>
+        <source>%1 给了两次</source>
+        <translation>%1 is given twice</translation>
+    </message>
+    <message>
+        <source>没有给出命令</source>
+        <translation>no command given</translation>
+    </message>
+    <message>
+        <source>未知的命令：%1</source>
+        <translation>unknown command: %1</translation>
+    </message>
+    <message>
+        <source>%1 需要一个值</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>%1 需要一个整数，而不是：%2</source>
+        <translation>%1 needs a whole number, not: %2</translation>
+    </message>
+    <message>
+        <source>%2 命令没有选项 %1</source>
+        <translation>unknown option %1 for %2</translation>
+    </message>
+    <message>
+        <source>%1 需要 %2 个参数</source>
+        <translation>%1 takes %2 argument(s)</translation>
+    </message>
+    <message>
+        <source>%1 或 %2</source>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>%1 需要游戏的可执行文件或文件夹</source>
+        <translation>%1 needs the game&apos;s executable or folder</translation>
+    </message>
+    <message>
+        <source>--names 需要 MadGamesTycoon_Data/Text 下的一个文件夹名，而不是：%1</source>
+        <translation>--names needs a folder name of MadGamesTycoon_Data/Text, not: %1</translation>
+    </message>
+    <message>
+        <source>%1：缺少</source>
+        <translation>%1: missing</translation>
+    </message>
+    <message>
+        <source>Steam 的库列表列出了 %1 个以上的库，只搜索了前 %1 个</source>
+        <translation>the Steam library list names more than %1 libraries; only the first %1 were searched</translation>
+    </message>
+    <message>
+        <source>没有可以导入的游戏：表中没有指定存在的游戏文件，Steam 库中也没有找到 MadGamesTycoon.exe 或 Mad Games Tycoon 2.exe；请指定游戏的可执行文件或文件夹</source>
+        <translation>No game to import from: the table names no game file that exists, and no MadGamesTycoon.exe or Mad Games Tycoon 2.exe was found in the Steam libraries; name the game&apos;s executable or folder</translation>
+    </message>
+    <message>
+        <source>在 Steam 库中找到了不止一个游戏（%1）；请指定从哪一个导入</source>
+        <translation>More than one game was found in the Steam libraries (%1); name the one to import from</translation>
+    </message>
+    <message>
+        <source>要替换这个表，请加上 --replace</source>
+        <translation>give --replace to replace the table</translation>
+    </message>
+    <message>
+        <source>在“%1”的文件夹中没有找到主题名称文件</source>
+        <translation>No topic names file was found in the folders of &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Steam 库中没有找到 MadGamesTycoon.exe 或 Mad Games Tycoon 2.exe</source>
+        <translation>No MadGamesTycoon.exe or Mad Games Tycoon 2.exe was found in the Steam libraries</translation>
+    </message>
+    <message>
+        <source>配置文件“%1”的名称或其路径上某个文件夹的名称不是本系统编码中的有效文本；请用另一个路径指定这个文件</source>
+        <translation>The name of the settings file &quot;%1&quot;, or of a folder on its path, is not valid text in this system&apos;s encoding; name the file by another path</translation>
+    </message>
+    <message>
+        <source>配置文件“%1”所在的文件夹不存在</source>
+        <translation>The folder of the settings file &quot;%1&quot; does not exist</translation>
+    </message>
+</context>
+<context>
     <name>DesignCaptions</name>
     <message>
         <source>游戏玩法</source>
@@ -108,6 +309,18 @@
     <message>
         <source>请选择游戏安装文件夹中的 Mad Games Tycoon 2.exe；若选择无误，可在 Steam 中验证游戏文件的完整性</source>
         <translation>Choose Mad Games Tycoon 2.exe in the game&apos;s installation folder; if that is the one you chose, verify the integrity of the game files in Steam</translation>
+    </message>
+    <message>
+        <source>%1 的设计配方不完整：在 编辑 → 类型资料… 里给它的“%2”填入九个数（五个 -5 到 5，再四个 0 到 50）</source>
+        <translation>The design scheme of %1 is incomplete: give its “%2” nine numbers in Edit → Genres… (five from -5 to 5, then four from 0 to 50)</translation>
+    </message>
+    <message>
+        <source>%1 还没有设计配方：用 编辑 → 填入标准类型资料 填入它的标准配方</source>
+        <translation>%1 has no design scheme yet: Edit → Fill In the Standard Genres fills in its standard one</translation>
+    </message>
+    <message>
+        <source>%1 的设计配方不完整：在 编辑 → 类型资料… 里补全它的“%2”，或把它清空后用 编辑 → 填入标准类型资料</source>
+        <translation>The design scheme of %1 is incomplete: complete its “%2” in Edit → Genres…, or empty it there and use Edit → Fill In the Standard Genres</translation>
     </message>
 </context>
 <context>
@@ -684,14 +897,14 @@ and File → Choose Game.</translation>
         <translation>%2 of %1</translation>
     </message>
     <message>
-        <source>另一个程序在本程序读取配置文件之后也修改了下面这些内容，保存时已用本程序的内容覆盖：
-</source>
-        <translation>Another program changed the following after this program read the settings file; the save wrote this program&apos;s values over them:
-</translation>
-    </message>
-    <message>
         <source>主题名称的语言</source>
         <translation>Language of the topic names</translation>
+    </message>
+    <message>
+        <source>另一个程序在本程序读取配置文件之后也修改了下面这些内容，保存时已用本程序的内容覆盖：
+%1。</source>
+        <translation>Another program changed the following after this program read the settings file; the save wrote this program&apos;s values over them:
+%1.</translation>
     </message>
 </context>
 <context>

@@ -1,16 +1,46 @@
 #include "ErrorAdvice.h"
 
+#include "StandardGenres.h"
+#include "TableWording.h"
+
 #include <QCoreApplication>
 #include <QDir>
+
+namespace {
+
+// The standard fill only fills an empty field, and knows only the game's sixteen
+// genres: any other genre's scheme is the player's to write.
+QString SchemeAdvice(const TFailure &failure)
+{
+    if (failure.code.isEmpty())
+        return QCoreApplication::translate(
+            "ErrorAdvice", "这个类型的设计配方不完整：在 编辑 → 类型资料… 里补全，或用 编辑 → "
+                           "填入标准类型资料");
+    const QString field = FieldCaption(TGenreField::Scheme);
+    if (!FindStandardGenre(failure.code))
+        return QCoreApplication::translate("ErrorAdvice",
+                                           "%1 的设计配方不完整：在 编辑 → 类型资料… 里给它的"
+                                           "“%2”填入九个数（五个 -5 到 5，再四个 0 到 50）")
+            .arg(failure.code, field);
+    if (failure.subject == u'0')
+        return QCoreApplication::translate("ErrorAdvice",
+                                           "%1 还没有设计配方：用 编辑 → 填入标准类型资料 "
+                                           "填入它的标准配方")
+            .arg(failure.code);
+    return QCoreApplication::translate("ErrorAdvice",
+                                       "%1 的设计配方不完整：在 编辑 → 类型资料… 里补全它的“%2”，"
+                                       "或把它清空后用 编辑 → 填入标准类型资料")
+        .arg(failure.code, field);
+}
+
+} // namespace
 
 QString AdviceFor(const TFailure &failure)
 {
     const QString path = QDir::toNativeSeparators(failure.subject);
     switch (failure.kind) {
     case TErrorKind::ListIndex:
-        return QCoreApplication::translate(
-            "ErrorAdvice", "这个类型的设计配方不完整：在 编辑 → 类型资料… 里补全，或用 编辑 → "
-                           "填入标准类型资料");
+        return SchemeAdvice(failure);
     case TErrorKind::CannotWrite:
         return QCoreApplication::translate(
                    "ErrorAdvice",

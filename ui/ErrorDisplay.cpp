@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+using namespace Qt::StringLiterals;
+
 QString ApplicationTitle(const QString &executablePath)
 {
     QString name = QFileInfo(executablePath).fileName();
@@ -22,5 +24,11 @@ void ShowErrorDisplay(QWidget *parent, const TFailure &failure)
                     ApplicationTitle(QCoreApplication::applicationFilePath()),
                     ErrorDisplayText(failure.text), QMessageBox::Ok, parent);
     box.setInformativeText(AdviceFor(failure));
+    box.exec();
+}
+
+void ShowNotice(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::Information, u"Ludomatch"_s, text, QMessageBox::Ok, parent);
     box.exec();
 }

@@ -19,6 +19,10 @@ QString ApplicationTitle(const QString &executablePath);
 // kind where a player can mend it.
 void ShowErrorDisplay(QWidget *parent, const TFailure &failure);
 
+// A notice that tells of something done, not of a failure: an information box
+// captioned "Ludomatch", the text as given (its punctuation is the language's).
+void ShowNotice(QWidget *parent, const QString &text);
+
 // Runs an event handler. An error ends the handler where it was raised and is
 // shown by the error display; the program goes on. Exceptions never reach Qt's
 // event loop.

@@ -89,9 +89,11 @@ void TImportFlow::LookForGameUpdate()
     const QString game = table.GameFile;
     if (game.isEmpty() || !QFileInfo(game).isFile())
         return;
+    // Against the table's own names language (an empty one: as the table records
+    // it, or the game's default), whatever the window speaks: names in another
+    // language are no change of the game.
     TImportResult preview;
-    if (FailureOf(
-            [&] { preview = PreviewImport(game, table, NamesLanguageToImport(table, game)); }))
+    if (FailureOf([&] { preview = PreviewImport(game, table, {}); }))
         return;
     if (preview.outcome == TImportOutcome::Imported && preview.changesTopics) {
         m_lastChosen = game;

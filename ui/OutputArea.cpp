@@ -1,5 +1,6 @@
 #include "OutputArea.h"
 
+#include "Language.h"
 #include "TextHelpers.h"
 
 #include <QKeyEvent>
@@ -17,15 +18,22 @@ namespace {
 constexpr QChar kWordJoiner = QChar(0x2060);
 constexpr QChar kGluedSpace = QChar(0x00A0);
 
+// What may stand beside a whole name: a blank, or the list separator's mark or
+// the quotes around a name where the topics are separated by the separator.
+bool EndsName(QChar c, QStringView mark)
+{
+    return IsBlank(c) || c == u'"' || mark.contains(c);
+}
+
 // The spaces inside the names that hold one, wherever such a name stands whole.
-QSet<qsizetype> BlanksInNames(const QString &text, const QStringList &spacedNames)
+QSet<qsizetype> BlanksInNames(const QString &text, const QStringList &spacedNames, QStringView mark)
 {
     QSet<qsizetype> inside;
     for (const QString &name : spacedNames) {
         for (qsizetype at = text.indexOf(name); at >= 0; at = text.indexOf(name, at + 1)) {
             const qsizetype end = at + name.size();
-            const bool whole =
-                (at == 0 || IsBlank(text[at - 1])) && (end == text.size() || IsBlank(text[end]));
+            const bool whole = (at == 0 || EndsName(text[at - 1], mark))
+                               && (end == text.size() || EndsName(text[end], mark));
             for (qsizetype i = at; whole && i < end; ++i) {
                 if (text[i] == u' ')
                     inside.insert(i);
@@ -39,7 +47,8 @@ QSet<qsizetype> BlanksInNames(const QString &text, const QStringList &spacedName
 
 QString KeepNamesWhole(const QString &text, const QStringList &spacedNames)
 {
-    const QSet<qsizetype> glued = BlanksInNames(text, spacedNames);
+    const QString mark = ListSeparator().trimmed();
+    const QSet<qsizetype> glued = BlanksInNames(text, spacedNames, mark);
     QString shown;
     shown.reserve(text.size() + text.size() / 4);
     QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
@@ -56,7 +65,8 @@ QString KeepNamesWhole(const QString &text, const QStringList &spacedNames)
             continue;
         }
         shown += QStringView(text).sliced(from, at - from);
-        if (!IsBlank(text[at - 1]))
+        // Topics separated by the list separator may go on the next line after it.
+        if (!IsBlank(text[at - 1]) && !(mark.size() == 1 && text[at - 1] == mark.front()))
             shown += kWordJoiner;
         from = at;
     }

@@ -26,7 +26,7 @@ protected:
 };
 
 // The text with a word joiner wherever a line could otherwise break other than
-// after a blank that separates names; and the other way round.
+// after a blank or the list separator that separates names; and the other way round.
 QString KeepNamesWhole(const QString &text, const QStringList &spacedNames = {});
 QString WithoutJoiners(QString text);
 

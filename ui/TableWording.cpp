@@ -67,8 +67,9 @@ QString ConflictMessage(const QList<TSaveConflict> &conflicts)
                          : QCoreApplication::translate("TableWording", "%1 的%2")
                                .arg(conflict.code, caption));
     }
+    // The sentence ends after the last item, with the full stop of the language.
     return QCoreApplication::translate("TableWording",
                                        "另一个程序在本程序读取配置文件之后也修改了下面这些内容，"
-                                       "保存时已用本程序的内容覆盖：\n")
-           + lines.join(u'\n');
+                                       "保存时已用本程序的内容覆盖：\n%1。")
+        .arg(lines.join(u'\n'));
 }

@@ -8,6 +8,7 @@
 #include "ScreenFit.h"
 #include "TableSession.h"
 #include "TopicRatings.h"
+#include "TopicsText.h"
 #include "Translated.h"
 
 #include <QAbstractTableModel>
@@ -60,19 +61,16 @@ TRatings RatingsOf(const TGameConfig &config)
 
 QString TopicsShown(const QList<QStringView> &topics, const TRatings &ratings)
 {
-    const QString separator = ListSeparator();
-    QString shown;
-    for (qsizetype i = 0; i < topics.size(); ++i) {
-        if (i > 0)
-            shown += separator;
-        shown += topics[i];
-        if (!ratings.isEmpty()) {
-            if (const auto rating = ratings.constFind(topics[i].toString().toCaseFolded());
-                rating != ratings.cend())
-                shown += u" (M"_s + *rating + u')';
-        }
+    if (ratings.isEmpty())
+        return SeparatedTopics(topics);
+    QStringList rated;
+    rated.reserve(topics.size());
+    for (const QStringView topic : topics) {
+        const auto rating = ratings.constFind(topic.toString().toCaseFolded());
+        rated.append(rating == ratings.cend() ? topic.toString()
+                                              : topic.toString() + u" (M"_s + *rating + u')');
     }
-    return shown;
+    return SeparatedTopics(QList<QStringView>(rated.cbegin(), rated.cend()));
 }
 
 // What a genre is called in the overview: its name as the window shows it, or

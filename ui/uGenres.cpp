@@ -55,14 +55,10 @@ QString GenreLabel(const QString &code, const QString &displayName)
 }
 
 // The value behind a market as the box shows it: one of the game's five by its
-// name in the language in use, any other text as typed.
+// name in either language, any other text as typed.
 QString MarketValue(const QString &shown)
 {
-    for (const QString &market : GameMarkets()) {
-        if (MarketName(market) == shown)
-            return market;
-    }
-    return shown;
+    return TableMarket(shown);
 }
 
 std::size_t FieldIndex(TGenreField field)

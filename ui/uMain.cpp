@@ -78,7 +78,7 @@ TfrmMain::TfrmMain(const QString &appPath, QWidget *parent)
     ConnectGuarded(m_session, &TTableSession::TableChanged, this, &TfrmMain::TableChanged);
     ConnectGuarded(m_session, &TTableSession::SavedOverOthers, this,
                    [this](const QList<TSaveConflict> &conflicts) {
-                       ShowErrorDisplay(this, {ConflictMessage(conflicts)});
+                       ShowNotice(this, ConflictMessage(conflicts));
                    });
     ConnectGuarded(m_session, &TTableSession::ReloadFailed, this,
                    [this](const TFailure &failure) { ShowErrorDisplay(this, failure); });
