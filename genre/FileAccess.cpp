@@ -228,7 +228,8 @@ QByteArray ReadWholeFile(const QString &path, qint64 maxBytes, const QString &to
     for (int attempt = 0; attempt < kReadAttempts; ++attempt) {
         if (std::optional<QByteArray> bytes = ReadOnce(path, maxBytes, tooLarge))
             return *std::move(bytes);
-        QThread::msleep(20 * (attempt + 1)); // give the other writer time to finish
+        QThread::msleep(
+            20UL * static_cast<unsigned long>(attempt + 1)); // give the other writer time to finish
     }
     throw LudoError(NotReadWholeText(path));
 }
@@ -413,7 +414,7 @@ QByteArray ReadWholeFile(const QString &path, qint64 maxBytes, const QString &to
         if (bytes.size() == size && atEnd && after.size() == size
             && after.lastModified() == modified)
             return bytes;
-        QThread::msleep(20 * (attempt + 1));
+        QThread::msleep(20UL * static_cast<unsigned long>(attempt + 1));
     }
     throw LudoError(NotReadWholeText(path));
 }

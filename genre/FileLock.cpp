@@ -1,5 +1,7 @@
 #include "FileLock.h"
 
+#include "Logging.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
@@ -51,6 +53,8 @@ QString LockFilePath(const QString &path)
 void PauseWhileWaiting(const QString &path, std::chrono::milliseconds pause,
                        const TFileLock::TWhileWaiting &whileWaiting)
 {
+    if (pause.count() <= 1)
+        qCDebug(lcLock) << "another program holds" << path << "; waiting";
     if (whileWaiting && !whileWaiting())
         throw TWaitCancelled(path);
     QThread::msleep(static_cast<unsigned long>(std::max<qint64>(pause.count(), 1)));
@@ -224,6 +228,8 @@ TFileLock::TFileLock(const QString &path, std::chrono::milliseconds wait,
             return;
         }
         if (errno != EWOULDBLOCK && errno != EINTR) {
+            qCDebug(lcLock) << "the file system refuses flock; an exclusive file instead"
+                            << lockPath;
             TakeExclusiveFile(lockPath, deadline, whileWaiting);
             return;
         }

@@ -20,7 +20,7 @@ namespace {
 
 // As for the first game: topic lists past this many characters in all cannot be
 // the game's, and the import is refused instead of filling the memory.
-constexpr qsizetype kMaxCollectedChars = 64 * 1024 * 1024;
+constexpr qsizetype kMaxCollectedChars = qsizetype{64} * 1024 * 1024;
 
 constexpr std::array<QStringView, 12> kMonths{u"JAN", u"FEB", u"MAR", u"APR", u"MAY", u"JUN",
                                               u"JUL", u"AUG", u"SEP", u"OCT", u"NOV", u"DEC"};

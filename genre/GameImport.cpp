@@ -176,7 +176,7 @@ TImported Refused(TImportOutcome outcome, const char *text, const QString &file)
 // other; the game's spelling where there is none.
 QString FileInAnyCase(const QString &folder, QStringView relative)
 {
-    if (const QString asSpelt = folder + u'/' + relative.toString(); QFileInfo::exists(asSpelt))
+    if (QString asSpelt = folder + u'/' + relative.toString(); QFileInfo::exists(asSpelt))
         return asSpelt;
     QString path = folder;
     for (const QStringView name : relative.split(u'/')) {

@@ -10,7 +10,7 @@
 #include <vector>
 
 // A settings file larger than this is refused, not read into memory.
-inline constexpr qint64 kMaxSettingsFileBytes = 256 * 1024 * 1024;
+inline constexpr qint64 kMaxSettingsFileBytes = qint64{256} * 1024 * 1024;
 
 // All bits set for a unit that would break a line: a line end or a NUL, which
 // ends a value for any reader of the file. A mask of the unit's own width keeps

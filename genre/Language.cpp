@@ -86,7 +86,7 @@ QString TextIn(const QString &language, const char *context, const char *source)
             found = catalogues.insert(language, catalogue);
         }
         if (*found) {
-            const QString text = (*found)->translate(context, source);
+            QString text = (*found)->translate(context, source);
             if (!text.isEmpty())
                 return text;
         }

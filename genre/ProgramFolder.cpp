@@ -26,7 +26,7 @@ QString ExecutableFolder()
     const QByteArray folder = exe.left(std::max<qsizetype>(exe.lastIndexOf('/'), 1));
     // A name that does not survive the way to text and back would name another
     // folder, or none, wherever the program went on to use it.
-    const QString decoded = QFile::decodeName(folder);
+    QString decoded = QFile::decodeName(folder);
     if (QFile::encodeName(decoded) != folder)
         throw LudoError(u"The program's folder \"%1\" has a name that is not valid text in this "
                         "system's encoding, so the settings file beside the program cannot be "

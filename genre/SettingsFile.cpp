@@ -3,6 +3,7 @@
 #include "CommaList.h"
 #include "FileAccess.h"
 #include "GenreCode.h"
+#include "Logging.h"
 #include "LudoError.h"
 #include "ProgramFolder.h"
 #include "TextHelpers.h"
@@ -355,6 +356,8 @@ TPendingSave TSettingsFile::PrepareSave(TGameConfig &config)
         } else {
             save.doc = now.doc ? *std::move(now.doc) : TIniDocument::FromBytes(now.bytes);
             save.conflicts = MergeGameConfig(save.doc, KeptDocument(), config);
+            qCDebug(lcMerge) << "another program wrote" << m_path << "since it was read; merged,"
+                             << save.conflicts.size() << "keys changed on both sides";
             TGenresList unused;
             TGameConfig merged;
             ReadGameConfig(save.doc, merged, unused);
@@ -419,6 +422,7 @@ void TSettingsFile::MergeAgain(TPendingSave &save, TGameConfig &config)
         return;
     }
     TSettledRead now = ReadSettled(lock);
+    qCDebug(lcMerge) << "another program changed" << m_path << "before the rename; merged again";
     const TIniDocument base = TIniDocument::FromBytes(save.read);
     save.doc = now.doc ? *std::move(now.doc) : TIniDocument::FromBytes(now.bytes);
     for (const TSaveConflict &c : MergeGameConfig(save.doc, base, config)) {

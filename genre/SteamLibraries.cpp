@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The key-value files Steam writes are small; anything far larger is not one.
-constexpr qint64 kMaxVdfBytes = 16 * 1024 * 1024;
+constexpr qint64 kMaxVdfBytes = qint64{16} * 1024 * 1024;
 // Objects nest a few levels deep in these files; deeper ones are not Steam's.
 constexpr int kMaxDepth = 64;
 

@@ -21,7 +21,7 @@ QString DecodeText(QByteArrayView bytes, const QString &source);
 
 // The game's topic files are a few hundred kilobytes; a file far larger than any game's
 // is refused rather than read into memory.
-inline constexpr qint64 kMaxTextFileBytes = 64 * 1024 * 1024;
+inline constexpr qint64 kMaxTextFileBytes = qint64{64} * 1024 * 1024;
 
 // Reads a whole text file into lines. A file marked as UTF-8 whose bytes are not
 // UTF-8 is an error rather than an empty file, so that a damaged file can never

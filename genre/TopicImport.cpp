@@ -21,7 +21,7 @@ namespace {
 // A genre named many times on the line of a long topic name multiplies that name:
 // past this many characters in all topic lists together, the files cannot be the
 // game's and the import is refused instead of filling the memory.
-constexpr qsizetype kMaxCollectedChars = 64 * 1024 * 1024;
+constexpr qsizetype kMaxCollectedChars = qsizetype{64} * 1024 * 1024;
 
 // Finds the genre of a fit-file token by the code list's rules. The game's codes
 // are short ASCII words, and a fit file names them hundreds of thousands of

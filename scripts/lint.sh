@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Checks the tracked sources without building anything: the C++ files are as
-# clang-format lays them out (.clang-format), and the shell scripts pass the
-# checks of shellcheck. Prints every finding; exits non-zero when there is any.
-#   usage: scripts/lint.sh
+# clang-format lays them out (.clang-format), the window's files are small and
+# include each other in no circle, and the shell scripts pass the checks of
+# their checker; with --tidy, clang-tidy's checks too (scripts/tidy.sh, which
+# takes minutes). Prints every finding; exits non-zero when there is any.
+#   usage: scripts/lint.sh [--tidy]
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
@@ -58,6 +60,10 @@ echo "== shell scripts"
 # another script sources it.
 if ! git ls-files -z -- '*.sh' .ci/run | xargs -0 -r shellcheck -x -P SCRIPTDIR; then
   failed=1
+fi
+if [ "${1:-}" = --tidy ]; then
+  echo "== clang-tidy"
+  bash "$LUDOMATCH_ROOT/scripts/tidy.sh" || failed=1
 fi
 [ "$failed" -eq 0 ] && echo "lint: no findings"
 exit "$failed"
