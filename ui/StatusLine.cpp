@@ -101,11 +101,15 @@ void TStatusLine::Waiting(const QString &path)
         return tr("正在等待另一个程序保存配置文件：%1").arg(QDir::toNativeSeparators(path));
     });
     m_cancelWait->show();
+    m_waitSaid = true;
 }
 
+// What the wait led to says itself; a wait that led to nothing to say is over.
 void TStatusLine::WaitOver()
 {
     m_cancelWait->hide();
+    if (std::exchange(m_waitSaid, false))
+        Say([] { return QString(); });
 }
 
 void TStatusLine::GameUnchanged()
@@ -120,6 +124,7 @@ QString TStatusLine::Text() const
 
 void TStatusLine::Say(std::function<QString()> words)
 {
+    m_waitSaid = false;
     m_words = std::move(words);
     Show();
 }

@@ -53,6 +53,7 @@ private:
     QLabel *m_text;
     QPushButton *m_import;
     QPushButton *m_cancelWait;
+    bool m_waitSaid = false; // the line says that the window waits
 };
 
 // The first line of what an import changed, as the import's message box gives it.
