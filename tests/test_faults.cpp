@@ -97,7 +97,7 @@ TEST(Faults, AKilledSaveLeavesTheOldOrTheNewTable)
     }
     const QString exe = MakeGameFolder(dir.filePath(u"game"_s), fit, names);
 
-    // The tables a complete save can leave: the old one, the new one, the imported one.
+    // The tables a complete save can leave: the old one, the new one, each imported.
     TGameConfig oldTable = BigTable(u"旧"_s);
     TGameConfig newTable = BigTable(u"新"_s);
     const QString reference = dir.filePath(u"reference.ini"_s);
@@ -106,6 +106,11 @@ TEST(Faults, AKilledSaveLeavesTheOldOrTheNewTable)
     TGameConfig imported = newTable;
     ImportFromGame(exe, reference, imported);
     const TGameConfig importedLoaded = LoadedTable(reference);
+    QFile::remove(reference);
+    SaveGameConfig(reference, oldTable);
+    TGameConfig importedOld = oldTable;
+    ImportFromGame(exe, reference, importedOld);
+    const TGameConfig importedOldLoaded = LoadedTable(reference);
     QFile::remove(reference);
     SaveGameConfig(path, oldTable);
     const TGameConfig oldLoaded = LoadedTable(path);
@@ -139,6 +144,11 @@ TEST(Faults, AKilledSaveLeavesTheOldOrTheNewTable)
 
     QRandomGenerator random(2026);
     int oldSeen = 0, newSeen = 0;
+    // The kills fall within `bound`, which follows what the rounds see: longer
+    // after a kill that came before the first save was in place, shorter after
+    // one that came after, so that both sides are tried on a slow machine (a
+    // sanitized build, whose child starts late) as on a fast one.
+    quint32 bound = 4 * saveMicros;
     for (int round = 0; round < 60; ++round) {
         startFromTheOldTable();
         const pid_t child = fork();
@@ -153,16 +163,18 @@ TEST(Faults, AKilledSaveLeavesTheOldOrTheNewTable)
             }
             _exit(0);
         }
-        usleep(random.bounded(0u, 4 * saveMicros));
+        usleep(random.bounded(0u, bound));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
 
         const TGameConfig now = LoadedTable(path);
         const bool isOld = now == oldLoaded;
-        const bool isNew = now == newLoaded || now == importedLoaded;
+        const bool isNew = now == newLoaded || now == importedLoaded || now == importedOldLoaded;
         ASSERT_TRUE(isOld || isNew) << "round " << round << ": a mix of two tables";
         (isOld ? oldSeen : newSeen)++;
+        bound =
+            isOld ? std::min(bound * 3 / 2, 1'000'000u) : std::max(bound * 2 / 3, saveMicros + 1);
     }
     // Both tables seen: some kills came before a save was in place and some
     // after, so that the rounds tried both sides of the replacing.
