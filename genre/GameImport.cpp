@@ -131,8 +131,11 @@ QString NamesLanguage(const TGameConfig &config)
 
 bool HoldsTableData(const TGameConfig &config)
 {
-    if (!config.ThemesName.isEmpty() || !config.ThemesRating.isEmpty())
-        return true;
+    return !config.ThemesName.isEmpty() || !config.ThemesRating.isEmpty() || HoldsGenreData(config);
+}
+
+bool HoldsGenreData(const TGameConfig &config)
+{
     return std::any_of(config.GameGenres.cbegin(), config.GameGenres.cend(),
                        [](const TGameGenresData &genre) {
                            for (const TGenreKey &k : GenreKeys()) {

@@ -60,6 +60,9 @@ enum class TImportOutcome {
     OtherGame,         // the table holds the other game's data: refused unless replaced
 };
 
+// Whether any genre of the table has a field or a topic list that is not empty:
+// a table made from the default codes alone has none.
+bool HoldsGenreData(const TGameConfig &config);
 // Whether the table holds anything beyond what a first run makes (the default
 // codes with empty fields, no topics).
 bool HoldsTableData(const TGameConfig &config);

@@ -341,18 +341,6 @@ QStringList ListValueItems(QString value)
     return SplitCommaList(value);
 }
 
-bool HoldsGenreData(const TGameConfig &config)
-{
-    return std::any_of(config.GameGenres.cbegin(), config.GameGenres.cend(),
-                       [](const TGameGenresData &genre) {
-                           for (const TGenreKey &k : GenreKeys()) {
-                               if (!(genre.*k.field).isEmpty())
-                                   return true;
-                           }
-                           return false;
-                       });
-}
-
 const QStringList &GameMarkets()
 {
     static const QStringList markets = [] {

@@ -86,10 +86,6 @@ TCheckedValue CheckValue(const TGameConfig &config, qsizetype genre, TGenreField
 // counts as a comma.
 QStringList ListValueItems(QString value);
 
-// Whether any genre of the table has a descriptive field or a topic list that
-// is not empty: a table made from the default codes alone has none.
-bool HoldsGenreData(const TGameConfig &config);
-
 // The game's five target markets, in the game's order: 儿童, 青少年, 成人, 老年,
 // 全年龄. A market is one of them exactly as written.
 const QStringList &GameMarkets();

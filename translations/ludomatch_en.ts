@@ -1028,6 +1028,10 @@ and File → Choose Game.</translation>
         <source> 年已解锁</source>
         <translation> or before</translation>
     </message>
+    <message>
+        <source>解锁年份</source>
+        <translation>Unlocked by year</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGenres</name>

@@ -291,6 +291,7 @@ TfrmCombos::TfrmCombos(QWidget *parent)
         m_year->setSpecialValueText(tr("任何年份"));
         m_year->setPrefix(tr("到 "));
         m_year->setSuffix(tr(" 年已解锁"));
+        m_year->setAccessibleName(tr("解锁年份"));
         if (m_main->count() > 0)
             m_main->setItemText(0, tr("全部主类型"));
         ShowCount();
