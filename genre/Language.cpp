@@ -10,6 +10,7 @@
 #include <QTranslator>
 
 #include <memory>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
 
@@ -105,6 +106,33 @@ QString LanguageName(const QString &language)
         return language;
     const QString name = catalogue.translate("Language", kOwnName);
     return name.isEmpty() ? language : name;
+}
+
+QString GameLanguageName(const QString &folder)
+{
+    // The codes the two games name their text folders by, and the usual ones.
+    static constexpr struct {
+        std::u16string_view codes; // each two letters, letter case ignored
+        std::u16string_view name;
+    } kLanguages[] = {
+        {u"CH CN", u"简体中文"}, {u"CT TW", u"繁體中文"},     {u"EN", u"English"},
+        {u"GE DE", u"Deutsch"},  {u"FR", u"Français"},        {u"IT", u"Italiano"},
+        {u"ES SP", u"Español"},  {u"PB PT BR", u"Português"}, {u"RU", u"Русский"},
+        {u"PL", u"Polski"},      {u"TU TR", u"Türkçe"},       {u"JA JP", u"日本語"},
+        {u"KO KR", u"한국어"},   {u"HU", u"Magyar"},          {u"CZ CS", u"Čeština"},
+        {u"RO", u"Română"},      {u"UA UK", u"Українська"},   {u"AR", u"العربية"},
+        {u"NL", u"Nederlands"},  {u"SE SV", u"Svenska"},      {u"HR", u"Hrvatski"},
+    };
+    if (folder.size() == 2) {
+        for (const auto &language : kLanguages) {
+            for (std::size_t at = 0; at + 2 <= language.codes.size(); at += 3) {
+                if (QStringView(language.codes.substr(at, 2)).compare(folder, Qt::CaseInsensitive)
+                    == 0)
+                    return u"%1 (%2)"_s.arg(QStringView(language.name), folder);
+            }
+        }
+    }
+    return folder;
 }
 
 QString PreferencesPath()

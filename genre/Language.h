@@ -19,6 +19,11 @@ QString TextIn(const QString &language, const char *context, const char *source)
 // The language's name in its own words, as a menu offers it ("English").
 QString LanguageName(const QString &language);
 
+// A language folder of a game's installation as a menu offers it: the language's
+// name in its own words with the folder's code ("简体中文 (CH)", "Deutsch (GE)"); a
+// code that names no known language as the code alone.
+QString GameLanguageName(const QString &folder);
+
 // The player's choice, kept per user in the user's configuration folder (not in
 // the genre table, which two players may share); empty when none was made.
 QString RememberedLanguage();

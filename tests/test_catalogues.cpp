@@ -116,7 +116,9 @@ TEST(Catalogues, NoChineseTextOutsideThem)
 {
     static const QRegularExpression literal(uR"re(u"((?:[^"\\\n]|\\.)*)")re"_s);
     static const QRegularExpression chinese(u"[\\x{4e00}-\\x{9fff}]"_s);
-    const QStringList allowed{u"微软雅黑"_s, u"宋体"_s, u"语言 / Language"_s};
+    const QStringList allowed{u"微软雅黑"_s, u"宋体"_s, u"语言 / Language"_s,
+                              // languages by their own names
+                              u"简体中文"_s, u"繁體中文"_s, u"日本語"_s};
     const QDir root(QStringLiteral(LUDOMATCH_SOURCES));
     int files = 0;
     for (const QString &folder : TranslatedFolders()) {

@@ -1,6 +1,7 @@
 // The main window on a table of the second game: the import that makes it, the
 // design group that shows that game's design, and the overview's year filter.
 
+#include "FirstRunGuide.h"
 #include "Game2DesignPanel.h"
 #include "TableSession.h"
 #include "uCombos.h"
@@ -128,6 +129,29 @@ TEST_F(Game2WindowTest, TheOverviewKeepsThePairingsUnlockedByTheYearChosen)
     year->setValue(year->minimum());
     EXPECT_EQ(year->text(), u"任何年份"_s);
     EXPECT_EQ(view->model()->rowCount(), 2);
+}
+
+// The starter table is the first game's: where the second game was found, the
+// guide's one step is its import, which fills the whole table.
+TEST_F(Game2WindowTest, TheFirstRunGuideForTheSecondGameOnlyImports)
+{
+    QStringList imported;
+    TFirstRunSteps steps{[] { return true; },
+                         [&](const QString &game) {
+                             imported.append(game);
+                             return true;
+                         },
+                         [] { return true; }};
+    TFirstRunGuide guide(std::move(steps), m_game, m_window.get());
+    guide.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&guide));
+    EXPECT_FALSE(guide.findChild<QPushButton *>(u"btnFillStandard"_s)->isVisible());
+    auto *import = guide.findChild<QPushButton *>(u"btnImportFound"_s);
+    ASSERT_NE(import, nullptr);
+    EXPECT_EQ(guide.focusWidget(), import);
+    QTest::keyClick(import, Qt::Key_Return);
+    EXPECT_EQ(imported, QStringList{m_game});
+    EXPECT_FALSE(import->isEnabled()) << "the step is done";
 }
 
 } // namespace

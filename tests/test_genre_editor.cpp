@@ -3,6 +3,7 @@
 #include "WidgetSupport.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLabel>
@@ -39,7 +40,8 @@ const QByteArray kTable = "; the player's own notes\r\n"
 
 class GenreEditorTest : public TWindowTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(ShowWindow(kTable).empty()); }
+    void SetUp() override { ASSERT_TRUE(ShowWindow(Table()).empty()); }
+    virtual QByteArray Table() const { return kTable; }
 
     // Opens the editor from the menu and hands it to `work`, which closes it.
     void InEditor(const std::function<void(TfrmGenres *)> &work)
@@ -99,6 +101,8 @@ TEST_F(GenreEditorTest, ShowsWhatItCanReadAndSaysWhatItCannot)
         EXPECT_EQ(Find<QLineEdit>(editor, u"edtCode"_s)->text(), u"SKI"_s);
         EXPECT_TRUE(Find<QLineEdit>(editor, u"edtCode"_s)->isReadOnly());
         EXPECT_EQ(Find<QComboBox>(editor, u"cbbCustomer"_s)->currentText(), u"成人"_s);
+        EXPECT_FALSE(Find<QLineEdit>(editor, u"edtUnlock"_s)->isVisibleTo(editor))
+            << "the second game's fields are not the first game's";
 
         // The other genre, and the code the table lacks, ticked as the value has them.
         auto *minor = Find<QListWidget>(editor, u"lstMinorGenres"_s);
@@ -535,6 +539,125 @@ TEST_F(GenreEditorTest, EveryButtonWorksAfterTheFileIsGone)
         });
     EXPECT_TRUE(opened);
     EXPECT_TRUE(QFileInfo(Ini()).isDir());
+}
+
+// A table of the second game: its genres' target groups, design and unlock month
+// in place of a market and a recipe. Genre 5 holds no design yet.
+const QByteArray kGame2Table = "[Config]\r\n"
+                               "Game=2\r\n"
+                               "GenresName=0,5\r\n"
+                               "ThemesName=Ninja,Space\r\n"
+                               "ThemesLanguage=CH\r\n"
+                               "[0]\r\n"
+                               "FullName=Skill Game\r\n"
+                               "DisplayName=技巧\r\n"
+                               "Customer=儿童,青少年\r\n"
+                               "MinorGenres=5\r\n"
+                               "Scheme=\r\n"
+                               "Themes=Ninja\r\n"
+                               "Focus=3,2,7,6,4,4,10,4\r\n"
+                               "Align=5,7,9\r\n"
+                               "Priorities=10,40,30,20\r\n"
+                               "Unlock=1976-01\r\n"
+                               "[5]\r\n"
+                               "FullName=Action\r\n"
+                               "DisplayName=动作\r\n"
+                               "Customer=成人\r\n"
+                               "MinorGenres=\r\n"
+                               "Scheme=\r\n"
+                               "Themes=Space\r\n";
+
+class Game2EditorTest : public GenreEditorTest {
+protected:
+    QByteArray Table() const override { return kGame2Table; }
+
+    static QSpinBox *Box(TfrmGenres *editor, const char *name)
+    {
+        return Find<QSpinBox>(editor, QString::fromLatin1(name));
+    }
+};
+
+TEST_F(Game2EditorTest, ShowsTheSecondGamesFieldsInTheirRanges)
+{
+    InEditor([&](TfrmGenres *editor) {
+        EXPECT_FALSE(Find<QComboBox>(editor, u"cbbCustomer"_s)->isVisibleTo(editor));
+        EXPECT_FALSE(Box(editor, "spnScheme1")->isVisibleTo(editor));
+        const bool ticked[] = {true, true, false, false, false}; // 儿童, 青少年
+        for (int k = 0; k < 5; ++k) {
+            auto *group = Find<QCheckBox>(editor, u"chkGroup%1"_s.arg(k));
+            EXPECT_TRUE(group->isVisibleTo(editor));
+            EXPECT_EQ(group->isChecked(), ticked[k]) << group->text().toStdString();
+        }
+        const struct {
+            const char *name;
+            int value;
+            int maximum;
+        } boxes[] = {{"spnFocus0", 3, 10},     {"spnFocus6", 10, 10}, {"spnFocus7", 4, 10},
+                     {"spnAlign0", 5, 10},     {"spnAlign2", 9, 10},  {"spnPriority0", 10, 100},
+                     {"spnPriority3", 20, 100}};
+        for (const auto &box : boxes) {
+            EXPECT_EQ(Box(editor, box.name)->value(), box.value) << box.name;
+            EXPECT_EQ(Box(editor, box.name)->maximum(), box.maximum) << box.name;
+        }
+        EXPECT_EQ(Box(editor, "spnFocus0")->accessibleName(), u"游戏时长"_s);
+        EXPECT_EQ(Box(editor, "spnAlign1")->accessibleName(), u"和平向 ↔ 成人内容"_s);
+        EXPECT_EQ(Find<QLabel>(editor, u"lblPrioritySum"_s)->text(), u"合计 100%"_s);
+        EXPECT_EQ(Find<QLineEdit>(editor, u"edtUnlock"_s)->text(), u"1976-01"_s);
+
+        // A genre without a design shows blank boxes, not zeros it does not hold.
+        Select(editor, 1);
+        EXPECT_EQ(Box(editor, "spnFocus0")->text(), u" "_s);
+        EXPECT_EQ(Box(editor, "spnPriority0")->text(), u" "_s);
+        EXPECT_TRUE(Find<QLabel>(editor, u"lblPrioritySum"_s)->text().isEmpty());
+        editor->reject();
+    });
+}
+
+TEST_F(Game2EditorTest, OkWritesTheChangedFieldsInTheTablesForm)
+{
+    InEditor([&](TfrmGenres *editor) {
+        Box(editor, "spnFocus1")->setValue(9);
+        Find<QCheckBox>(editor, u"chkGroup2"_s)->setChecked(true); // 成人
+        Select(editor, 1);
+        // The first number in an empty field: the others start at 0.
+        Box(editor, "spnPriority0")->setValue(100);
+        EXPECT_EQ(Box(editor, "spnPriority1")->value(), 0);
+        Retype(Find<QLineEdit>(editor, u"edtUnlock"_s), u"1980-3"_s);
+        EXPECT_TRUE(Click(Ok(editor)).empty());
+    });
+    QByteArray expected = kGame2Table;
+    expected.replace("Focus=3,2,7", "Focus=3,9,7");
+    expected.replace("Customer=儿童,青少年", "Customer=儿童,青少年,成人");
+    expected.replace("Themes=Space\r\n",
+                     "Themes=Space\r\nPriorities=100,0,0,0\r\nUnlock=1980-03\r\n");
+    expected.replace("ThemesLanguage=CH\r\n", "ThemesLanguage=CH\r\nGameFile=\r\n");
+    EXPECT_EQ(ReadBytes(Ini()), expected);
+}
+
+TEST_F(Game2EditorTest, ARefusedValueNamesTheGenreAndFieldAndWritesNothing)
+{
+    const struct {
+        std::function<void(TfrmGenres *)> edit;
+        QString sum;
+        QString refusal;
+    } cases[] = {
+        {[](TfrmGenres *e) { Box(e, "spnPriority0")->setValue(20); }, u"合计 110%，应为 100%"_s,
+         u"0  技巧：开发重点：各项之和应为 100，而不是 110"_s},
+        {[](TfrmGenres *e) { Retype(Find<QLineEdit>(e, u"edtUnlock"_s), u"1976-13"_s); },
+         u"合计 100%"_s, u"0  技巧：解锁时间：“1976-13”不是“年-月”形式的月份，例如 1979-08"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.refusal.toStdString());
+        InEditor([&](TfrmGenres *editor) {
+            c.edit(editor);
+            EXPECT_EQ(Find<QLabel>(editor, u"lblPrioritySum"_s)->text(), c.sum);
+            const std::vector<SeenBox> boxes = Click(Ok(editor));
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0].text, c.refusal);
+            AnsweringBoxes([&] { editor->reject(); }, QMessageBox::Yes);
+        });
+        EXPECT_EQ(ReadBytes(Ini()), kGame2Table);
+    }
 }
 
 } // namespace

@@ -300,7 +300,7 @@ TEST_F(LanguagesTest, TheTopicNamesComeInTheLanguageChosenAndTheTableKeepsIt)
     std::vector<SeenBox> boxes = ImportThroughTheMenu(game);
     EXPECT_EQ(m_window->GameConfig().ThemesName, u"忍者,太空"_s);
     EXPECT_FALSE(ReadBytes(Ini()).contains("ThemesLanguage"));
-    EXPECT_EQ(NamesLanguages(*m_window), (QStringList{u"cn ✓"_s, u"EN"_s}));
+    EXPECT_EQ(NamesLanguages(*m_window), (QStringList{u"简体中文 (cn) ✓"_s, u"English (EN)"_s}));
 
     // Choosing English imports again: every topic renamed, the choice recorded.
     boxes = AnsweringBoxes(
@@ -310,7 +310,7 @@ TEST_F(LanguagesTest, TheTopicNamesComeInTheLanguageChosenAndTheTableKeepsIt)
         << boxes[0].informative.toStdString();
     EXPECT_EQ(m_window->GameConfig().ThemesName, u"Ninja,Space"_s);
     EXPECT_TRUE(ReadBytes(Ini()).contains("ThemesLanguage=EN"));
-    EXPECT_EQ(NamesLanguages(*m_window), (QStringList{u"cn"_s, u"EN ✓"_s}));
+    EXPECT_EQ(NamesLanguages(*m_window), (QStringList{u"简体中文 (cn)"_s, u"English (EN) ✓"_s}));
 }
 
 TEST_F(LanguagesTest, AnEnglishWindowImportsEnglishNamesWhereTheGameHasThem)
@@ -327,6 +327,20 @@ TEST_F(LanguagesTest, AnEnglishWindowImportsEnglishNamesWhereTheGameHasThem)
     ImportThroughTheMenu(game);
     EXPECT_EQ(m_window->GameConfig().ThemesName, u"Ninja,Space"_s);
     EXPECT_EQ(m_window->GameConfig().ThemesLanguage, u"EN"_s);
+}
+
+TEST(GameLanguageName, NamesAFolderByItsLanguageAndKeepsItsCode)
+{
+    const struct {
+        QString folder, shown;
+    } cases[] = {
+        {u"CH"_s, u"简体中文 (CH)"_s}, {u"cn"_s, u"简体中文 (cn)"_s},
+        {u"EN"_s, u"English (EN)"_s},  {u"GE"_s, u"Deutsch (GE)"_s},
+        {u"CT"_s, u"繁體中文 (CT)"_s}, {u"XY"_s, u"XY"_s},
+        {u"Mods"_s, u"Mods"_s},        {u"E"_s, u"E"_s},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(GameLanguageName(c.folder), c.shown) << c.folder.toStdString();
 }
 
 } // namespace

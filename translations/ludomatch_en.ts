@@ -586,6 +586,22 @@ commands:
         <source>目标市场</source>
         <translation>Target market</translation>
     </message>
+    <message>
+        <source>主类型（游戏设置）</source>
+        <translation>Main genre (game settings)</translation>
+    </message>
+    <message>
+        <source>显示这个类型推荐的游戏设置</source>
+        <translation>Shows the settings recommended for this genre</translation>
+    </message>
+    <message>
+        <source>%1 ↔ %2</source>
+        <translation>%1 ↔ %2</translation>
+    </message>
+    <message>
+        <source>%1（数值）</source>
+        <translation>%1 (value)</translation>
+    </message>
 </context>
 <context>
     <name>TFirstRunGuide</name>
@@ -628,20 +644,6 @@ settings of the game&apos;s sixteen standard genres
         <translation>Step 2</translation>
     </message>
     <message>
-        <source>从游戏导入主题：在 Steam 库中没有找到游戏，
-请选择游戏安装文件夹中的 MadGamesTycoon.exe。</source>
-        <translation>Import the topics from the game: the game was not found
-in the Steam libraries; choose MadGamesTycoon.exe in
-the game&apos;s installation folder.</translation>
-    </message>
-    <message>
-        <source>从游戏导入主题。在 Steam 库中找到了游戏：
-%1</source>
-        <translation>Import the topics from the game. The game was found
-in the Steam libraries:
-%1</translation>
-    </message>
-    <message>
         <source>从这个游戏导入</source>
         <translation>Import from this game</translation>
     </message>
@@ -658,6 +660,54 @@ and File → Choose Game.</translation>
     <message>
         <source>完成</source>
         <translation>Finish</translation>
+    </message>
+    <message>
+        <source>类型表里还没有类型资料。从游戏导入后，就可以查询主类型
+与子类型的共同主题、主题合适的类型和推荐的设计。</source>
+        <translation>The genre table holds no genre data yet. Once you import from the game,
+you can look up the topics a main genre shares with a sub-genre, the genres that fit a topic, and the recommended design.</translation>
+    </message>
+    <message>
+        <source>从游戏导入主题：在 Steam 库中没有找到游戏，
+请选择游戏安装文件夹中的 MadGamesTycoon.exe
+（第二代游戏为 Mad Games Tycoon 2.exe，导入会填入全部类型资料）。</source>
+        <translation>Import the topics from the game: no game was found in the Steam libraries;
+please choose MadGamesTycoon.exe in the game&apos;s installation folder
+(for the second game, Mad Games Tycoon 2.exe, whose import fills in all the genre data).</translation>
+    </message>
+    <message>
+        <source>以后也可以在 文件 → 指定游戏 中再次导入。</source>
+        <translation>You can import again later with File → Choose game.</translation>
+    </message>
+    <message>
+        <source>从游戏导入全部类型资料：名称、目标群体、子类型、推荐的设计、
+解锁时间和主题。在 Steam 库中找到了 Mad Games Tycoon 2：</source>
+        <translation>Import all the genre data from the game: names, target groups, sub-genres,
+recommended design, unlock dates and topics. Mad Games Tycoon 2 was found in a Steam library:</translation>
+    </message>
+    <message>
+        <source>从游戏导入主题。在 Steam 库中找到了游戏：</source>
+        <translation>Import the topics from the game. The game was found
+in the Steam libraries:</translation>
+    </message>
+</context>
+<context>
+    <name>TGame2DesignEditor</name>
+    <message>
+        <source>年和月，如 1976-01</source>
+        <translation>Year and month, such as 1976-01</translation>
+    </message>
+    <message>
+        <source>0 为%1，10 为%2</source>
+        <translation>0 is %1, 10 is %2</translation>
+    </message>
+    <message>
+        <source>合计 %1%</source>
+        <translation>Total %1%</translation>
+    </message>
+    <message>
+        <source>合计 %1%，应为 100%</source>
+        <translation>Total %1%, should be 100%</translation>
     </message>
 </context>
 <context>
@@ -756,7 +806,7 @@ and File → Choose Game.</translation>
     </message>
     <message>
         <source>%1 ↔ %2</source>
-        <extracomment>An alignment slider, named by its two poles.</extracomment>
+        <extracomment>An alignment, named by its two poles.</extracomment>
         <translation>%1 ↔ %2</translation>
     </message>
     <message>
@@ -849,6 +899,10 @@ and File → Choose Game.</translation>
         <source>（整个类型表）</source>
         <translation>(the whole table)</translation>
     </message>
+    <message>
+        <source>问题列表</source>
+        <translation>Problems</translation>
+    </message>
 </context>
 <context>
     <name>TableWording</name>
@@ -905,6 +959,26 @@ and File → Choose Game.</translation>
 %1。</source>
         <translation>Another program changed the following after this program read the settings file; the save wrote this program&apos;s values over them:
 %1.</translation>
+    </message>
+    <message>
+        <source>设计重点</source>
+        <translation>Design focus</translation>
+    </message>
+    <message>
+        <source>设计方向</source>
+        <translation>Design direction</translation>
+    </message>
+    <message>
+        <source>开发重点</source>
+        <translation>Priorities</translation>
+    </message>
+    <message>
+        <source>解锁时间</source>
+        <translation>Unlocks</translation>
+    </message>
+    <message>
+        <source>目标群体</source>
+        <translation>Target groups</translation>
     </message>
 </context>
 <context>
@@ -1032,6 +1106,26 @@ and File → Choose Game.</translation>
         <source>解锁年份</source>
         <translation>Unlocked by year</translation>
     </message>
+    <message>
+        <source>筛选文字</source>
+        <translation>Filter text</translation>
+    </message>
+    <message>
+        <source>只列出类型名称、代码或主题中含有这段文字的组合</source>
+        <translation>Lists only the pairings whose genre names, codes or topics hold this text</translation>
+    </message>
+    <message>
+        <source>筛选主类型</source>
+        <translation>Main genre filter</translation>
+    </message>
+    <message>
+        <source>最少共同主题数</source>
+        <translation>Fewest common topics</translation>
+    </message>
+    <message>
+        <source>主类型与子类型的组合</source>
+        <translation>Pairings of main genre and sub-genre</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGenres</name>
@@ -1112,6 +1206,10 @@ Its data stays in the settings file; adding the code %2 again brings it back.</t
     <message>
         <source>，</source>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>主题</source>
+        <translation>Topics</translation>
     </message>
 </context>
 <context>
@@ -1269,6 +1367,58 @@ Fill in and save?</translation>
         <translation>The genre table holds the other game&apos;s data. Importing from this game replaces the whole table (what the settings file holds besides the table stays).
 
 Replace it?</translation>
+    </message>
+    <message>
+        <source>主类型（共同主题）</source>
+        <translation>Main genre (common topics)</translation>
+    </message>
+    <message>
+        <source>与子类型一起查询两者共同的主题</source>
+        <translation>With the sub-genre, looks up the topics both share</translation>
+    </message>
+    <message>
+        <source>子类型（共同主题）</source>
+        <translation>Sub-genre (common topics)</translation>
+    </message>
+    <message>
+        <source>与主类型一起查询两者共同的主题</source>
+        <translation>With the main genre, looks up the topics both share</translation>
+    </message>
+    <message>
+        <source>共同主题</source>
+        <translation>Common topics</translation>
+    </message>
+    <message>
+        <source>主类型与子类型共同的主题</source>
+        <translation>The topics the main genre and the sub-genre share</translation>
+    </message>
+    <message>
+        <source>主类型（匹配）</source>
+        <translation>Main genre (match)</translation>
+    </message>
+    <message>
+        <source>与主题一起查询可搭配的子类型与副主题</source>
+        <translation>With the topic, looks up the sub-genres and second topics that go with them</translation>
+    </message>
+    <message>
+        <source>输入或选择主题；按回车或“查找”列出合适的类型</source>
+        <translation>Type or choose a topic; Return or “Find” lists the genres that fit it</translation>
+    </message>
+    <message>
+        <source>列出适合这个主题的类型</source>
+        <translation>Lists the genres that fit the topic</translation>
+    </message>
+    <message>
+        <source>列出与主类型和主题搭配的子类型与副主题</source>
+        <translation>Lists the sub-genres and second topics that go with the main genre and the topic</translation>
+    </message>
+    <message>
+        <source>查找与匹配的结果</source>
+        <translation>Find and match results</translation>
+    </message>
+    <message>
+        <source>合适的类型，或可搭配的子类型与副主题</source>
+        <translation>The genres that fit, or the sub-genres and second topics that go together</translation>
     </message>
 </context>
 </TS>

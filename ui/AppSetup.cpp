@@ -3,13 +3,16 @@
 #include "ScreenFit.h"
 #include "Translated.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QStyleOption>
 
+#include <algorithm>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -83,12 +86,58 @@ private:
     QIcon m_icon;
 };
 
-// The system's style, except that the menu bar's button for menus that do not
-// fit gets its icon when it first shows. Reading that icon from Qt's resources
+// The frame that marks the control with the focus: two pixels of the highlight
+// colour, seen on any button or area whether the focus came by key or by code.
+void DrawFocusFrame(QPainter *painter, const QRect &rect, const QPalette &palette)
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(QPen(palette.color(QPalette::Highlight), 2));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRoundedRect(QRectF(rect).adjusted(1, 1, -1, -1), 2, 2);
+    painter->restore();
+}
+
+// The system's style, with two changes. The control with the focus is framed
+// plainly: buttons, boxes and list items, and the output areas and tables, which
+// the system's style leaves unmarked. And the menu bar's button for menus that do
+// not fit gets its icon when it first shows: reading that icon from Qt's resources
 // loads every image format plugin installed, in the menu bar's constructor,
 // though the button is hidden whenever the menus fit.
 class TLudomatchStyle final : public QProxyStyle {
 public:
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        if (element == PE_FrameFocusRect) {
+            DrawFocusFrame(painter, option->rect, option->palette);
+            return;
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (!(option->state & State_HasFocus))
+            return;
+        if (element == CE_PushButtonBevel)
+            DrawFocusFrame(painter, option->rect.adjusted(2, 2, -2, -2), option->palette);
+        else if (element == CE_ShapedFrame && qobject_cast<const QAbstractScrollArea *>(widget))
+            DrawFocusFrame(painter, option->rect, option->palette);
+    }
+
+    // An area's frame is two pixels wide, so that its focus frame shows whole.
+    int pixelMetric(PixelMetric metric, const QStyleOption *option,
+                    const QWidget *widget) const override
+    {
+        const int base = QProxyStyle::pixelMetric(metric, option, widget);
+        if (metric == PM_DefaultFrameWidth && qobject_cast<const QAbstractScrollArea *>(widget))
+            return std::max(base, 2);
+        return base;
+    }
+
     QIcon standardIcon(StandardPixmap icon, const QStyleOption *option,
                        const QWidget *widget) const override
     {

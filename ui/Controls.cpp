@@ -1,13 +1,104 @@
 #include "Controls.h"
 
+#include "Translated.h"
+
 #include <QAbstractItemView>
+#include <QColor>
 #include <QComboBox>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QTimer>
+#include <QToolTip>
+
+QColor WarningColor()
+{
+    return {0xb0, 0x30, 0x00};
+}
+
+namespace {
+
+// A selector narrower than the name chosen shows the name's start and "…", and
+// the whole name as its tooltip.
+class TGenreComboBox final : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+    // The name as the selector shows it: whole, or cut short with "…".
+    QString ShownText() const
+    {
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        const QRect text = style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                   QStyle::SC_ComboBoxEditField, this);
+        return fontMetrics().elidedText(currentText(), Qt::ElideRight, text.width());
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        option.currentText = ShownText();
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    }
+
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::ToolTip) {
+            const QString shown = ShownText();
+            if (shown != currentText()) {
+                QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), currentText(),
+                                   this);
+                return true;
+            }
+            QToolTip::hideText();
+            event->ignore();
+            return true;
+        }
+        return QComboBox::event(event);
+    }
+};
+
+} // namespace
+
+QLabel *CaptionFor(QWidget *control, std::function<QString()> text, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setBuddy(control);
+    Translated(label, [label, control, text = std::move(text)] {
+        const QString caption = text();
+        label->setText(caption);
+        control->setAccessibleName(QString(caption).remove(u'&'));
+    });
+    return label;
+}
+
+QLabel *PathLabel(const QString &path, int width, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    const QString shown = label->fontMetrics().elidedText(path, Qt::ElideMiddle, width);
+    label->setText(shown);
+    if (shown != path)
+        label->setToolTip(path);
+    label->setAccessibleName(path);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+QString ShownSelectorText(const QComboBox *selector)
+{
+    const auto *genres = dynamic_cast<const TGenreComboBox *>(selector);
+    return genres ? genres->ShownText() : selector->currentText();
+}
 
 QComboBox *GenreSelector(const QString &name, QWidget *parent)
 {
-    auto *combo = Named(new QComboBox(parent), name);
+    auto *combo = Named(new TGenreComboBox(parent), name);
     combo->setMaxVisibleItems(25);
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     combo->setMinimumContentsLength(6);

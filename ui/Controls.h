@@ -4,7 +4,9 @@
 
 #include <functional>
 
+class QColor;
 class QComboBox;
+class QLabel;
 class QObject;
 class QWidget;
 
@@ -16,9 +18,24 @@ W *Named(W *widget, const QString &name)
     return widget;
 }
 
+// The colour of what the player should look at again.
+QColor WarningColor();
+
 // A genre selector: shows display names and keeps each genre's code beside its
 // name.
 QComboBox *GenreSelector(const QString &name, QWidget *parent);
+
+// The caption of `control`, whose text `text` gives in the language in use: the
+// label is the control's buddy, and its text the name a screen reader says.
+QLabel *CaptionFor(QWidget *control, std::function<QString()> text, QWidget *parent);
+
+// A label that shows a path on one line no wider than `width`: a longer path
+// with its middle left out ("/home/…/MadGamesTycoon.exe"), whole in its tooltip.
+QLabel *PathLabel(const QString &path, int width, QWidget *parent);
+
+// The name a genre selector shows: the chosen name, or where the selector is too
+// narrow its start and "…" (the whole name is then its tooltip).
+QString ShownSelectorText(const QComboBox *selector);
 
 // Adds a genre to a selector: its shown name, its code beside it.
 void AddGenreItem(QComboBox *selector, const QString &displayName, const QString &code);

@@ -71,6 +71,24 @@ TDesignPanelBox::TDesignPanelBox(QWidget *parent)
     });
     BuildSliders();
     layout->addStretch(1);
+    // Named for a screen reader: the genre selector for its group, as the left
+    // column's selectors have captions of the same words; a balance by its two
+    // ends; a focus amount and its box by the amount's caption.
+    Translated(this, [this] {
+        m_genre->setAccessibleName(tr("主类型（游戏设置）"));
+        m_market->setAccessibleName(tr("目标市场"));
+        m_genre->setAccessibleDescription(tr("显示这个类型推荐的游戏设置"));
+        for (int k = 1; k <= kBalanceSliders; ++k) {
+            const TBalanceCaptions &captions = kBalanceCaptions[k - 1];
+            m_sliders[k - 1]->setAccessibleName(
+                tr("%1 ↔ %2").arg(DesignCaption(captions.left), DesignCaption(captions.right)));
+        }
+        for (int focus = 1; focus <= kSliders - kBalanceSliders; ++focus) {
+            const QString caption = DesignCaption(kFocusCaptions[focus - 1]);
+            m_sliders[kBalanceSliders + focus - 1]->setAccessibleName(caption);
+            m_focusBoxes[focus - 1]->setAccessibleName(tr("%1（数值）").arg(caption));
+        }
+    });
 }
 
 void TDesignPanelBox::BuildSliders()

@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "ErrorDisplay.h"
+#include "GameImport.h"
 #include "GenreEdit.h"
 #include "ImportFlow.h"
 #include "KeyboardWays.h"
@@ -43,32 +44,51 @@ TFirstRunGuide::TFirstRunGuide(TFirstRunSteps steps, const QString &foundGame, Q
     setObjectName(u"frmFirstRun"_s);
     setWindowTitle(tr("欢迎使用 Ludomatch"));
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Wrapped(tr("类型表里还没有类型资料。做完下面两步，就可以查询主类型与子类型\n"
-                                 "的共同主题、主题合适的类型和推荐的设计配方。"),
+    // The starter table is the first game's: the second game's own files fill the
+    // whole table, so where that game was found its import is the only step.
+    const bool secondGame =
+        !m_foundGame.isEmpty() && GameOfExecutable(m_foundGame) == TGame::Second;
+    layout->addWidget(Wrapped(secondGame
+                                  ? tr("类型表里还没有类型资料。从游戏导入后，就可以查询主类型"
+                                       "\n与子类型的共同主题、主题合适的类型和推荐的设计。")
+                                  : tr("类型表里还没有类型资料。做完下面两步，就可以查询主类型"
+                                       "与子类型\n的共同主题、主题合适的类型和推荐的设计配方。"),
                               this));
 
     auto *grid = new QGridLayout;
     grid->setColumnStretch(1, 1);
-    grid->addWidget(new QLabel(tr("第一步"), this), 0, 0, Qt::AlignTop);
-    grid->addWidget(Wrapped(tr("填入游戏十六个标准类型的名称、目标市场、\n子类型和设计配方"
-                               "（只填空白的字段）。"),
-                            this),
-                    0, 1);
-    grid->addWidget(m_fill, 0, 2, Qt::AlignTop);
-    grid->addWidget(m_fillState, 1, 1);
+    if (secondGame) {
+        m_fill->hide();
+        m_fillState->hide();
+    } else {
+        grid->addWidget(new QLabel(tr("第一步"), this), 0, 0, Qt::AlignTop);
+        grid->addWidget(Wrapped(tr("填入游戏十六个标准类型的名称、目标市场、\n子类型和设计配方"
+                                   "（只填空白的字段）。"),
+                                this),
+                        0, 1);
+        grid->addWidget(m_fill, 0, 2, Qt::AlignTop);
+        grid->addWidget(m_fillState, 1, 1);
+        grid->addWidget(new QLabel(tr("第二步"), this), 2, 0, Qt::AlignTop);
+    }
 
-    grid->addWidget(new QLabel(tr("第二步"), this), 2, 0, Qt::AlignTop);
     auto *buttons = new QVBoxLayout;
     if (m_foundGame.isEmpty()) {
         grid->addWidget(Wrapped(tr("从游戏导入主题：在 Steam 库中没有找到游戏，\n请选择游戏安装"
-                                   "文件夹中的 MadGamesTycoon.exe。"),
+                                   "文件夹中的 MadGamesTycoon.exe\n（第二代游戏为 Mad Games "
+                                   "Tycoon 2.exe，导入会填入全部类型资料）。"),
                                 this),
                         2, 1);
     } else {
-        grid->addWidget(Wrapped(tr("从游戏导入主题。在 Steam 库中找到了游戏：\n%1")
-                                    .arg(QDir::toNativeSeparators(m_foundGame)),
-                                this),
-                        2, 1);
+        // The game's path on a line of its own, a long one shortened in its middle.
+        auto *found = new QVBoxLayout;
+        found->addWidget(
+            Wrapped(secondGame ? tr("从游戏导入全部类型资料：名称、目标群体、子类型、推荐的设计、\n"
+                                    "解锁时间和主题。在 Steam 库中找到了 Mad Games Tycoon 2：")
+                               : tr("从游戏导入主题。在 Steam 库中找到了游戏："),
+                    this));
+        found->addWidget(
+            Named(PathLabel(QDir::toNativeSeparators(m_foundGame), 460, this), u"lblFoundGame"_s));
+        grid->addLayout(found, 2, 1);
         m_importFound = Named(new QPushButton(tr("从这个游戏导入"), this), u"btnImportFound"_s);
         buttons->addWidget(m_importFound);
         ConnectGuarded(m_importFound, &QPushButton::clicked, this, &TFirstRunGuide::ImportFound);
@@ -78,8 +98,9 @@ TFirstRunGuide::TFirstRunGuide(TFirstRunSteps steps, const QString &foundGame, Q
     grid->addLayout(buttons, 2, 2);
     grid->addWidget(m_importState, 3, 1);
     layout->addLayout(grid);
-    layout->addWidget(Wrapped(tr("以后也可以在 编辑 → 填入标准类型资料 和 文件 → 指定游戏 中\n"
-                                 "做这两步。"),
+    layout->addWidget(Wrapped(secondGame ? tr("以后也可以在 文件 → 指定游戏 中再次导入。")
+                                         : tr("以后也可以在 编辑 → 填入标准类型资料 和 文件 → "
+                                              "指定游戏 中\n做这两步。"),
                               this));
 
     auto *row = new QHBoxLayout;
@@ -94,7 +115,7 @@ TFirstRunGuide::TFirstRunGuide(TFirstRunSteps steps, const QString &foundGame, Q
     ConnectGuarded(m_fill, &QPushButton::clicked, this, &TFirstRunGuide::Fill);
     ConnectGuarded(m_choose, &QPushButton::clicked, this, &TFirstRunGuide::ChooseGame);
     connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
-    m_fill->setFocus();
+    (secondGame ? m_importFound : m_fill)->setFocus();
 }
 
 void TFirstRunGuide::Fill()

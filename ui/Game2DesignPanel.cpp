@@ -1,54 +1,18 @@
 #include "Game2DesignPanel.h"
 
+#include "Controls.h"
 #include "DesignSlider.h"
+#include "Game2Captions.h"
 #include "Game2Design.h"
 #include "GenreEdit.h"
 #include "Translated.h"
 
-#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// The game's own captions (设计重点, 设计方向, 开发重点), in its order.
-constexpr const char *kFocusCaptions[] = {QT_TRANSLATE_NOOP("TGame2DesignPanel", "游戏时长"),
-                                          QT_TRANSLATE_NOOP("TGame2DesignPanel", "游戏深度"),
-                                          QT_TRANSLATE_NOOP("TGame2DesignPanel", "萌新上手度"),
-                                          QT_TRANSLATE_NOOP("TGame2DesignPanel", "创意"),
-                                          QT_TRANSLATE_NOOP("TGame2DesignPanel", "剧情"),
-                                          QT_TRANSLATE_NOOP("TGame2DesignPanel", "角色设计"),
-                                          QT_TRANSLATE_NOOP("TGame2DesignPanel", "关卡设计"),
-                                          QT_TRANSLATE_NOOP("TGame2DesignPanel", "任务设计")};
-// Each alignment runs from its left pole at 0 to its right pole at 10.
-constexpr const char *kAlignPoles[][2] = {{QT_TRANSLATE_NOOP("TGame2DesignPanel", "休闲玩家"),
-                                           QT_TRANSLATE_NOOP("TGame2DesignPanel", "核心玩家")},
-                                          {QT_TRANSLATE_NOOP("TGame2DesignPanel", "和平向"),
-                                           QT_TRANSLATE_NOOP("TGame2DesignPanel", "成人内容")},
-                                          {QT_TRANSLATE_NOOP("TGame2DesignPanel", "简单"),
-                                           QT_TRANSLATE_NOOP("TGame2DesignPanel", "困难")}};
-constexpr const char *kPriorityCaptions[] = {QT_TRANSLATE_NOOP("TGame2DesignPanel", "游戏性"),
-                                             QT_TRANSLATE_NOOP("TGame2DesignPanel", "画面"),
-                                             QT_TRANSLATE_NOOP("TGame2DesignPanel", "音效"),
-                                             QT_TRANSLATE_NOOP("TGame2DesignPanel", "操控")};
-
-QString Caption(const char *text)
-{
-    return QCoreApplication::translate("TGame2DesignPanel", text);
-}
-
-template <typename W>
-W *Named(W *widget, const QString &name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
-
-} // namespace
 
 TGame2DesignPanel::TGame2DesignPanel(QWidget *parent)
     : QGroupBox(parent)
@@ -96,8 +60,8 @@ void TGame2DesignPanel::BuildFocus()
     Translated(box, [this, box, captions] {
         box->setTitle(tr("设计重点"));
         for (std::size_t k = 0; k < captions.size(); ++k) {
-            captions[k]->setText(Caption(kFocusCaptions[k]));
-            m_focus[k]->setAccessibleName(Caption(kFocusCaptions[k]));
+            captions[k]->setText(Game2Caption(kGame2FocusCaptions[k]));
+            m_focus[k]->setAccessibleName(Game2Caption(kGame2FocusCaptions[k]));
         }
     });
 }
@@ -122,12 +86,9 @@ void TGame2DesignPanel::BuildAlign()
     Translated(box, [this, box, poles] {
         box->setTitle(tr("设计方向"));
         for (std::size_t k = 0; k < poles.size(); ++k) {
-            const QString left = Caption(kAlignPoles[k][0]);
-            const QString right = Caption(kAlignPoles[k][1]);
-            poles[k][0]->setText(left);
-            poles[k][1]->setText(right);
-            //: An alignment slider, named by its two poles.
-            m_align[k]->setAccessibleName(tr("%1 ↔ %2").arg(left, right));
+            poles[k][0]->setText(Game2Caption(kGame2AlignPoles[k][0]));
+            poles[k][1]->setText(Game2Caption(kGame2AlignPoles[k][1]));
+            m_align[k]->setAccessibleName(Game2AlignCaption(static_cast<int>(k)));
         }
     });
 }
@@ -147,8 +108,8 @@ void TGame2DesignPanel::BuildPriorities()
     Translated(box, [this, box, captions] {
         box->setTitle(tr("开发重点"));
         for (std::size_t k = 0; k < captions.size(); ++k) {
-            captions[k]->setText(Caption(kPriorityCaptions[k]));
-            m_priorities[k]->setAccessibleName(Caption(kPriorityCaptions[k]));
+            captions[k]->setText(Game2Caption(kGame2PriorityCaptions[k]));
+            m_priorities[k]->setAccessibleName(Game2Caption(kGame2PriorityCaptions[k]));
         }
     });
 }

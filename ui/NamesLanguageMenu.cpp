@@ -48,7 +48,7 @@ void AddNamesLanguageMenu(QMenu *file, QWidget *window, std::function<const TGam
         }
         auto *group = new QActionGroup(menu);
         for (const QString &language : languages) {
-            QAction *action = menu->addAction(language);
+            QAction *action = menu->addAction(GameLanguageName(language));
             action->setObjectName(u"mniNames_"_s + language);
             action->setCheckable(true);
             action->setChecked(SameItem(language, NamesLanguage(config)));

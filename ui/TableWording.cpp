@@ -21,6 +21,8 @@ QString KeyCaption(const QString &key)
         return QCoreApplication::translate("TableWording", "主题名称的语言");
     if (const std::optional<TGenreField> field = FieldNamed(key))
         return FieldCaption(*field);
+    if (const std::optional<TDesignField> field = DesignFieldNamed(key))
+        return DesignFieldCaption(*field);
     return key;
 }
 
@@ -41,6 +43,32 @@ QString FieldCaption(TGenreField field)
         return QCoreApplication::translate("TableWording", "设计配方");
     }
     return {};
+}
+
+QString DesignFieldCaption(TDesignField field)
+{
+    switch (field) {
+    case TDesignField::Focus:
+        return QCoreApplication::translate("TableWording", "设计重点");
+    case TDesignField::Align:
+        return QCoreApplication::translate("TableWording", "设计方向");
+    case TDesignField::Priorities:
+        return QCoreApplication::translate("TableWording", "开发重点");
+    case TDesignField::Unlock:
+        break;
+    }
+    return QCoreApplication::translate("TableWording", "解锁时间");
+}
+
+QString GroupsCaption()
+{
+    return QCoreApplication::translate("TableWording", "目标群体");
+}
+
+QString RefusalMessage(TRefusal refusal, TDesignField field)
+{
+    refusal.field = DesignFieldCaption(field);
+    return RefusalText(refusal);
 }
 
 QString RefusalMessage(TRefusal refusal, std::optional<TGenreField> field)

@@ -9,6 +9,10 @@
 // The window's words for the table's fields, refused values and problems, in
 // the language in use.
 QString FieldCaption(TGenreField field);
+// The second game's design fields, and its target groups (the Customer field of
+// its table).
+QString DesignFieldCaption(TDesignField field);
+QString GroupsCaption();
 
 // A problem's detail in the window's words, naming a key by its caption.
 QString ProblemMessage(TTableProblem problem);
@@ -16,6 +20,7 @@ QString ProblemMessage(TTableProblem problem);
 // A refused value in the window's words, naming the field by its caption; a
 // refused new code without a field.
 QString RefusalMessage(TRefusal refusal, std::optional<TGenreField> field);
+QString RefusalMessage(TRefusal refusal, TDesignField field);
 
 // What the window says when a save wrote over keys that another program had
 // changed too.

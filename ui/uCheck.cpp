@@ -29,11 +29,14 @@ void ShowTableProblems(QWidget *parent, const QList<TTableProblem> &problems,
     dialog.setObjectName(u"dlgCheck"_s);
     dialog.setWindowTitle(title);
     auto *layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new QLabel(
+    auto *count = new QLabel(
         QCoreApplication::translate("TableCheckDialog", "发现 %1 个问题：").arg(problems.size()),
-        &dialog));
+        &dialog);
+    layout->addWidget(count);
 
     auto *list = Named(new QTreeWidget(&dialog), u"lstProblems"_s);
+    count->setBuddy(list);
+    list->setAccessibleName(QCoreApplication::translate("TableCheckDialog", "问题列表"));
     list->setHeaderLabels({QCoreApplication::translate("TableCheckDialog", "类型"),
                            QCoreApplication::translate("TableCheckDialog", "代码"),
                            QCoreApplication::translate("TableCheckDialog", "问题")});

@@ -292,6 +292,11 @@ TfrmCombos::TfrmCombos(QWidget *parent)
         m_year->setPrefix(tr("到 "));
         m_year->setSuffix(tr(" 年已解锁"));
         m_year->setAccessibleName(tr("解锁年份"));
+        m_text->setAccessibleName(tr("筛选文字"));
+        m_text->setAccessibleDescription(tr("只列出类型名称、代码或主题中含有这段文字的组合"));
+        m_main->setAccessibleName(tr("筛选主类型"));
+        m_min->setAccessibleName(tr("最少共同主题数"));
+        m_view->setAccessibleName(tr("主类型与子类型的组合"));
         if (m_main->count() > 0)
             m_main->setItemText(0, tr("全部主类型"));
         ShowCount();

@@ -5,6 +5,7 @@
 #include "DesignCaptions.h"
 #include "DesignPanel.h"
 #include "ErrorDisplay.h"
+#include "Game2DesignEditor.h"
 #include "KeyboardWays.h"
 #include "Language.h"
 #include "Scheme.h"
@@ -30,13 +31,9 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <variant>
 
 using namespace Qt::StringLiterals;
-
-QColor TfrmGenres::WarningColor()
-{
-    return {0xb0, 0x30, 0x00};
-}
 
 // The game's five markets by their names in the language in use.
 QStringList TfrmGenres::MarketNames()
@@ -72,20 +69,18 @@ bool IsBlankBox(const QSpinBox *box)
     return box->value() == box->minimum();
 }
 
-// Problems that a field which is simply empty would note: the form shows such a
-// field as it is, empty, so they are no problem there.
-bool IsEmptyField(const TTableProblem &problem)
-{
-    return problem.kind == TProblemKind::NoSection || problem.kind == TProblemKind::EmptyName
-           || (problem.kind == TProblemKind::SchemeItems && problem.subject == u"0");
-}
-
 } // namespace
 
 std::optional<QString> TfrmGenres::EditOf(const QString &code, TGenreField field) const
 {
     const auto edits = m_edits.find(Key(code));
     return edits == m_edits.cend() ? std::nullopt : (*edits)[FieldIndex(field)];
+}
+
+std::optional<QString> TfrmGenres::EditOf(const QString &code, TDesignField field) const
+{
+    const auto edits = m_designEdits.find(Key(code));
+    return edits == m_designEdits.cend() ? std::nullopt : (*edits)[static_cast<std::size_t>(field)];
 }
 
 // What a field shows: the player's edit, or else the table's value.
@@ -99,16 +94,26 @@ int TfrmGenres::CurrentRow() const
     return m_genres->currentRow();
 }
 
-// The table as the form shows it: every edit laid over it, as typed.
+// A genre as the form shows it: every edit laid over it, as typed.
+TGameGenresData TfrmGenres::ShownGenre(const TGameGenresData &genre) const
+{
+    TGameGenresData shown = genre;
+    for (const TGenreField field : kGenreFields) {
+        if (const std::optional<QString> edit = EditOf(genre.GenresName, field))
+            FieldOf(shown, field) = *edit;
+    }
+    for (const TDesignField field : kDesignFields) {
+        if (const std::optional<QString> edit = EditOf(genre.GenresName, field))
+            DesignFieldOf(shown, field) = *edit;
+    }
+    return shown;
+}
+
 TGameConfig TfrmGenres::ShownTable() const
 {
     TGameConfig shown = m_table;
-    for (TGameGenresData &genre : shown.GameGenres) {
-        for (const TGenreField field : kGenreFields) {
-            if (const std::optional<QString> edit = EditOf(genre.GenresName, field))
-                FieldOf(genre, field) = *edit;
-        }
-    }
+    for (TGameGenresData &genre : shown.GameGenres)
+        genre = ShownGenre(genre);
     return shown;
 }
 
@@ -163,6 +168,8 @@ void TfrmGenres::ShowGenre(int row)
     showing.MinorGenres = shown(TGenreField::MinorGenres);
     ShowMinorGenres(showing);
     ShowScheme(shown(TGenreField::Scheme));
+    if (SecondGame())
+        m_design2->ShowGenre(ShownGenre(genre));
     const QStringList themes = SplitCommaList(genre.Themes);
     m_themesCaption->setText(tr("主题（%1）").arg(themes.size()));
     m_themes->setPlainText(themes.join(tr("，")));
@@ -206,25 +213,6 @@ void TfrmGenres::ShowScheme(const QString &scheme)
         QSpinBox *box = m_scheme[k - 1];
         box->setValue(reading.items.isEmpty() ? box->minimum() : reading.Position(k));
     }
-}
-
-// Notes on what the genre holds, as the form now shows it, that the form cannot
-// show as it stands.
-void TfrmGenres::ShowProblems(const QString &code)
-{
-    QStringList lines;
-    // Whether the file has a section is no concern here: an empty field shows so.
-    const QList<TTableProblem> problems =
-        CheckTable(ShownTable(), [](const QString &) { return true; });
-    for (const TTableProblem &problem : problems) {
-        if (SameCode(problem.code, code) && !IsEmptyField(problem))
-            lines.append(u"· "_s + ProblemMessage(problem));
-    }
-    m_problemsArea->setVisible(!lines.isEmpty());
-    m_problemsNote->setText(lines.isEmpty()
-                                ? QString()
-                                : tr("这个类型的资料有下面的问题；没有改动的字段保存时会原样保留：")
-                                      + u'\n' + lines.join(u'\n'));
 }
 
 // A target market other than the game's five is kept, and marked.
@@ -276,7 +264,7 @@ void TfrmGenres::Edited(TGenreField field)
         value = m_displayName->text();
         break;
     case TGenreField::Customer:
-        value = MarketValue(m_customer->currentText());
+        value = SecondGame() ? m_design2->Groups() : MarketValue(m_customer->currentText());
         break;
     case TGenreField::MinorGenres:
         value = MinorGenresOfList();
@@ -295,6 +283,16 @@ void TfrmGenres::Edited(TGenreField field)
     if (field == TGenreField::DisplayName || field == TGenreField::FullName)
         m_genres->item(row)->setText(GenreLabel(genre.GenresName, ListedName(genre)));
     ShowProblems(genre.GenresName); // the notes follow the edits
+}
+
+void TfrmGenres::DesignEdited(TDesignField field)
+{
+    const int row = CurrentRow();
+    if (m_showing || row < 0)
+        return;
+    const QString &code = m_table.GameGenres[row].GenresName;
+    m_designEdits[Key(code)][static_cast<std::size_t>(field)] = m_design2->Value(field);
+    ShowProblems(code);
 }
 
 // The ticked codes: those the stored value names, in its order, then the others,
@@ -382,8 +380,10 @@ void TfrmGenres::RemoveClick()
     if (QMessageBox::question(this, windowTitle(), question) != QMessageBox::Yes)
         return;
     RemoveGenre(m_table, row);
-    if (GenreIndexOf(m_table, code) < 0)
+    if (GenreIndexOf(m_table, code) < 0) {
         m_edits.remove(Key(code));
+        m_designEdits.remove(Key(code));
+    }
     FillList(std::max(0, row - (row >= m_genres->count() - 1 ? 1 : 0)));
 }
 
@@ -403,10 +403,17 @@ bool TfrmGenres::ApplyEdits(TGameConfig &table)
 {
     struct Checked {
         qsizetype genre;
-        TGenreField field;
+        std::variant<TGenreField, TDesignField> field;
         QString value;
     };
     QList<Checked> checked;
+    const auto refuse = [&](qsizetype row, const QString &message) {
+        m_genres->setCurrentRow(static_cast<int>(row));
+        QMessageBox::warning(
+            this, windowTitle(),
+            tr("%1：%2").arg(m_genres->item(static_cast<int>(row))->text(), message));
+        return false;
+    };
     for (qsizetype row = 0; row < table.GameGenres.size(); ++row) {
         const TGameGenresData &genre = table.GameGenres[row];
         if (GenreIndexOf(table, genre.GenresName) != row)
@@ -416,18 +423,26 @@ bool TfrmGenres::ApplyEdits(TGameConfig &table)
             if (!edit)
                 continue;
             const TCheckedValue value = CheckValue(table, row, field, *edit, KeptCodes(genre));
-            if (value.refusal) {
-                m_genres->setCurrentRow(static_cast<int>(row));
-                QMessageBox::warning(this, windowTitle(),
-                                     tr("%1：%2").arg(m_genres->item(static_cast<int>(row))->text(),
-                                                      RefusalMessage(*value.refusal, field)));
-                return false;
-            }
+            if (value.refusal)
+                return refuse(row, RefusalMessage(*value.refusal, field));
+            checked.append({row, field, value.value});
+        }
+        for (const TDesignField field : kDesignFields) {
+            const std::optional<QString> edit = EditOf(genre.GenresName, field);
+            if (!edit)
+                continue;
+            const TCheckedValue value = CheckDesignValue(field, *edit);
+            if (value.refusal)
+                return refuse(row, RefusalMessage(*value.refusal, field));
             checked.append({row, field, value.value});
         }
     }
-    for (const Checked &c : std::as_const(checked))
-        SetGenreField(table, c.genre, c.field, c.value);
+    for (const Checked &c : std::as_const(checked)) {
+        if (const auto *field = std::get_if<TGenreField>(&c.field))
+            SetGenreField(table, c.genre, *field, c.value);
+        else
+            SetDesignField(table, c.genre, std::get<TDesignField>(c.field), c.value);
+    }
     return true;
 }
 

@@ -12,7 +12,6 @@
 #include <array>
 #include <optional>
 
-class QColor;
 class QComboBox;
 class QDialogButtonBox;
 class QLabel;
@@ -21,6 +20,7 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
+class TGame2DesignEditor;
 class TTableSession;
 
 // The genre editor: the table's genres on the left, the chosen genre's fields on
@@ -54,6 +54,7 @@ private:
     void ShowProblems(const QString &code);
     void MarkMarket();
     void Edited(TGenreField field);
+    void DesignEdited(TDesignField field);
     void SchemeEdited(int changed);
     TGameConfig ShownTable() const;
     bool HasChanges() const;
@@ -66,11 +67,12 @@ private:
     bool ApplyEdits(TGameConfig &table);
 
     std::optional<QString> EditOf(const QString &code, TGenreField field) const;
+    std::optional<QString> EditOf(const QString &code, TDesignField field) const;
+    TGameGenresData ShownGenre(const TGameGenresData &genre) const;
+    bool SecondGame() const { return GameOf(m_loaded) == TGame::Second; }
     QString ShownField(const TGameGenresData &genre, TGenreField field) const;
     int CurrentRow() const;
     static QString Key(const QString &code) { return CodeKey(code); }
-    // The colour of what the player should look at again.
-    static QColor WarningColor();
     // The game's five markets by their names in the language in use.
     static QStringList MarketNames();
 
@@ -79,6 +81,8 @@ private:
     TGameConfig m_table;        // the copy being edited: its order, added and removed genres
     // The fields the player changed, by the CodeKey of their code, as typed.
     QHash<QString, std::array<std::optional<QString>, kGenreFields.size()>> m_edits;
+    // The second game's design fields the player changed, likewise.
+    QHash<QString, std::array<std::optional<QString>, kDesignFields.size()>> m_designEdits;
     bool m_showing = false; // set while the form shows a genre: no edit then
 
     QListWidget *m_genres = nullptr;                           // lstGenres
@@ -92,6 +96,7 @@ private:
     QComboBox *m_customer = nullptr;                           // cbbCustomer
     QListWidget *m_minorGenres = nullptr;                      // lstMinorGenres
     std::array<QSpinBox *, IDesignPanel::kSliders> m_scheme{}; // spnScheme1 .. spnScheme9
+    TGame2DesignEditor *m_design2 = nullptr;                   // the second game's fields
     QLabel *m_themesCaption = nullptr;                         // lblThemes
     QPlainTextEdit *m_themes = nullptr;                        // mmoThemes
     QLabel *m_problemsNote = nullptr;                          // lblGenreProblems

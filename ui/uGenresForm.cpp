@@ -7,6 +7,7 @@
 #include "DesignCaptions.h"
 #include "DesignPanel.h"
 #include "ErrorDisplay.h"
+#include "Game2DesignEditor.h"
 #include "KeyboardWays.h"
 #include "Language.h"
 #include "Scheme.h"
@@ -46,12 +47,12 @@ QString SchemeCaption(int k)
     return DesignCaption(kFocusCaptions[k - IDesignPanel::kBalanceSliders - 1]);
 }
 
-// A label whose text `text` gives, in the language in use.
-QLabel *TranslatedLabel(QWidget *parent, std::function<QString()> text)
+// Problems that a field which is simply empty would note: the form shows such a
+// field as it is, empty, so they are no problem there.
+bool IsEmptyField(const TTableProblem &problem)
 {
-    auto *label = new QLabel(parent);
-    Translated(label, [label, text = std::move(text)] { label->setText(text()); });
-    return label;
+    return problem.kind == TProblemKind::NoSection || problem.kind == TProblemKind::EmptyName
+           || (problem.kind == TProblemKind::SchemeItems && problem.subject == u"0");
 }
 
 } // namespace
@@ -109,7 +110,8 @@ QWidget *TfrmGenres::BuildListColumn(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     m_genres = Named(new QListWidget(column), u"lstGenres"_s);
     m_genres->setMinimumWidth(180);
-    layout->addWidget(TranslatedLabel(column, [] { return tr("类型（按类型表的顺序）"); }));
+    layout->addWidget(CaptionFor(
+        m_genres, [] { return tr("类型（按类型表的顺序）"); }, column));
     layout->addWidget(m_genres, 1);
 
     const auto button = [&](const QString &name, const char *caption) {
@@ -157,16 +159,28 @@ QWidget *TfrmGenres::BuildFieldsColumn(QWidget *parent)
     m_themes->setReadOnly(true);
     m_themes->setTabChangesFocus(true);
     m_themes->setMaximumHeight(90);
+    m_themesCaption->setBuddy(m_themes);
+    Translated(m_themes, [this] { m_themes->setAccessibleName(tr("主题")); });
 
-    const auto caption = [column](TGenreField field) {
-        return TranslatedLabel(column, [field] { return FieldCaption(field); });
+    const auto caption = [column](TGenreField field, QWidget *control) {
+        return CaptionFor(
+            control, [field] { return FieldCaption(field); }, column);
     };
-    form->addRow(TranslatedLabel(column, [] { return tr("代码"); }), m_code);
-    form->addRow(caption(TGenreField::FullName), m_fullName);
-    form->addRow(caption(TGenreField::DisplayName), m_displayName);
-    form->addRow(caption(TGenreField::Customer), m_customer);
-    form->addRow(caption(TGenreField::MinorGenres), m_minorGenres);
-    form->addRow(caption(TGenreField::Scheme), BuildSchemeBoxes(column));
+    form->addRow(CaptionFor(
+                     m_code, [] { return tr("代码"); }, column),
+                 m_code);
+    form->addRow(caption(TGenreField::FullName, m_fullName), m_fullName);
+    form->addRow(caption(TGenreField::DisplayName, m_displayName), m_displayName);
+    form->addRow(caption(TGenreField::Customer, m_customer), m_customer);
+    form->addRow(caption(TGenreField::MinorGenres, m_minorGenres), m_minorGenres);
+    QWidget *scheme = BuildSchemeBoxes(column);
+    form->addRow(caption(TGenreField::Scheme, scheme), scheme);
+    // A table of the second game has target groups and that game's design instead
+    // of a market and a recipe.
+    m_design2 = new TGame2DesignEditor(form, column);
+    m_design2->SetVisible(SecondGame());
+    form->setRowVisible(m_customer, !SecondGame());
+    form->setRowVisible(scheme, !SecondGame());
     form->addRow(m_themesCaption, m_themes);
 
     ConnectGuarded(m_fullName, &QLineEdit::textChanged, this,
@@ -179,6 +193,9 @@ QWidget *TfrmGenres::BuildFieldsColumn(QWidget *parent)
     });
     ConnectGuarded(m_minorGenres, &QListWidget::itemChanged, this,
                    [this] { Edited(TGenreField::MinorGenres); });
+    ConnectGuarded(m_design2, &TGame2DesignEditor::GroupsEdited, this,
+                   [this] { Edited(TGenreField::Customer); });
+    ConnectGuarded(m_design2, &TGame2DesignEditor::DesignEdited, this, &TfrmGenres::DesignEdited);
     return column;
 }
 
@@ -220,11 +237,31 @@ QWidget *TfrmGenres::BuildSchemeBoxes(QWidget *parent)
         const bool balance = k <= IDesignPanel::kBalanceSliders;
         const int row = balance ? k - 1 : k - 1 - IDesignPanel::kBalanceSliders;
         const int column = balance ? 0 : 2;
-        grid->addWidget(TranslatedLabel(boxes, [k] { return SchemeCaption(k); }), row, column,
-                        Qt::AlignRight);
+        grid->addWidget(CaptionFor(
+                            spin, [k] { return SchemeCaption(k); }, boxes),
+                        row, column, Qt::AlignRight);
         grid->addWidget(spin, row, column + 1);
         ConnectGuarded(spin, &QSpinBox::valueChanged, this, [this, k] { SchemeEdited(k); });
     }
     grid->setColumnMinimumWidth(2, 60);
     return boxes;
+}
+
+// Notes on what the genre holds, as the form now shows it, that the form cannot
+// show as it stands.
+void TfrmGenres::ShowProblems(const QString &code)
+{
+    QStringList lines;
+    // Whether the file has a section is no concern here: an empty field shows so.
+    const QList<TTableProblem> problems =
+        CheckTable(ShownTable(), [](const QString &) { return true; });
+    for (const TTableProblem &problem : problems) {
+        if (SameCode(problem.code, code) && !IsEmptyField(problem))
+            lines.append(u"· "_s + ProblemMessage(problem));
+    }
+    m_problemsArea->setVisible(!lines.isEmpty());
+    m_problemsNote->setText(lines.isEmpty()
+                                ? QString()
+                                : tr("这个类型的资料有下面的问题；没有改动的字段保存时会原样保留：")
+                                      + u'\n' + lines.join(u'\n'));
 }

@@ -102,6 +102,7 @@ TfrmMain::TfrmMain(const QString &appPath, QWidget *parent)
             AskAgain();
         }
         ShowPlaceholders();
+        NameForScreenReaders();
     });
 }
 

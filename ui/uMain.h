@@ -45,6 +45,7 @@ private:
     QWidget *BuildTypesColumn(QWidget *parent);
     void BuildMenu();
     void SetTabOrder();
+    void NameForScreenReaders();
     void ShowPlaceholders();
     void WidenForNames();
     QString ShownName(qsizetype entry) const;

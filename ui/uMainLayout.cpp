@@ -68,6 +68,7 @@ QHBoxLayout *LabelledRow(QWidget *parent,
     auto *row = new QHBoxLayout;
     for (const auto &[caption, field] : fields) {
         auto *label = new QLabel(parent);
+        label->setBuddy(field); // Alt and the marked letter, where a language marks one
         Translated(label, [label, caption] { label->setText(TfrmMain::tr(caption)); });
         row->addWidget(label);
         row->addWidget(field, 1);
@@ -162,6 +163,24 @@ void TfrmMain::ShowPlaceholders()
     m_commonTopics->setPlaceholderText(
         tr(m_commonAnswered ? kNoCommonTopics : kCommonTopicsPlaceholder));
     m_results->setPlaceholderText(tr(m_matchAnswered ? kNoMatch : kResultsPlaceholder));
+}
+
+// What a screen reader says of each control: both main genre selectors and both
+// answer areas sit under captions that repeat, so each is named for its question.
+void TfrmMain::NameForScreenReaders()
+{
+    const auto name = [](QWidget *control, const QString &text, const QString &description) {
+        control->setAccessibleName(text);
+        control->setAccessibleDescription(description);
+    };
+    name(m_mainGenre, tr("主类型（共同主题）"), tr("与子类型一起查询两者共同的主题"));
+    name(m_subGenre, tr("子类型（共同主题）"), tr("与主类型一起查询两者共同的主题"));
+    name(m_commonTopics, tr("共同主题"), tr("主类型与子类型共同的主题"));
+    name(m_matchGenre, tr("主类型（匹配）"), tr("与主题一起查询可搭配的子类型与副主题"));
+    name(m_topics, tr("主题"), tr("输入或选择主题；按回车或“查找”列出合适的类型"));
+    name(m_findButton, tr("查找"), tr("列出适合这个主题的类型"));
+    name(m_matchButton, tr("匹配"), tr("列出与主类型和主题搭配的子类型与副主题"));
+    name(m_results, tr("查找与匹配的结果"), tr("合适的类型，或可搭配的子类型与副主题"));
 }
 
 // Reading order: the left column from top to bottom, then the design panel's
