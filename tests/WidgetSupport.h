@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -54,7 +55,9 @@ inline QStringList LinesOf(const QPlainTextEdit *area)
 inline void AnsweringModals(const std::function<void()> &action,
                             const std::function<void(QWidget *)> &answer)
 {
-    QWidget *last = nullptr;
+    // The box answered last, as long as it lives: the next box may be made where
+    // it was, at the same address, and is no less a new one.
+    QPointer<QWidget> last;
     QTimer timer;
     timer.setInterval(5);
     QObject::connect(&timer, &QTimer::timeout, &timer, [&] {
