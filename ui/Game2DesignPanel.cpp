@@ -18,15 +18,20 @@ TGame2DesignPanel::TGame2DesignPanel(QWidget *parent)
     : QGroupBox(parent)
 {
     setObjectName(u"grpDesign2"_s);
+    // Compact, so that the window needs no scrolling on a screen of 1280 by 800:
+    // the sliders close together, the four priorities two by two.
     auto *layout = new QVBoxLayout(this);
-    auto *form = new QFormLayout;
+    layout->setSpacing(2);
+    auto *facts = new QFormLayout;
+    facts->setVerticalSpacing(0);
     auto *groupsCaption = new QLabel(this);
     auto *unlockCaption = new QLabel(this);
     m_groups = Named(new QLabel(this), u"lblGroups"_s);
+    m_groups->setWordWrap(true);
     m_unlock = Named(new QLabel(this), u"lblUnlock"_s);
-    form->addRow(groupsCaption, m_groups);
-    form->addRow(unlockCaption, m_unlock);
-    layout->addLayout(form);
+    facts->addRow(groupsCaption, m_groups);
+    facts->addRow(unlockCaption, m_unlock);
+    layout->addLayout(facts);
     BuildFocus();
     BuildAlign();
     BuildPriorities();
@@ -45,6 +50,8 @@ void TGame2DesignPanel::BuildFocus()
 {
     auto *box = Named(new QGroupBox(this), u"grpFocus"_s);
     auto *grid = new QGridLayout(box);
+    grid->setVerticalSpacing(0);
+    grid->setContentsMargins(6, 2, 6, 2);
     grid->setColumnStretch(1, 1);
     std::array<QLabel *, kFocus> captions{};
     for (int k = 0; k < kFocus; ++k) {
@@ -70,6 +77,8 @@ void TGame2DesignPanel::BuildAlign()
 {
     auto *box = Named(new QGroupBox(this), u"grpAlign"_s);
     auto *grid = new QGridLayout(box);
+    grid->setVerticalSpacing(0);
+    grid->setContentsMargins(6, 2, 6, 2);
     grid->setColumnStretch(1, 1);
     std::array<std::array<QLabel *, 2>, kAlign> poles{};
     for (int k = 0; k < kAlign; ++k) {
@@ -96,14 +105,21 @@ void TGame2DesignPanel::BuildAlign()
 void TGame2DesignPanel::BuildPriorities()
 {
     auto *box = Named(new QGroupBox(this), u"grpPriorities"_s);
-    auto *form = new QFormLayout(box);
+    auto *grid = new QGridLayout(box);
+    grid->setContentsMargins(6, 2, 6, 2);
+    grid->setVerticalSpacing(0);
     std::array<QLabel *, kPriorities> captions{};
     for (int k = 0; k < kPriorities; ++k) {
         const auto at = static_cast<std::size_t>(k);
         captions[at] = new QLabel(box);
         m_priorities[at] = Named(new QLabel(box), u"lblPriority%1"_s.arg(k));
-        form->addRow(captions[at], m_priorities[at]);
+        captions[at]->setBuddy(m_priorities[at]);
+        // Two by two: gameplay and graphics, then sound and control.
+        grid->addWidget(captions[at], k / 2, (k % 2) * 2);
+        grid->addWidget(m_priorities[at], k / 2, (k % 2) * 2 + 1);
     }
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
     layout()->addWidget(box);
     Translated(box, [this, box, captions] {
         box->setTitle(tr("开发重点"));

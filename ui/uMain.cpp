@@ -193,6 +193,7 @@ void TfrmMain::FormShow()
 void TfrmMain::TableChanged(TTableChange why)
 {
     m_design->ShowGame(GameOf(m_session->Table()));
+    GrowToFit();
     ShowTable();
     AskAgain();
     switch (why) {

@@ -48,6 +48,7 @@ private:
     void NameForScreenReaders();
     void ShowPlaceholders();
     void WidenForNames();
+    void GrowToFit();
     QString ShownName(qsizetype entry) const;
     TStatusLine *Status();
 

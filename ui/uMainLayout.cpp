@@ -156,6 +156,35 @@ void TfrmMain::WidenForNames()
     }
 }
 
+// The second game's design group is taller than the first's: the window grows
+// to show the whole of its content where the screen has room, and scrolls only
+// where it has not.
+void TfrmMain::GrowToFit()
+{
+    const auto *scroll = qobject_cast<const QScrollArea *>(centralWidget());
+    const QScreen *screen = this->screen();
+    if (!scroll || !scroll->widget() || !screen)
+        return;
+    const QSize needed = scroll->widget()->sizeHint();
+    const QSize frame = frameGeometry().size() - size();
+    const int chrome = height() - scroll->height(); // the menu bar and the status line
+    const QSize available = screen->availableGeometry().size() - frame;
+    const QSize grown(std::min(std::max(width(), needed.width()), available.width()),
+                      std::min(std::max(height(), needed.height() + chrome), available.height()));
+    if (grown == size())
+        return;
+    resize(grown);
+    // A window that grows on screen grows into it, not past its edges.
+    if (isVisible()) {
+        const QRect room = screen->availableGeometry();
+        const QRect now = frameGeometry();
+        move(
+            std::clamp(now.x(), room.left(), std::max(room.left(), room.right() - now.width() + 1)),
+            std::clamp(now.y(), room.top(),
+                       std::max(room.top(), room.bottom() - now.height() + 1)));
+    }
+}
+
 // What each area says while it is empty: what it will show, until it shows an
 // answer; then that the answer holds nothing.
 void TfrmMain::ShowPlaceholders()
