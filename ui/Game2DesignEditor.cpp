@@ -96,21 +96,29 @@ QSpinBox *TGame2DesignEditor::NumberBox(TDesignField field, int k, QWidget *pare
     return box;
 }
 
-QWidget *TGame2DesignEditor::BuildFocus(QWidget *parent)
+// The boxes of `field`, each after its caption, in two columns filled in the
+// game's order, down the first column and then the second.
+QGridLayout *TGame2DesignEditor::BoxColumns(TDesignField field,
+                                            std::span<const char *const> captions, QWidget *row)
 {
-    // Two columns of four, in the game's order down each column.
-    QWidget *row = Named(new QWidget(parent), u"pnlFocus"_s);
     auto *grid = new QGridLayout(row);
     grid->setContentsMargins(0, 0, 0, 0);
-    for (int k = 0; k < 8; ++k) {
-        QSpinBox *box = NumberBox(TDesignField::Focus, k, row);
-        const int column = k < 4 ? 0 : 2;
+    const int rows = static_cast<int>(captions.size() + 1) / 2;
+    for (int k = 0; k < static_cast<int>(captions.size()); ++k) {
+        QSpinBox *box = NumberBox(field, k, row);
+        const char *caption = captions[static_cast<std::size_t>(k)];
         grid->addWidget(CaptionFor(
-                            box, [k] { return Game2Caption(kGame2FocusCaptions[k]); }, row),
-                        k % 4, column, Qt::AlignRight);
-        grid->addWidget(box, k % 4, column + 1);
+                            box, [caption] { return Game2Caption(caption); }, row),
+                        k % rows, k / rows * 2, Qt::AlignRight);
+        grid->addWidget(box, k % rows, k / rows * 2 + 1);
     }
-    grid->setColumnStretch(4, 1);
+    return grid;
+}
+
+QWidget *TGame2DesignEditor::BuildFocus(QWidget *parent)
+{
+    QWidget *row = Named(new QWidget(parent), u"pnlFocus"_s);
+    BoxColumns(TDesignField::Focus, kGame2FocusCaptions, row)->setColumnStretch(4, 1);
     return row;
 }
 
@@ -144,15 +152,7 @@ QWidget *TGame2DesignEditor::BuildAlign(QWidget *parent)
 QWidget *TGame2DesignEditor::BuildPriorities(QWidget *parent)
 {
     QWidget *row = Named(new QWidget(parent), u"pnlPriorities"_s);
-    auto *grid = new QGridLayout(row);
-    grid->setContentsMargins(0, 0, 0, 0);
-    for (int k = 0; k < 4; ++k) {
-        QSpinBox *box = NumberBox(TDesignField::Priorities, k, row);
-        grid->addWidget(CaptionFor(
-                            box, [k] { return Game2Caption(kGame2PriorityCaptions[k]); }, row),
-                        k % 2, k < 2 ? 0 : 2, Qt::AlignRight);
-        grid->addWidget(box, k % 2, k < 2 ? 1 : 3);
-    }
+    QGridLayout *grid = BoxColumns(TDesignField::Priorities, kGame2PriorityCaptions, row);
     m_sum = Named(new QLabel(row), u"lblPrioritySum"_s);
     grid->addWidget(m_sum, 0, 4, 2, 1);
     grid->setColumnStretch(5, 1);

@@ -6,10 +6,12 @@
 #include <QObject>
 
 #include <array>
+#include <span>
 #include <vector>
 
 class QCheckBox;
 class QFormLayout;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QSpinBox;
@@ -50,6 +52,8 @@ private:
     QWidget *BuildAlign(QWidget *parent);
     QWidget *BuildPriorities(QWidget *parent);
     QSpinBox *NumberBox(TDesignField field, int k, QWidget *parent);
+    QGridLayout *BoxColumns(TDesignField field, std::span<const char *const> captions,
+                            QWidget *row);
     void BoxEdited(TDesignField field, QSpinBox *changed);
     void ShowSum();
 
