@@ -209,6 +209,13 @@ TEST_F(FirstMinutesTest, AChangedGameIsNoticedAndNothingIsSaved)
     EXPECT_TRUE(Status().contains(u"共 3 个主题：新增 1 个"_s)) << Status().toStdString();
     EXPECT_TRUE(Button(u"btnImportAgain"_s)->isVisible());
     EXPECT_EQ(ReadBytes(Ini()), before);
+    // On a narrow window the notice wraps beside its button, every line of it shown.
+    m_window->resize(420, m_window->height());
+    QApplication::processEvents();
+    const auto *notice = Get<QLabel>(u"lblStatus"_s);
+    EXPECT_GE(notice->height(), notice->heightForWidth(notice->width()));
+    EXPECT_GT(notice->heightForWidth(notice->width()), notice->fontMetrics().height() * 3 / 2)
+        << "more than one line at this width";
 
     // A game that holds what the table holds: nothing to say.
     MakeGame("Ninja\nPirates\n", "<SKI><ARC>\n<SKI>\n");

@@ -24,8 +24,10 @@ TStatusLine::TStatusLine(QWidget *parent)
 {
     setObjectName(u"stbMain"_s);
     setSizeGripEnabled(false);
-    // A long path is cut rather than widening the window.
+    // A long notice wraps rather than widening the window or hiding under the
+    // button beside it; a long path without blanks is cut.
     m_text->setMinimumWidth(1);
+    m_text->setWordWrap(true);
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     addWidget(m_text, 1);
     addPermanentWidget(m_import);
