@@ -1,6 +1,7 @@
 // What a screen reader reads: every control of every window named, no two alike,
 // in the language chosen; and the keys that open menus and frame the focus.
 
+#include "Controls.h"
 #include "FirstRunGuide.h"
 #include "Language.h"
 #include "Translated.h"
@@ -13,6 +14,7 @@
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -210,6 +212,37 @@ TEST(FocusFrame, TheControlWithTheFocusIsFramedInTheHighlightColour)
         const int framed = HighlightPixels(control);
         // Two pixels round all four sides, the rounded corners aside.
         EXPECT_GE(framed - plain, 2 * (control->width() + control->height()));
+    }
+}
+
+// A name or a path longer than its place is cut with "…" and shown whole in a
+// tooltip; one that fits is shown whole, with no tooltip.
+TEST(LongNames, ASelectorAndAPathTooLongForTheirPlaceAreCutAndToldWhole)
+{
+    QWidget window;
+    const QString name = u"Third-Person Shooter"_s;
+    QComboBox *selector = GenreSelector(u"cbbTest"_s, &window);
+    AddGenreItem(selector, name, u"TPS"_s);
+    selector->setCurrentIndex(0);
+    const QString path = u"/home/player/.steam/steam/steamapps/common/Mad Games Tycoon 2/"
+                         "Mad Games Tycoon 2.exe"_s;
+    for (const int width : {900, 90}) {
+        SCOPED_TRACE(width);
+        selector->resize(width, selector->sizeHint().height());
+        const QString shown = ShownSelectorText(selector);
+        const std::unique_ptr<QLabel> label(PathLabel(path, width, &window));
+        if (width == 900) {
+            EXPECT_EQ(shown, name);
+            EXPECT_EQ(label->text(), path);
+            EXPECT_TRUE(label->toolTip().isEmpty());
+        } else {
+            EXPECT_TRUE(shown.endsWith(u'…')) << shown.toStdString();
+            EXPECT_TRUE(name.startsWith(shown.chopped(1))) << shown.toStdString();
+            EXPECT_TRUE(label->text().contains(u'…'));
+            EXPECT_TRUE(label->text().startsWith(u"/"_s) && label->text().endsWith(u".exe"_s))
+                << "its middle left out";
+            EXPECT_EQ(label->toolTip(), path);
+        }
     }
 }
 

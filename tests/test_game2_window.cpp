@@ -89,6 +89,13 @@ TEST_F(Game2WindowTest, TheImportMakesATableOfTheSecondGameThatTheDesignGroupSho
     Get<QPushButton>(u"btn1"_s)->click();
     EXPECT_EQ(m_window->statusBar()->findChild<QLabel *>(u"lblStatus"_s)->text(),
               u"合适的类型：武术 (M3)（2 个）"_s);
+
+    // The starter table is the first game's, and the window says so.
+    const std::vector<SeenBox> told =
+        AnsweringBoxes([&] { Get<QAction>(u"mniStandardGenres"_s)->trigger(); });
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].text,
+              u"标准类型资料是第一代游戏的，不能填入第二代游戏（MadGamesTycoon 2）的类型表"_s);
 }
 
 TEST_F(Game2WindowTest, ATableOfTheOtherGameIsReplacedOnlyWhenThePlayerSaysSo)

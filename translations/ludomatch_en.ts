@@ -789,33 +789,9 @@ in the Steam libraries:</translation>
         <translation>Game design</translation>
     </message>
     <message>
-        <source>目标群体</source>
-        <translation>Target groups</translation>
-    </message>
-    <message>
-        <source>解锁时间</source>
-        <translation>Unlocks</translation>
-    </message>
-    <message>
-        <source>设计重点</source>
-        <translation>Design focus</translation>
-    </message>
-    <message>
-        <source>设计方向</source>
-        <translation>Design direction</translation>
-    </message>
-    <message>
         <source>%1 ↔ %2</source>
         <extracomment>An alignment, named by its two poles.</extracomment>
         <translation>%1 ↔ %2</translation>
-    </message>
-    <message>
-        <source>开发重点</source>
-        <translation>Priorities</translation>
-    </message>
-    <message>
-        <source>、</source>
-        <translation>, </translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,8 @@
 #include "Game2Captions.h"
 #include "Game2Design.h"
 #include "GenreEdit.h"
+#include "Language.h"
+#include "TableWording.h"
 #include "Translated.h"
 
 #include <QFormLayout>
@@ -38,10 +40,10 @@ TGame2DesignPanel::TGame2DesignPanel(QWidget *parent)
     layout->addStretch(1);
     Translated(this, [this, groupsCaption, unlockCaption] {
         setTitle(tr("游戏设置"));
-        groupsCaption->setText(tr("目标群体"));
-        unlockCaption->setText(tr("解锁时间"));
-        m_groups->setAccessibleName(tr("目标群体"));
-        m_unlock->setAccessibleName(tr("解锁时间"));
+        groupsCaption->setText(GroupsCaption());
+        unlockCaption->setText(DesignFieldCaption(TDesignField::Unlock));
+        m_groups->setAccessibleName(GroupsCaption());
+        m_unlock->setAccessibleName(DesignFieldCaption(TDesignField::Unlock));
         ShowTexts();
     });
 }
@@ -65,7 +67,7 @@ void TGame2DesignPanel::BuildFocus()
     }
     layout()->addWidget(box);
     Translated(box, [this, box, captions] {
-        box->setTitle(tr("设计重点"));
+        box->setTitle(DesignFieldCaption(TDesignField::Focus));
         for (std::size_t k = 0; k < captions.size(); ++k) {
             captions[k]->setText(Game2Caption(kGame2FocusCaptions[k]));
             m_focus[k]->setAccessibleName(Game2Caption(kGame2FocusCaptions[k]));
@@ -93,7 +95,7 @@ void TGame2DesignPanel::BuildAlign()
     }
     layout()->addWidget(box);
     Translated(box, [this, box, poles] {
-        box->setTitle(tr("设计方向"));
+        box->setTitle(DesignFieldCaption(TDesignField::Align));
         for (std::size_t k = 0; k < poles.size(); ++k) {
             poles[k][0]->setText(Game2Caption(kGame2AlignPoles[k][0]));
             poles[k][1]->setText(Game2Caption(kGame2AlignPoles[k][1]));
@@ -122,7 +124,7 @@ void TGame2DesignPanel::BuildPriorities()
     grid->setColumnStretch(3, 1);
     layout()->addWidget(box);
     Translated(box, [this, box, captions] {
-        box->setTitle(tr("开发重点"));
+        box->setTitle(DesignFieldCaption(TDesignField::Priorities));
         for (std::size_t k = 0; k < captions.size(); ++k) {
             captions[k]->setText(Game2Caption(kGame2PriorityCaptions[k]));
             m_priorities[k]->setAccessibleName(Game2Caption(kGame2PriorityCaptions[k]));
@@ -160,5 +162,5 @@ void TGame2DesignPanel::ShowTexts()
     QStringList groups;
     for (const QString &group : std::as_const(m_groupsShown))
         groups.append(MarketName(group));
-    m_groups->setText(groups.join(tr("、")));
+    m_groups->setText(groups.join(ListSeparator()));
 }

@@ -28,10 +28,14 @@ bool FillStandardGenres(TTableSession &session, QWidget *parent)
     session.ReloadIfChanged(); // a field filled elsewhere is not empty
     const QList<TFilledField> fill = StandardFill(session.Table());
     if (fill.isEmpty()) {
+        // The starter table is the first game's: a table of the second game is
+        // told so, as the command line tells it, not that nothing is empty.
         QMessageBox::information(
             parent, QCoreApplication::translate("TfrmMain", "填入标准类型资料"),
-            QCoreApplication::translate("TfrmMain",
-                                        "类型表中的标准类型没有空白的字段，没有可填入的资料。"));
+            GameOf(session.Table()) == TGame::Second
+                ? StandardIsFirstGameText()
+                : QCoreApplication::translate(
+                    "TfrmMain", "类型表中的标准类型没有空白的字段，没有可填入的资料。"));
         return false;
     }
     const QString question =
