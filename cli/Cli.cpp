@@ -48,7 +48,7 @@ struct Session {
     TSettingsFile settings;
     TGameConfig config;
     TGenresList genresList;
-    TGenreNaming naming = TGenreNaming::Display; // of the language asked for
+    TGenreNaming naming = TGenreNaming::DisplayName; // of the language asked for
     TCliResult result;
 
     void Print(const QString &line) { result.out += line.toUtf8() + '\n'; }
@@ -709,8 +709,8 @@ TCliResult Run(const QStringList &args, const QList<bool> &isText,
                 .arg(values.value(u"--names"_s)));
 
     Session session;
-    session.naming =
-        chosen.isEmpty() || chosen == kSourceLanguage ? TGenreNaming::Display : TGenreNaming::Full;
+    session.naming = chosen.isEmpty() || chosen == kSourceLanguage ? TGenreNaming::DisplayName
+                                                                   : TGenreNaming::FullName;
     session.flags = flags;
     session.values = values;
     const auto fail = [&](const QString &text) {

@@ -18,10 +18,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// As for the first game: topic lists past this many characters in all cannot be
-// the game's, and the import is refused instead of filling the memory.
-constexpr qsizetype kMaxCollectedChars = qsizetype{64} * 1024 * 1024;
-
 constexpr std::array<QStringView, 12> kMonths{u"JAN", u"FEB", u"MAR", u"APR", u"MAY", u"JUN",
                                               u"JUL", u"AUG", u"SEP", u"OCT", u"NOV", u"DEC"};
 
@@ -279,7 +275,7 @@ TGame2Table ReadGame2(QStringView genresText, QStringView fitText, QStringView n
     ratings.reserve(2 * fitLines.size());
     std::vector<std::vector<std::size_t>> topicsOf(static_cast<std::size_t>(table.genres.size()));
     TUnknownTally unknown;
-    qsizetype collectedChars = 0;
+    TTopicListBudget topicListBudget;
     for (qsizetype i = 0; i < fitLines.size(); ++i) {
         QStringView name = i < nameLines.size() ? TopicName(nameLines[i]) : QStringView();
         if (name.isEmpty())
@@ -307,10 +303,7 @@ TGame2Table ReadGame2(QStringView genresText, QStringView fitText, QStringView n
             std::vector<std::size_t> &topics = topicsOf[static_cast<std::size_t>(genre)];
             if (!topics.empty() && topics.back() == topic)
                 return;
-            collectedChars += names[topic].size() + 1;
-            if (collectedChars > kMaxCollectedChars)
-                throw LudoError(u"The topic files make topic lists longer than %1 characters "
-                                "in all; they are not the game's"_s.arg(kMaxCollectedChars));
+            topicListBudget.Spend(names[topic]);
             topics.push_back(topic);
         });
         if (!ratings.isEmpty())

@@ -182,12 +182,12 @@ QString CurrentLanguage()
 
 TGenreNaming NamingInUse()
 {
-    return State().language == kSourceLanguage ? TGenreNaming::Display : TGenreNaming::Full;
+    return State().language == kSourceLanguage ? TGenreNaming::DisplayName : TGenreNaming::FullName;
 }
 
 QString ShownGenreName(const TGameGenresData &genre, TGenreNaming naming)
 {
-    if (naming == TGenreNaming::Full && !genre.FullName.isEmpty())
+    if (naming == TGenreNaming::FullName && !genre.FullName.isEmpty())
         return genre.FullName;
     return genre.DisplayName;
 }

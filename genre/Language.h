@@ -45,7 +45,7 @@ QString CurrentLanguage();
 
 // How genres are named where they are shown: by their display names, or by their
 // English full names where they have one.
-enum class TGenreNaming { Display, Full };
+enum class TGenreNaming { DisplayName, FullName };
 // The naming of the language in use: display names in Chinese, full names in
 // any other language.
 TGenreNaming NamingInUse();

@@ -5,7 +5,7 @@
 namespace {
 
 // Long enough for a program that writes in several steps to finish.
-constexpr int kQuietMs = 300;
+constexpr int kSettleMs = 300;
 
 } // namespace
 
@@ -14,7 +14,7 @@ TSettingsWatcher::TSettingsWatcher(const QString &path, QObject *parent)
     , m_path(QFileInfo(path).absoluteFilePath())
 {
     m_quiet.setSingleShot(true);
-    m_quiet.setInterval(kQuietMs);
+    m_quiet.setInterval(kSettleMs);
     connect(&m_quiet, &QTimer::timeout, this, &TSettingsWatcher::Changed);
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &TSettingsWatcher::Touched);
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &TSettingsWatcher::Touched);

@@ -66,3 +66,12 @@ QStringList DecodeLines(QByteArrayView bytes, const QString &source)
 {
     return SplitLines(DecodeText(bytes, source));
 }
+
+void TTopicListBudget::Spend(QStringView topicName)
+{
+    constexpr qsizetype kMaxChars = qsizetype{64} * 1024 * 1024;
+    m_chars += topicName.size() + 1;
+    if (m_chars > kMaxChars)
+        throw LudoError(u"The topic files make topic lists longer than %1 characters "
+                        "in all; they are not the game's"_s.arg(kMaxChars));
+}

@@ -29,3 +29,16 @@ inline constexpr qint64 kMaxTextFileBytes = qint64{64} * 1024 * 1024;
 QStringList ReadTextLines(const QString &path);
 // The same file's whole decoded text.
 QString ReadText(const QString &path);
+
+// Counts the characters of the topic lists an import collects. A genre named many
+// times on the line of a long topic name multiplies that name: past 64 MiB in all,
+// the files cannot be the game's, and the import is refused instead of filling
+// the memory.
+class TTopicListBudget {
+public:
+    // Counts one more topic name in a list; throws a LudoError past the limit.
+    void Spend(QStringView topicName);
+
+private:
+    qsizetype m_chars = 0;
+};

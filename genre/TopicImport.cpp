@@ -18,11 +18,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A genre named many times on the line of a long topic name multiplies that name:
-// past this many characters in all topic lists together, the files cannot be the
-// game's and the import is refused instead of filling the memory.
-constexpr qsizetype kMaxCollectedChars = qsizetype{64} * 1024 * 1024;
-
 // Finds the genre of a fit-file token by the code list's rules. The game's codes
 // are short ASCII words, and a fit file names them hundreds of thousands of
 // times: such a token is looked up by its upper-case letters packed into a
@@ -134,7 +129,7 @@ void ImportGameThemes(const QList<QStringView> &fitLines, const QStringList &nam
     // One pass over the fit file: the lines that have a name give their topic to
     // each genre they name; every line may name a genre the table lacks.
     TUnknownTally unknownTally;
-    qsizetype collectedChars = 0;
+    TTopicListBudget topicListBudget;
     for (qsizetype i = 0; i < fitLines.size(); ++i) {
         ForEachEnclosed(TrimBlanks(fitLines[i]), u'<', u'>', [&](QStringView token) {
             const qsizetype genre = lookup.Find(token);
@@ -145,10 +140,7 @@ void ImportGameThemes(const QList<QStringView> &fitLines, const QStringList &nam
             }
             if (i >= named)
                 return;
-            collectedChars += names[i].size() + 1;
-            if (collectedChars > kMaxCollectedChars)
-                throw LudoError(u"The topic files make topic lists longer than %1 characters "
-                                "in all; they are not the game's"_s.arg(kMaxCollectedChars));
+            topicListBudget.Spend(names[i]);
             topicsOf[static_cast<std::size_t>(genre)].push_back(i);
         });
     }

@@ -61,7 +61,7 @@ struct TComboFilter {
     // A common topic, whole, letter case ignored.
     std::optional<QString> topic = {};
     // The names the genres are held by besides their display names and codes.
-    TGenreNaming naming = TGenreNaming::Display;
+    TGenreNaming naming = TGenreNaming::DisplayName;
     // Both genres unlocked in or before this year (UnlockedBy).
     std::optional<int> year = {};
 };

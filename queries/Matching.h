@@ -20,7 +20,7 @@ QStringList FindHeadingLines(const QString &topic);
 // Appends the name of every genre whose topics hold `AName`, in table order: its
 // display name, or as `naming` says.
 void GetGenresMateT(const QString &AName, const TGameConfig &RecArr, QStringList &outStl,
-                    TGenreNaming naming = TGenreNaming::Display);
+                    TGenreNaming naming = TGenreNaming::DisplayName);
 
 // Appends, for the topic `AName` and the main genre with code `AType`, one block
 // per sub-genre of the main genre that fits the topic and shares further topics
@@ -28,4 +28,4 @@ void GetGenresMateT(const QString &AName, const TGameConfig &RecArr, QStringList
 // line, an empty line.
 void GetGenresMateG(const QString &AName, const QString &AType, const TGameConfig &RecArr,
                     const TGenresList &genresList, QStringList &outStl,
-                    TGenreNaming naming = TGenreNaming::Display);
+                    TGenreNaming naming = TGenreNaming::DisplayName);

@@ -141,10 +141,10 @@ TEST(Matching, GenresAreNamedAsTheCallerAsksWhateverLanguageIsInUse)
     };
     t.config.GameGenres[1].FullName = u"Arcade"_s;
     QStringList found;
-    GetGenresMateT(u"Ninja"_s, t.config, found, TGenreNaming::Full);
+    GetGenresMateT(u"Ninja"_s, t.config, found, TGenreNaming::FullName);
     EXPECT_EQ(found, (QStringList{u"滑雪"_s, u"Arcade"_s})) << "a genre without one keeps its name";
     QStringList blocks;
-    GetGenresMateG(u"Ninja"_s, u"SKI"_s, t.config, t.list, blocks, TGenreNaming::Full);
+    GetGenresMateG(u"Ninja"_s, u"SKI"_s, t.config, t.list, blocks, TGenreNaming::FullName);
     EXPECT_EQ(blocks.value(0), u"子类型：Arcade"_s);
     EXPECT_EQ(t.MateT(u"Ninja"_s), (QStringList{u"滑雪"_s, u"街机"_s}));
 }
