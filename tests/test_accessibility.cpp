@@ -27,13 +27,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QByteArray kTable = "[Config]\n"
-                          "GenresName=SKI,ARC\n"
-                          "ThemesName=Ninja,Space\n"
-                          "[SKI]\nFullName=Skill Game\nDisplayName=技巧\nCustomer=成人\n"
-                          "MinorGenres=ARC\nScheme=0,0,0,0,0,10,20,30,40\nThemes=Ninja,Space\n"
-                          "[ARC]\nFullName=Arcade\nDisplayName=街机\nCustomer=青少年\n"
-                          "MinorGenres=SKI\nScheme=0,0,0,0,0,25,25,25,25\nThemes=Space\n";
+const QByteArray kAccessibilityTable =
+    "[Config]\n"
+    "GenresName=SKI,ARC\n"
+    "ThemesName=Ninja,Space\n"
+    "[SKI]\nFullName=Skill Game\nDisplayName=技巧\nCustomer=成人\n"
+    "MinorGenres=ARC\nScheme=0,0,0,0,0,10,20,30,40\nThemes=Ninja,Space\n"
+    "[ARC]\nFullName=Arcade\nDisplayName=街机\nCustomer=青少年\n"
+    "MinorGenres=SKI\nScheme=0,0,0,0,0,25,25,25,25\nThemes=Space\n";
 
 const QByteArray kGame2Table = "[Config]\nGame=2\nGenresName=0,5\nThemesName=Ninja,Space\n"
                                "[0]\nFullName=Skill Game\nDisplayName=技巧\nCustomer=儿童\n"
@@ -127,7 +128,7 @@ protected:
 
 TEST_P(AccessibilityTest, EveryControlOfTheFirstGamesWindowsIsNamedApart)
 {
-    ASSERT_TRUE(ShowWindow(kTable).empty());
+    ASSERT_TRUE(ShowWindow(kAccessibilityTable).empty());
     Get(u"cbbType"_s)->setCurrentIndex(0);
     ExpectEachNamedApart(m_window.get(), English());
     InEditor([&](QWidget *editor) { ExpectEachNamedApart(editor, English()); });
@@ -159,7 +160,7 @@ class KeysTest : public TWindowTest {};
 // A submenu opens on Return or Enter as it does on Right.
 TEST_F(KeysTest, ReturnOpensASubmenuAsRightDoes)
 {
-    ASSERT_TRUE(ShowWindow(kTable).empty());
+    ASSERT_TRUE(ShowWindow(kAccessibilityTable).empty());
     auto *help = Get<QMenu>(u"mniHelp"_s);
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Right}) {
         SCOPED_TRACE(QKeySequence(key).toString().toStdString());

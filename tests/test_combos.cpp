@@ -17,11 +17,11 @@ namespace {
 
 using Genre = TTestGenre;
 
-using Table = TTestTable;
+using CombosTable = TTestTable;
 
 // SKI lists a code the table lacks, itself, ARC twice (in two writings) and a
 // genre it shares nothing with; it lists SIM before ARC.
-const Table kTable{
+const CombosTable kCombosTable{
     {u"SKI"_s, u"滑雪"_s, u"SIM,XYZ,ski,ARC,EMP,arc"_s, u"Ninja,Pirates,Space"_s},
     {u"ARC"_s, u"街机"_s, u"SKI"_s, u"pirates,Space,Zoo"_s},
     {u"EMP"_s, u"空"_s, {}, {}},
@@ -59,7 +59,7 @@ TEST(Combos, OneRowPerListedPairSortedByCountThenTableOrder)
         {1, 0, {u"pirates"_s, u"Space"_s}},
         {0, 2, {}},
     };
-    const TCombos combos(kTable.config, kTable.list);
+    const TCombos combos(kCombosTable.config, kCombosTable.list);
     EXPECT_EQ(Pairs(combos.Rows()), expected);
 }
 
@@ -68,7 +68,7 @@ TEST(Combos, OneRowPerListedPairSortedByCountThenTableOrder)
 TEST(Combos, EveryRowHoldsWhatTheCommonTopicsAnswerGives)
 {
     const QString all = u"A,B,C,D,E"_s;
-    const Table t{
+    const CombosTable t{
         {u"A"_s, u"甲"_s, all, u"x,X,,\"Space Opera\",Straße,ΣΑΣ"_s},
         {u"B"_s, u"乙"_s, all, u"\"space opera\",x,,σας,STRASSE"_s},
         {u"C"_s, u"丙"_s, all, {}},
@@ -87,7 +87,7 @@ TEST(Combos, EveryRowHoldsWhatTheCommonTopicsAnswerGives)
 
 TEST(Combos, FiltersActOnTheBuiltRows)
 {
-    const TCombos combos(kTable.config, kTable.list);
+    const TCombos combos(kCombosTable.config, kCombosTable.list);
     const QList<TComboRow> &rows = combos.Rows();
     const struct {
         const char *name;
@@ -110,7 +110,7 @@ TEST(Combos, FiltersActOnTheBuiltRows)
         QList<Pair> expected;
         for (const qsizetype i : c.shown)
             expected.append(Pairs({rows[i]}));
-        EXPECT_EQ(Pairs(FilterCombos(rows, c.filter, kTable.config)), expected);
+        EXPECT_EQ(Pairs(FilterCombos(rows, c.filter, kCombosTable.config)), expected);
     }
 }
 
@@ -154,7 +154,7 @@ TEST(Combos, TheYearKeepsThePairingsWhoseGenresAreBothUnlocked)
         EXPECT_EQ(UnlockedBy(genre, c.year), c.unlocked);
     }
 
-    Table table = kTable;
+    CombosTable table = kCombosTable;
     table.config.GameGenres[1].Unlock = u"1980-05"_s; // ARC
     table.config.GameGenres[4].Unlock = u"1990-12"_s; // SIM
     const TCombos combos(table.config, table.list);

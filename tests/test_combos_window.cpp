@@ -20,38 +20,38 @@ namespace {
 // SKI lists a code the table lacks, itself, and a genre it shares nothing with.
 // The counts run to 10, so that text order and number order differ; MOV's name
 // holds a comma, quotes and blanks, and a topic of its holds a blank.
-const QByteArray kTable = "[Config]\n"
-                          "GenresName=SKI,ARC,RPG,EMP,MOV\n"
-                          "[SKI]\n"
-                          "DisplayName=滑雪\n"
-                          "Customer=全年龄\n"
-                          "MinorGenres=ARC,RPG,XYZ,SKI,EMP\n"
-                          "Scheme=0,0,0,0,0,0,0,0,0\n"
-                          "Themes=a,b,c,d,e,f,g,h,i,j,\"x y\"\n"
-                          "[ARC]\n"
-                          "DisplayName=街机\n"
-                          "Customer=青少年\n"
-                          "MinorGenres=SKI\n"
-                          "Scheme=0,0,0,0,0,0,0,0,0\n"
-                          "Themes=b,A,z\n"
-                          "[RPG]\n"
-                          "DisplayName=角色扮演\n"
-                          "Scheme=0,0,0,0,0,0,0,0,0\n"
-                          "Themes=j,i,h,g,f,e,d,c,b,a\n"
-                          "[EMP]\n"
-                          "DisplayName=空\n"
-                          "Scheme=0,0,0,0,0,0,0,0,0\n"
-                          "[MOV]\n"
-                          "DisplayName=Movie, \"Big\" One\n"
-                          "MinorGenres=SKI\n"
-                          "Scheme=0,0,0,0,0,0,0,0,0\n"
-                          "Themes=\"X Y\",j,a\n";
+const QByteArray kCombosWindowTable = "[Config]\n"
+                                      "GenresName=SKI,ARC,RPG,EMP,MOV\n"
+                                      "[SKI]\n"
+                                      "DisplayName=滑雪\n"
+                                      "Customer=全年龄\n"
+                                      "MinorGenres=ARC,RPG,XYZ,SKI,EMP\n"
+                                      "Scheme=0,0,0,0,0,0,0,0,0\n"
+                                      "Themes=a,b,c,d,e,f,g,h,i,j,\"x y\"\n"
+                                      "[ARC]\n"
+                                      "DisplayName=街机\n"
+                                      "Customer=青少年\n"
+                                      "MinorGenres=SKI\n"
+                                      "Scheme=0,0,0,0,0,0,0,0,0\n"
+                                      "Themes=b,A,z\n"
+                                      "[RPG]\n"
+                                      "DisplayName=角色扮演\n"
+                                      "Scheme=0,0,0,0,0,0,0,0,0\n"
+                                      "Themes=j,i,h,g,f,e,d,c,b,a\n"
+                                      "[EMP]\n"
+                                      "DisplayName=空\n"
+                                      "Scheme=0,0,0,0,0,0,0,0,0\n"
+                                      "[MOV]\n"
+                                      "DisplayName=Movie, \"Big\" One\n"
+                                      "MinorGenres=SKI\n"
+                                      "Scheme=0,0,0,0,0,0,0,0,0\n"
+                                      "Themes=\"X Y\",j,a\n";
 
 class CombosWindowTest : public TWindowTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(ShowWindow(kTable).empty());
+        ASSERT_TRUE(ShowWindow(kCombosWindowTable).empty());
         ASSERT_TRUE(AnsweringBoxes([&] {
                         m_window->findChild<QAction *>(u"mniCombos"_s)->trigger();
                     }).empty());

@@ -37,10 +37,10 @@ const QByteArray kGenres = "[ID]0\n"
 const QByteArray kEnglishTopics = "Ninja <0><5><M3>\nSea and Salt <5><M1>\nPlain\n";
 const QByteArray kChineseTopics = "忍者\n海与盐\n平原\n";
 
-TGameGenresData Genre(const QString &code, const QString &full, const QString &display,
-                      const QString &customer, const QString &minor, const QString &themes,
-                      const QString &focus, const QString &align, const QString &priorities,
-                      const QString &unlock)
+TGameGenresData Game2Genre(const QString &code, const QString &full, const QString &display,
+                           const QString &customer, const QString &minor, const QString &themes,
+                           const QString &focus, const QString &align, const QString &priorities,
+                           const QString &unlock)
 {
     TGameGenresData g;
     g.GenresName = code;
@@ -66,11 +66,11 @@ TEST(Game2Reader, ReadsEveryTagOfTheGenresAndTopics)
     EXPECT_EQ(table.themesRating, u"3,1,0"_s);
     ASSERT_EQ(table.genres.size(), 2);
     EXPECT_EQ(table.genres[0],
-              Genre(u"0"_s, u"Skiing"_s, u"滑雪"_s, u"儿童,全年龄"_s, u"5"_s, u"忍者"_s,
-                    u"1,2,3,4,5,6,7,8"_s, u"2,3,4"_s, u"40,30,20,10"_s, u"1976-01"_s));
+              Game2Genre(u"0"_s, u"Skiing"_s, u"滑雪"_s, u"儿童,全年龄"_s, u"5"_s, u"忍者"_s,
+                         u"1,2,3,4,5,6,7,8"_s, u"2,3,4"_s, u"40,30,20,10"_s, u"1976-01"_s));
     EXPECT_EQ(table.genres[1],
-              Genre(u"5"_s, u"Action"_s, u"动作"_s, u"青少年,成人"_s, u"0"_s, u"忍者,海与盐"_s,
-                    u"3,2,7,6,4,4,10,4"_s, u"5,7,9"_s, u"10,40,30,20"_s, u"1979-08"_s));
+              Game2Genre(u"5"_s, u"Action"_s, u"动作"_s, u"青少年,成人"_s, u"0"_s, u"忍者,海与盐"_s,
+                         u"3,2,7,6,4,4,10,4"_s, u"5,7,9"_s, u"10,40,30,20"_s, u"1979-08"_s));
     EXPECT_TRUE(table.unknown.isEmpty());
     EXPECT_TRUE(table.skipped.isEmpty());
 }

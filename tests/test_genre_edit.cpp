@@ -9,16 +9,16 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // SKI, ARC, BRA, and SKI once more; MOV's section exists but is not listed.
-const QByteArray kTable = "[Config]\n"
-                          "GenresName=SKI,ARC,BRA,ski\n"
-                          "[SKI]\n"
-                          "DisplayName=滑雪\n"
-                          "[ARC]\n"
-                          "FullName=Arcade\n";
+const QByteArray kGenreEditTable = "[Config]\n"
+                                   "GenresName=SKI,ARC,BRA,ski\n"
+                                   "[SKI]\n"
+                                   "DisplayName=滑雪\n"
+                                   "[ARC]\n"
+                                   "FullName=Arcade\n";
 
 TEST(GenreEdit, ValuesAreCheckedAndWrittenInOneForm)
 {
-    const TTableFromText table(kTable);
+    const TTableFromText table(kGenreEditTable);
     const struct {
         const char *name;
         TGenreField field;
@@ -185,7 +185,7 @@ TEST(GenreEdit, TheSecondGamesTargetGroupsAreTakenInEitherLanguage)
 
 TEST(GenreEdit, RefusalsNameTheFieldTheItemAndWhereItStands)
 {
-    const TTableFromText table(kTable);
+    const TTableFromText table(kGenreEditTable);
     const TCheckedValue range =
         CheckValue(table.config, 0, TGenreField::Scheme, u"1,2,3,4,5,6,7,8,51"_s);
     // An item that itself reads like a placeholder is shown as it stands.
@@ -209,7 +209,7 @@ TEST(GenreEdit, RefusalsNameTheFieldTheItemAndWhereItStands)
 
 TEST(GenreEdit, AnEditorKeepsTheUnknownSubGenresTheValueHeld)
 {
-    const TTableFromText table(kTable);
+    const TTableFromText table(kGenreEditTable);
     const TCheckedValue kept =
         CheckValue(table.config, 1, TGenreField::MinorGenres, u"MOV,bra"_s, {u"MOV"_s});
     ASSERT_FALSE(kept.refusal);
@@ -218,7 +218,7 @@ TEST(GenreEdit, AnEditorKeepsTheUnknownSubGenresTheValueHeld)
 
 TEST(GenreEdit, NewCodesMustBeValidAndNew)
 {
-    const TTableFromText table(kTable);
+    const TTableFromText table(kGenreEditTable);
     const struct {
         const char *name;
         QString code;
@@ -247,7 +247,7 @@ TEST(GenreEdit, NewCodesMustBeValidAndNew)
 
 TEST(GenreEdit, AFieldIsSetOnEveryEntryOfItsCode)
 {
-    TTableFromText table(kTable);
+    TTableFromText table(kGenreEditTable);
     ASSERT_EQ(GenreIndexOf(table.config, u"Ski"), 3); // the later entry, as lookups find it
     SetGenreField(table.config, 0, TGenreField::Customer, u"成人"_s);
     EXPECT_EQ(table.config.GameGenres[0].Customer, u"成人"_s);
@@ -290,7 +290,7 @@ TEST(GenreEdit, AGenreIsNamedByCodeFirstThenByItsOneNameElseNone)
 
 TEST(GenreEdit, AddingAndRemovingKeepTheCodeListAndTheTableInStep)
 {
-    TTableFromText table(kTable);
+    TTableFromText table(kGenreEditTable);
     TGameGenresData mov;
     mov.GenresName = u"MOV"_s;
     mov.DisplayName = u"互动电影"_s;

@@ -19,29 +19,29 @@ namespace {
 
 // SKI's scheme and sub-genres are what the editor cannot take as they stand: five
 // items behind a full-width comma, and a code the table lacks.
-const QByteArray kTable = "; the player's own notes\r\n"
-                          "[Config]\r\n"
-                          "GenresName=SKI,ARC\r\n"
-                          "ThemesName=Ninja,Space\r\n"
-                          "[SKI]\r\n"
-                          "FullName=Skill Game\r\n"
-                          "DisplayName = 技巧\r\n"
-                          "Customer=成人\r\n"
-                          "MinorGenres=ARC，XYZ\r\n"
-                          "Scheme=1，2,3,4,5\r\n"
-                          "Themes=Ninja,Space\r\n"
-                          "[ARC]\r\n"
-                          "FullName=Arcade\r\n"
-                          "DisplayName=街机\r\n"
-                          "Customer=青少年\r\n"
-                          "MinorGenres=SKI\r\n"
-                          "Scheme=0,0,0,0,0,0,0,0,0\r\n"
-                          "Themes=Space\r\n";
+const QByteArray kGenreEditorTable = "; the player's own notes\r\n"
+                                     "[Config]\r\n"
+                                     "GenresName=SKI,ARC\r\n"
+                                     "ThemesName=Ninja,Space\r\n"
+                                     "[SKI]\r\n"
+                                     "FullName=Skill Game\r\n"
+                                     "DisplayName = 技巧\r\n"
+                                     "Customer=成人\r\n"
+                                     "MinorGenres=ARC，XYZ\r\n"
+                                     "Scheme=1，2,3,4,5\r\n"
+                                     "Themes=Ninja,Space\r\n"
+                                     "[ARC]\r\n"
+                                     "FullName=Arcade\r\n"
+                                     "DisplayName=街机\r\n"
+                                     "Customer=青少年\r\n"
+                                     "MinorGenres=SKI\r\n"
+                                     "Scheme=0,0,0,0,0,0,0,0,0\r\n"
+                                     "Themes=Space\r\n";
 
 class GenreEditorTest : public TWindowTest {
 protected:
     void SetUp() override { ASSERT_TRUE(ShowWindow(Table()).empty()); }
-    virtual QByteArray Table() const { return kTable; }
+    virtual QByteArray Table() const { return kGenreEditorTable; }
 
     // Opens the editor from the menu and hands it to `work`, which closes it.
     void InEditor(const std::function<void(TfrmGenres *)> &work)
@@ -134,7 +134,7 @@ TEST_F(GenreEditorTest, ShowsWhatItCanReadAndSaysWhatItCannot)
 TEST_F(GenreEditorTest, NotesAreForWhatTheFormCannotShowAndFollowTheEdits)
 {
     // MOV has a section with an empty display name and no scheme.
-    QByteArray table = kTable;
+    QByteArray table = kGenreEditorTable;
     table.replace("GenresName=SKI,ARC", "GenresName=SKI,ARC,MOV");
     ASSERT_TRUE(ShowWindow(table + "[MOV]\r\nDisplayName=\r\nCustomer=儿童\r\n").empty());
     InEditor([&](TfrmGenres *editor) {
@@ -209,7 +209,7 @@ TEST_F(GenreEditorTest, NotesAreForWhatTheFormCannotShowAndFollowTheEdits)
 TEST_F(GenreEditorTest, TheNotesNeverPushTheListsButtonsOutOfView)
 {
     // Many notes for SKI: twenty sub-genres and topics that the table lacks.
-    QByteArray table = kTable;
+    QByteArray table = kGenreEditorTable;
     QByteArray codes, topics;
     for (int i = 0; i < 20; ++i) {
         codes += ",X" + QByteArray::number(i);
@@ -263,7 +263,7 @@ TEST_F(GenreEditorTest, OkWritesOnlyTheFieldsThePlayerChanged)
         EXPECT_EQ(Find<QLineEdit>(editor, u"edtDisplayName"_s)->text(), u"技能"_s);
         EXPECT_TRUE(Click(Ok(editor)).empty());
     });
-    QByteArray expected = kTable;
+    QByteArray expected = kGenreEditorTable;
     expected.replace("DisplayName = 技巧", "DisplayName = 技能");
     expected.replace("Scheme=0,0,0,0,0,0,0,0,0", "Scheme=0,0,0,0,0,0,0,0,50");
     expected.replace("ThemesName=Ninja,Space\r\n", "ThemesName=Ninja,Space\r\nGameFile=\r\n");
@@ -277,7 +277,7 @@ TEST_F(GenreEditorTest, OkWritesOnlyTheFieldsThePlayerChanged)
 
 TEST_F(GenreEditorTest, OkKeepsWhatChangedInTheFileSinceTheWindowLoadedIt)
 {
-    QByteArray changed = kTable;
+    QByteArray changed = kGenreEditorTable;
     changed.replace("DisplayName=街机", "DisplayName=街机游戏");
     WriteBytes(Ini(), changed); // by another program, or the command line
     InEditor([&](TfrmGenres *editor) {
@@ -322,7 +322,7 @@ TEST_F(GenreEditorTest, CancelAsksBeforeItDropsChangesAndThenChangesNothing)
         EXPECT_EQ(asked.size(), 1u);
         EXPECT_FALSE(editor->isVisible());
     });
-    EXPECT_EQ(ReadBytes(Ini()), kTable);
+    EXPECT_EQ(ReadBytes(Ini()), kGenreEditorTable);
     EXPECT_EQ(m_window->GameConfig(), before);
 
     // Without changes, or with a change undone, it closes without asking.
@@ -363,7 +363,7 @@ TEST_F(GenreEditorTest, ARefusedValueNamesTheGenreAndFieldAndWritesNothing)
         EXPECT_EQ(boxes[0].text, u"ARC  街机：英文名称：不能包含换行符或空字符"_s);
         EXPECT_EQ(AnsweringBoxes([&] { editor->reject(); }, QMessageBox::Yes).size(), 1u);
     });
-    EXPECT_EQ(ReadBytes(Ini()), kTable);
+    EXPECT_EQ(ReadBytes(Ini()), kGenreEditorTable);
 }
 
 TEST_F(GenreEditorTest, AddsRemovesAndMovesGenres)
@@ -481,7 +481,7 @@ TEST_F(GenreEditorTest, TheCheckListsEachProblemWithTheGenreOrSaysThereIsNone)
                                  u"技巧|SKI|设计配方中有全角逗号“，”，它不能分隔各项"_s,
                                  u"技巧|SKI|子类型 ARC，XYZ 不在类型表中"_s}));
 
-    QByteArray sound = kTable;
+    QByteArray sound = kGenreEditorTable;
     sound.replace("MinorGenres=ARC，XYZ", "MinorGenres=ARC");
     sound.replace("Scheme=1，2,3,4,5", "Scheme=1,2,3,4,5,0,0,0,0");
     ASSERT_TRUE(ShowWindow(sound).empty());

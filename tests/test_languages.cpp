@@ -23,11 +23,11 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // SKI has an English name, ARC none.
-const QByteArray kTable = "[Config]\nGenresName=SKI,ARC\nThemesName=Ninja,Space\n"
-                          "[SKI]\nFullName=Skill Game\nDisplayName=技巧\nCustomer=成人\n"
-                          "MinorGenres=ARC\nScheme=1,2,3,4,5,6,7,8,9\nThemes=Ninja,Space\n"
-                          "[ARC]\nDisplayName=街机\nCustomer=青少年\nMinorGenres=SKI\n"
-                          "Scheme=0,0,0,0,0,0,0,0,0\nThemes=Ninja\n";
+const QByteArray kLanguagesTable = "[Config]\nGenresName=SKI,ARC\nThemesName=Ninja,Space\n"
+                                   "[SKI]\nFullName=Skill Game\nDisplayName=技巧\nCustomer=成人\n"
+                                   "MinorGenres=ARC\nScheme=1,2,3,4,5,6,7,8,9\nThemes=Ninja,Space\n"
+                                   "[ARC]\nDisplayName=街机\nCustomer=青少年\nMinorGenres=SKI\n"
+                                   "Scheme=0,0,0,0,0,0,0,0,0\nThemes=Ninja\n";
 
 // Every text a player reads in a window, in the order of its widgets: its
 // title, the menus with their items, the captions, and what empty areas say.
@@ -86,7 +86,7 @@ bool HoldsChinese(const QString &text)
 
 TEST_F(LanguagesTest, TheWindowSpeaksEnglishAndChineseAgainAtOnce)
 {
-    ASSERT_TRUE(ShowWindow(kTable).empty());
+    ASSERT_TRUE(ShowWindow(kLanguagesTable).empty());
     // As the window has always read, with no language chosen.
     const QStringList chinese{
         u"Ludomatch"_s,
@@ -179,7 +179,7 @@ TEST_F(LanguagesTest, TheWindowSpeaksEnglishAndChineseAgainAtOnce)
 
 TEST_F(LanguagesTest, AnswersAndThePanelSpeakTheLanguageChosen)
 {
-    ASSERT_TRUE(ShowWindow(kTable).empty());
+    ASSERT_TRUE(ShowWindow(kLanguagesTable).empty());
     // An answer shown in Chinese is given again in English.
     Get(u"cbbGenres"_s)->setEditText(u"Ninja"_s);
     Get<QPushButton>(u"btn1"_s)->click();
@@ -200,7 +200,7 @@ TEST_F(LanguagesTest, AnswersAndThePanelSpeakTheLanguageChosen)
 
 TEST_F(LanguagesTest, AnOpenEditorAndTheAboutBoxAreRetranslated)
 {
-    ASSERT_TRUE(ShowWindow(kTable).empty());
+    ASSERT_TRUE(ShowWindow(kLanguagesTable).empty());
     TfrmGenres editor(m_window->Session(), m_window.get());
     editor.show();
     TfrmAbout about(m_window.get());
@@ -235,7 +235,7 @@ TEST_F(LanguagesTest, AnOpenEditorAndTheAboutBoxAreRetranslated)
 
 TEST_F(LanguagesTest, TheMenuRemembersTheChoiceForThePlayer)
 {
-    ASSERT_TRUE(ShowWindow(kTable).empty());
+    ASSERT_TRUE(ShowWindow(kLanguagesTable).empty());
     EXPECT_EQ(RememberedLanguage(), QString()) << "no choice before the player makes one";
     Q_EMIT Get<QMenu>(u"mniLanguage"_s)->aboutToShow();
     auto *english = Get<QAction>(u"mniLanguage_en"_s);
@@ -248,7 +248,7 @@ TEST_F(LanguagesTest, TheMenuRemembersTheChoiceForThePlayer)
     EXPECT_TRUE(english->isChecked());
     EXPECT_EQ(Get<QMenu>(u"mniFile"_s)->title(), u"File"_s);
     // The genre table is no place for it.
-    EXPECT_EQ(ReadBytes(Ini()), kTable);
+    EXPECT_EQ(ReadBytes(Ini()), kLanguagesTable);
 
     chinese->trigger();
     EXPECT_EQ(RememberedLanguage(), u"zh_CN"_s);
@@ -257,7 +257,7 @@ TEST_F(LanguagesTest, TheMenuRemembersTheChoiceForThePlayer)
 
 TEST_F(LanguagesTest, AMarketChosenByItsEnglishNameIsSavedAsTheTableWritesIt)
 {
-    ASSERT_TRUE(ShowWindow(kTable).empty());
+    ASSERT_TRUE(ShowWindow(kLanguagesTable).empty());
     ApplyLanguage(u"en"_s);
     TfrmGenres editor(m_window->Session(), m_window.get());
     auto *market = editor.findChild<QComboBox *>(u"cbbCustomer"_s);
@@ -292,7 +292,7 @@ QStringList NamesLanguages(TfrmMain &window)
 
 TEST_F(LanguagesTest, TheTopicNamesComeInTheLanguageChosenAndTheTableKeepsIt)
 {
-    ASSERT_TRUE(ShowWindow(kTable).empty());
+    ASSERT_TRUE(ShowWindow(kLanguagesTable).empty());
     const QString game = MakeGameInTwoLanguages(m_dir.filePath(u"game"_s));
     EXPECT_EQ(NamesLanguages(*m_window), QStringList{u"请先用“指定游戏”导入"_s});
 
@@ -317,7 +317,7 @@ TEST_F(LanguagesTest, AnEnglishWindowImportsEnglishNamesWhereTheGameHasThem)
 {
     const QString game = MakeGameInTwoLanguages(m_dir.filePath(u"game"_s));
     const QString chineseOnly = MakeGameFolder(m_dir.filePath(u"old"_s), "<SKI>\n", "忍者\n");
-    ASSERT_TRUE(ShowWindow(kTable).empty());
+    ASSERT_TRUE(ShowWindow(kLanguagesTable).empty());
     ApplyLanguage(u"en"_s);
 
     ImportThroughTheMenu(chineseOnly);

@@ -24,18 +24,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QByteArray kTable = "[Config]\n"
-                          "GenresName=SKI,ARC\n"
-                          "ThemesName=Old\n"
-                          "[SKI]\n"
-                          "DisplayName=技能\n"
-                          "Themes=Old\n";
+const QByteArray kMenuTable = "[Config]\n"
+                              "GenresName=SKI,ARC\n"
+                              "ThemesName=Old\n"
+                              "[SKI]\n"
+                              "DisplayName=技能\n"
+                              "Themes=Old\n";
 
 class MenuTest : public TWindowTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(ShowWindow(kTable).empty());
+        ASSERT_TRUE(ShowWindow(kMenuTable).empty());
         m_exe = m_dir.filePath(u"game/MadGamesTycoon.exe"_s);
         QDir().mkpath(m_dir.filePath(u"game"_s));
         WriteBytes(m_exe, "MZ");
@@ -239,7 +239,7 @@ TEST_F(MenuTest, AMissingTopicFileIsNamedInAnErrorBox)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, u"加载题材名称文件错误，\""_s + names + u"\"文件不存在！"_s);
 
-    EXPECT_EQ(ReadBytes(Ini()), kTable);
+    EXPECT_EQ(ReadBytes(Ini()), kMenuTable);
     EXPECT_EQ(m_window->GameConfig().ThemesName, u"Old"_s);
 }
 
@@ -248,7 +248,7 @@ TEST_F(MenuTest, CancellingTheDialogChangesNothing)
     MakeGameFolder(m_dir.filePath(u"game"_s), "<SKI>", "x");
     EXPECT_TRUE(Import(QString()).empty());
     EXPECT_EQ(m_dialogTitle, u"指定游戏文件"_s);
-    EXPECT_EQ(ReadBytes(Ini()), kTable);
+    EXPECT_EQ(ReadBytes(Ini()), kMenuTable);
     EXPECT_EQ(m_window->GameConfig().ThemesName, u"Old"_s);
 }
 
@@ -272,7 +272,7 @@ TEST_F(MenuTest, ExitClosesWithoutSaving)
 {
     Item(u"mniExit"_s)->trigger();
     EXPECT_FALSE(m_window->isVisible());
-    EXPECT_EQ(ReadBytes(Ini()), kTable);
+    EXPECT_EQ(ReadBytes(Ini()), kMenuTable);
 }
 
 // A dialog lies inside its screen's available area and each of its texts has the

@@ -24,12 +24,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QByteArray kTable = "[Config]\n"
-                          "GenresName=SKI,ARC,RPG\n"
-                          "ThemesName=Ninja,Space\n"
-                          "[SKI]\nFullName=Skiing\nDisplayName=滑雪\nThemes=Ninja\n"
-                          "[ARC]\nFullName=Arcade\nDisplayName=街机\nThemes=Space\n"
-                          "[RPG]\nFullName=Role-Playing\nDisplayName=角色扮演\n";
+const QByteArray kTwoProgramsTable = "[Config]\n"
+                                     "GenresName=SKI,ARC,RPG\n"
+                                     "ThemesName=Ninja,Space\n"
+                                     "[SKI]\nFullName=Skiing\nDisplayName=滑雪\nThemes=Ninja\n"
+                                     "[ARC]\nFullName=Arcade\nDisplayName=街机\nThemes=Space\n"
+                                     "[RPG]\nFullName=Role-Playing\nDisplayName=角色扮演\n";
 
 class TwoProgramsTest : public TFolderTest {
 protected:
@@ -197,7 +197,7 @@ TEST_F(TwoProgramsTest, ASaveKeepsWhatAnotherProgramChangedMeanwhile)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        WriteBytes(Ini(), kTable);
+        WriteBytes(Ini(), kTwoProgramsTable);
         TSettingsFile settings(Ini());
         TGameConfig config;
         TGenresList list;
@@ -232,7 +232,7 @@ TEST_F(TwoProgramsTest, ASaveKeepsWhatAnotherProgramChangedMeanwhile)
 // With no other program writing, a save writes its table exactly as it did alone.
 TEST_F(TwoProgramsTest, AloneASaveWritesItsWholeTable)
 {
-    WriteBytes(Ini(), kTable);
+    WriteBytes(Ini(), kTwoProgramsTable);
     TSettingsFile settings(Ini());
     TGameConfig config;
     TGenresList list;
@@ -240,8 +240,8 @@ TEST_F(TwoProgramsTest, AloneASaveWritesItsWholeTable)
     GenreOf(config, u"ARC"_s).Themes = u"Ninja"_s;
     EXPECT_TRUE(settings.Save(config).isEmpty());
 
-    TIniDocument alone = TIniDocument::FromBytes(kTable);
-    TGameConfig same = TTableFromText(kTable).config;
+    TIniDocument alone = TIniDocument::FromBytes(kTwoProgramsTable);
+    TGameConfig same = TTableFromText(kTwoProgramsTable).config;
     GenreOf(same, u"ARC"_s).Themes = u"Ninja"_s;
     WriteGameConfig(alone, same);
     EXPECT_EQ(ReadBytes(Ini()), alone.ToBytes());
@@ -272,13 +272,13 @@ TEST_F(TwoProgramsTest, ACommandThatCannotHaveTheLockFailsAndChangesNothing)
         // As sed -i and editors save: the lock is not the file's, so it stays.
         {"the file replaced by another program",
          [](const QString &ini) {
-             WriteBytes(ini + u".new"_s, kTable);
+             WriteBytes(ini + u".new"_s, kTwoProgramsTable);
              ASSERT_TRUE(QFile::remove(ini) && QFile::rename(ini + u".new"_s, ini));
          }},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        WriteBytes(Ini(), kTable);
+        WriteBytes(Ini(), kTwoProgramsTable);
         const TFileLock busy(Ini(), TFileLock::kDefaultWait);
         ASSERT_TRUE(busy.IsHeld());
         c.meanwhile(Ini());
@@ -286,14 +286,14 @@ TEST_F(TwoProgramsTest, ACommandThatCannotHaveTheLockFailsAndChangesNothing)
             RunCli({u"--ini"_s, Ini(), u"set"_s, u"SKI"_s, u"FullName"_s, u"X"_s}, QString());
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_TRUE(r.err.contains("busy")) << r.err.toStdString();
-        EXPECT_EQ(ReadBytes(Ini()), kTable);
+        EXPECT_EQ(ReadBytes(Ini()), kTwoProgramsTable);
     }
 }
 
 // Every read of the file waits for another program's save to be in place.
 TEST_F(TwoProgramsTest, EveryReadTakesTheLock)
 {
-    WriteBytes(Ini(), kTable);
+    WriteBytes(Ini(), kTwoProgramsTable);
     TSettingsFile settings(Ini());
     TGameConfig config;
     TGenresList list;
@@ -334,7 +334,7 @@ TEST_F(TwoProgramsTest, EveryReadTakesTheLock)
 // can cancel, which it can tell from a wait that ran out.
 TEST_F(TwoProgramsTest, AWaitForTheLockAsksAlongTheWayAndCanBeCancelled)
 {
-    WriteBytes(Ini(), kTable);
+    WriteBytes(Ini(), kTwoProgramsTable);
     const TFileLock busy(Ini(), TFileLock::kDefaultWait);
     const struct {
         const char *name;
@@ -372,7 +372,7 @@ TEST_F(TwoProgramsTest, AWaitForTheLockAsksAlongTheWayAndCanBeCancelled)
 // rename, while a second command waits for the lock: no edit is lost.
 TEST_F(TwoProgramsTest, AFileReplacedDuringASaveIsMergedAgain)
 {
-    WriteBytes(Ini(), kTable);
+    WriteBytes(Ini(), kTwoProgramsTable);
     TSettingsFile settings(Ini());
     TGameConfig config;
     TGenresList list;
@@ -425,7 +425,7 @@ void DateBack(const QString &path)
 TEST_F(TwoProgramsTest, AFileIsReadOnlyOnceItIsWhole)
 {
     const TRestTime rest(std::chrono::minutes(30)); // never waited out: told by the file's age
-    const QByteArray foreign = kTable + "[NEW]\nFullName=Written elsewhere\n";
+    const QByteArray foreign = kTwoProgramsTable + "[NEW]\nFullName=Written elsewhere\n";
     const auto saveOfOurs = [&] {
         const TRestTime none(std::chrono::milliseconds(0));
         EditElsewhere(Ini(), [](TGameConfig &c) { AddCode(c, u"NEW"_s); });
@@ -461,7 +461,7 @@ TEST_F(TwoProgramsTest, AFileIsReadOnlyOnceItIsWhole)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         QFile::remove(LockFilePath(Ini()));
-        WriteBytes(Ini(), kTable);
+        WriteBytes(Ini(), kTwoProgramsTable);
         c.write();
         const QByteArray before = ReadBytes(Ini());
         TSettingsFile settings(Ini());
@@ -491,7 +491,7 @@ TEST_F(TwoProgramsTest, AFileWrittenInPiecesIsWaitedForWhole)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        WriteBytes(Ini(), kTable);
+        WriteBytes(Ini(), kTwoProgramsTable);
         EditElsewhere(Ini(), [](TGameConfig &t) { GenreOf(t, u"RPG"_s).FullName = u"RPG"_s; });
         TSettingsFile settings(Ini());
         TGameConfig config;
@@ -555,7 +555,7 @@ TEST_F(TwoProgramsTest, AnExclusiveLockFileIsStaleOnlyOnceItsMakerIsGone)
     const QString held = QFileInfo(Ini()).path() + u"/.t.ini.held"_s;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        WriteBytes(Ini(), kTable);
+        WriteBytes(Ini(), kTwoProgramsTable);
         WriteBytes(held, c.text);
         bool taken = false;
         try {
@@ -656,7 +656,7 @@ TEST_F(ConcurrentCommandsTest, EveryEditOfCommandsRunAtOnceIsKept)
         std::function<void(const TGameConfig &)> expect;
     } cases[] = {
         {"set and set",
-         kTable,
+         kTwoProgramsTable,
          {u"set SKI FullName A"_s, u"set ARC FullName B"_s},
          [](const TGameConfig &t) {
              EXPECT_EQ(t.GameGenres[0].FullName, u"A"_s);
@@ -669,7 +669,7 @@ TEST_F(ConcurrentCommandsTest, EveryEditOfCommandsRunAtOnceIsKept)
                  EXPECT_EQ(t.GameGenres[i].FullName, u"F%1"_s.arg(i));
          }},
         {"add and add",
-         kTable,
+         kTwoProgramsTable,
          {u"add ONE"_s, u"add TWO"_s},
          [](const TGameConfig &t) {
              const QStringList codes = t.GenresName.split(u',');
@@ -686,7 +686,7 @@ TEST_F(ConcurrentCommandsTest, EveryEditOfCommandsRunAtOnceIsKept)
                  EXPECT_TRUE(codes.contains(code)) << code.toStdString();
          }},
         {"set and import",
-         kTable,
+         kTwoProgramsTable,
          {u"set SKI FullName A"_s, u"import \""_s + game + u'"'},
          [](const TGameConfig &t) {
              EXPECT_EQ(t.GameGenres[0].FullName, u"A"_s);
@@ -694,7 +694,7 @@ TEST_F(ConcurrentCommandsTest, EveryEditOfCommandsRunAtOnceIsKept)
              EXPECT_EQ(t.GameGenres[2].Themes, u"Zoo"_s);
          }},
         {"remove and standard",
-         kTable,
+         kTwoProgramsTable,
          {u"remove ARC"_s, u"standard"_s},
          [](const TGameConfig &t) {
              EXPECT_EQ(t.GenresName, u"SKI,RPG"_s);

@@ -20,22 +20,22 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // How the window behaves in a player's hands: keys, sizes, screens, words.
-const QByteArray kTable = "[Config]\n"
-                          "GenresName=SKI,ARC\n"
-                          "ThemesName=Pirates,Zoology,Zoo\n"
-                          "[SKI]\n"
-                          "DisplayName=一个名字非常非常长的技巧类型\n"
-                          "Customer=全年龄，尤其是喜欢挑战又有耐心的成年玩家\n"
-                          "Scheme=0,0,0,0,0,0,0,0,0\n"
-                          "Themes=Pirates,Zoology,Zoo\n"
-                          "[ARC]\n"
-                          "DisplayName=街机\n";
+const QByteArray kWindowUseTable = "[Config]\n"
+                                   "GenresName=SKI,ARC\n"
+                                   "ThemesName=Pirates,Zoology,Zoo\n"
+                                   "[SKI]\n"
+                                   "DisplayName=一个名字非常非常长的技巧类型\n"
+                                   "Customer=全年龄，尤其是喜欢挑战又有耐心的成年玩家\n"
+                                   "Scheme=0,0,0,0,0,0,0,0,0\n"
+                                   "Themes=Pirates,Zoology,Zoo\n"
+                                   "[ARC]\n"
+                                   "DisplayName=街机\n";
 
 class WindowUseTest : public TWindowTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(ShowWindow(kTable).empty());
+        ASSERT_TRUE(ShowWindow(kWindowUseTable).empty());
         m_topics = Get<QComboBox>(u"cbbGenres"_s);
     }
 
