@@ -8,11 +8,19 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 ludomatch_install_packages "${LUDOMATCH_PACKAGES[@]}" clang-tidy
 cd "$LUDOMATCH_ROOT"
-# Configuring alone writes the compile commands; nothing is built.
+# Configuring alone writes the compile commands and the units of a unity build;
+# nothing is built. Each unit holds up to eight sources, so that Qt's headers,
+# which take most of the checks' time, are gone through once a unit instead of
+# once a source; a finding still names the source and its line. Including a
+# source is what such a unit does, so that one check is left out.
+rm -rf build-tidy/*/CMakeFiles/*/Unity # no unit of an earlier configuration is left behind
 cmake -S . -B build-tidy -G Ninja -DLUDOMATCH_BUILD_UI=OFF -DLUDOMATCH_BUILD_TESTS=OFF \
-  -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
-findings=$(git ls-files -z -- 'genre/*.cpp' 'queries/*.cpp' 'cli/*.cpp' \
-  | xargs -0 -r -n 4 -P "$(nproc)" clang-tidy -p build-tidy --quiet 2>/dev/null \
+  -DCMAKE_UNITY_BUILD=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+mapfile -t units < <(find build-tidy/genre build-tidy/queries build-tidy/cli -path '*/Unity/unity_*.cxx' | sort)
+[ ${#units[@]} -gt 0 ] || { echo "clang-tidy: the configuration wrote no units to check"; exit 1; }
+findings=$(printf '%s\0' "${units[@]}" \
+  | xargs -0 -r -n 1 -P "$(nproc)" clang-tidy -p build-tidy --quiet \
+      --header-filter='/(genre|queries|cli)/[^/]*\.(h|cpp)$' --checks=-bugprone-suspicious-include 2>/dev/null \
   | grep -E 'warning:|error:' | sort -u || true)
 if [ -n "$findings" ]; then
   echo "$findings"
