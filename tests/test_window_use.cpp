@@ -1,10 +1,15 @@
+#include "FirstRunGuide.h"
+#include "Language.h"
 #include "OutputArea.h"
 #include "ScreenFit.h"
+#include "Translated.h"
 #include "uMain.h"
 #include "WidgetSupport.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -185,6 +190,85 @@ TEST_F(WindowUseTest, TheWindowOpensInsideTheScreenAndScrollsWhatDoesNotFit)
         auto *client = Get<QScrollArea>(u"scrClient"_s);
         EXPECT_EQ(client->verticalScrollBar()->isVisible(), screen.scrolls);
     }
+}
+
+// Every window and dialog of the program, as it is shown on the screens players
+// have, in the pixels Qt lays out in: it stands wholly inside the screen, title
+// bar included, at no less than the size its content needs.
+TEST_F(WindowUseTest, EveryWindowOpensWhollyInsideAPlayersScreen)
+{
+    const struct {
+        const char *name;
+        QRect available;
+    } screens[] = {
+        {"1280x800 below a panel", QRect(0, 32, 1280, 768)},
+        {"1024x768 below a panel", QRect(0, 32, 1024, 736)},
+        {"1280x800 at 150%", QRect(0, 0, 853, 533)},
+    };
+    const auto expectInside = [&](QWidget *window) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        const QSize natural = window->size();
+        for (const auto &screen : screens) {
+            SCOPED_TRACE(screen.name);
+            window->resize(natural);
+            window->move(screen.available.bottomRight()); // where a window manager might
+            PlaceIntoScreen(*window, screen.available);
+            const QRect placed = window->frameGeometry();
+            EXPECT_TRUE(screen.available.contains(placed))
+                << placed.x() << ',' << placed.y() << ' ' << placed.width() << 'x'
+                << placed.height();
+            const QSize needed = window->minimumSizeHint();
+            EXPECT_GE(placed.width(), needed.width());
+            EXPECT_GE(placed.height(), needed.height());
+        }
+    };
+    const auto inModal = [&](const QString &action) {
+        bool opened = false;
+        AnsweringModals([&] { Get<QAction>(action)->trigger(); },
+                        [&](QWidget *modal) {
+                            if (opened) {
+                                AnswerBox(modal, QMessageBox::Yes);
+                                return;
+                            }
+                            opened = true;
+                            expectInside(modal);
+                            static_cast<QDialog *>(modal)->reject();
+                        });
+        EXPECT_TRUE(opened) << action.toStdString();
+    };
+
+    for (const char *language : {"zh_CN", "en"}) {
+        SCOPED_TRACE(language);
+        ApplyLanguage(QString::fromLatin1(language));
+        inModal(u"mniEditGenres"_s);
+        inModal(u"mniCheckTable"_s);
+        inModal(u"mniAbout"_s);
+        Get<QAction>(u"mniCombos"_s)->trigger();
+        auto *overview = m_window->findChild<QWidget *>(u"frmCombos"_s);
+        ASSERT_NE(overview, nullptr);
+        expectInside(overview);
+        overview->close();
+        TFirstRunGuide guide({}, u"/games/Mad Games Tycoon/MadGamesTycoon.exe"_s, m_window.get());
+        guide.setObjectName(u"guide"_s);
+        guide.show();
+        expectInside(&guide);
+    }
+    ApplyLanguage(kSourceLanguage.toString());
+    QFile::remove(PreferencesPath());
+}
+
+// A window of its own opens over the window it belongs to, not where a window
+// manager puts a new window: the overview, centred over the main window.
+TEST_F(WindowUseTest, TheOverviewOpensCentredOverTheMainWindow)
+{
+    m_window->move(60, 50);
+    Get<QAction>(u"mniCombos"_s)->trigger();
+    auto *overview = m_window->findChild<QWidget *>(u"frmCombos"_s);
+    ASSERT_NE(overview, nullptr);
+    ASSERT_TRUE(overview->isVisible());
+    const QPoint off = overview->geometry().center() - m_window->geometry().center();
+    EXPECT_LE(off.manhattanLength(), 40) << off.x() << ',' << off.y();
+    EXPECT_TRUE(overview->screen()->availableGeometry().contains(overview->geometry()));
 }
 
 TEST_F(WindowUseTest, NamesAreShownWholeAndMarketsFromTheirStart)

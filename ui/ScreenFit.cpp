@@ -38,6 +38,29 @@ void PlaceInside(QWidget &window, QRect frame, const QRect &available)
     window.move(frame.topLeft());
 }
 
+// Dialogs, and windows of their own that belong to another (the overview); the
+// main window fits itself, and menus and tooltips are Qt's.
+bool IsFittedHere(const QWidget &widget)
+{
+    const Qt::WindowType type = widget.windowType();
+    return widget.isWindow() && !qobject_cast<const QMainWindow *>(&widget)
+           && (type == Qt::Dialog || type == Qt::Sheet
+               || (type == Qt::Window && widget.parentWidget()));
+}
+
+// A window of its own that was never placed is centred over the window it
+// belongs to, as Qt centres a dialog; left to the window manager, it may open
+// anywhere, its bottom below the screen.
+void CentreOverParent(QWidget &window)
+{
+    const QWidget *parent = window.parentWidget() ? window.parentWidget()->window() : nullptr;
+    if (!parent || !parent->isVisible())
+        return;
+    QRect placed(QPoint(), window.size().grownBy(FrameOf(window)));
+    placed.moveCenter(parent->frameGeometry().center());
+    window.move(placed.topLeft());
+}
+
 class TDialogFit final : public QObject {
 public:
     using QObject::QObject;
@@ -47,10 +70,9 @@ protected:
     {
         if (event->type() == QEvent::Show && watched->isWidgetType()) {
             auto *widget = static_cast<QWidget *>(watched);
-            const Qt::WindowType type = widget->windowType();
-            if (widget->isWindow() && (type == Qt::Dialog || type == Qt::Sheet)) {
+            if (IsFittedHere(*widget)) {
                 if (const QScreen *screen = widget->screen())
-                    FitDialogIntoScreen(*widget, screen->availableGeometry());
+                    PlaceIntoScreen(*widget, screen->availableGeometry());
             }
         }
         return false;
@@ -101,6 +123,13 @@ void FitDialogIntoScreen(QWidget &dialog, const QRect &available)
     const QRect placed(dialog.pos(), dialog.size().grownBy(frame));
     if (!available.contains(placed))
         PlaceInside(dialog, placed, available);
+}
+
+void PlaceIntoScreen(QWidget &window, const QRect &available)
+{
+    if (!window.testAttribute(Qt::WA_Moved))
+        CentreOverParent(window);
+    FitDialogIntoScreen(window, available);
 }
 
 void KeepDialogsOnScreen()

@@ -15,10 +15,16 @@ void FitIntoScreen(QMainWindow &window, const QRect &available);
 // area, its content squeezed, and one that stands partly outside is moved in.
 void FitDialogIntoScreen(QWidget &dialog, const QRect &available);
 
+// As every dialog and every window that belongs to another is placed as it is
+// shown: one that was never placed is centred over the window it belongs to, then
+// fitted into the available area as above.
+void PlaceIntoScreen(QWidget &window, const QRect &available);
+
 // The width that a window laid out for Chinese genre names needs in the
 // language in use: English names are longer, and a selector should show a whole one.
 int WidthForNames(int chineseWidth);
 
-// From now on every dialog of the application is fitted into its screen as it
-// is shown.
+// From now on every dialog of the application, and every window that belongs to
+// another, is fitted into its screen as it is shown; such a window that was
+// never placed is first centred over the window it belongs to.
 void KeepDialogsOnScreen();
