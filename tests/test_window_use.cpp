@@ -257,6 +257,23 @@ TEST_F(WindowUseTest, EveryWindowOpensWhollyInsideAPlayersScreen)
     QFile::remove(PreferencesPath());
 }
 
+// Before a window is first shown Qt knows no frame and puts the window itself
+// where its frame is asked to go: the title bar a window manager then adds must
+// still be inside the screen.
+TEST_F(WindowUseTest, AWindowPlacedBeforeItsFrameIsKnownLeavesRoomForIt)
+{
+    const QRect available(0, 0, 853, 533);
+    QDialog dialog(m_window.get());
+    dialog.resize(2000, 2000);
+    ASSERT_EQ(dialog.windowHandle(), nullptr) << "the frame must be unknown";
+    PlaceIntoScreen(dialog, available);
+    const QRect placed = dialog.geometry();
+    EXPECT_GE(placed.top(), available.top() + 20) << "room for a title bar";
+    EXPECT_GE(placed.left(), available.left() + 1);
+    EXPECT_LE(placed.bottom(), available.bottom() - 1);
+    EXPECT_LE(placed.right(), available.right() - 1);
+}
+
 // A window of its own opens over the window it belongs to, not where a window
 // manager puts a new window: the overview, centred over the main window.
 TEST_F(WindowUseTest, TheOverviewOpensCentredOverTheMainWindow)

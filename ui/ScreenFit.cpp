@@ -10,21 +10,45 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QStyle>
+#include <QWindow>
 
 #include <algorithm>
 
 namespace {
 
-// The window manager's frame, once it is known; before, a title bar's height.
-QMargins FrameOf(const QWidget &window)
+// The frame as the window manager reports it: none until the window has been
+// shown in one.
+QMargins KnownFrame(const QWidget &window)
 {
-    QMargins frame(window.geometry().left() - window.frameGeometry().left(),
-                   window.geometry().top() - window.frameGeometry().top(),
-                   window.frameGeometry().right() - window.geometry().right(),
-                   window.frameGeometry().bottom() - window.geometry().bottom());
-    if (frame.isNull())
-        frame.setTop(window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window) + 8);
+    const QWindow *handle = window.windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
+}
+
+} // namespace
+
+QMargins WindowFrame(const QWidget &window)
+{
+    QMargins frame = KnownFrame(window);
+    if (frame.isNull()) { // a title bar, and a border as window managers draw one
+        constexpr int kBorder = 4;
+        frame = QMargins(kBorder,
+                         window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window)
+                             + 2 * kBorder,
+                         kBorder, kBorder);
+    }
     return frame;
+}
+
+namespace {
+
+// Moves a window's frame to `corner`. Until a window has been shown in its frame,
+// Qt knows no frame and puts the window itself where its frame is asked to go,
+// which leaves the title bar above the top of the screen: such a window is put
+// where it will stand inside the frame guessed.
+void MoveFrameTo(QWidget &window, QPoint corner)
+{
+    const QMargins frame = WindowFrame(window);
+    window.move(KnownFrame(window).isNull() ? corner + QPoint(frame.left(), frame.top()) : corner);
 }
 
 // Moves a window to `frame` (its frame's rectangle), kept inside the available
@@ -35,7 +59,7 @@ void PlaceInside(QWidget &window, QRect frame, const QRect &available)
     frame.moveBottom(std::min(frame.bottom(), available.bottom()));
     frame.moveTopLeft(
         QPoint(std::max(frame.left(), available.left()), std::max(frame.top(), available.top())));
-    window.move(frame.topLeft());
+    MoveFrameTo(window, frame.topLeft());
 }
 
 // Dialogs, and windows of their own that belong to another (the overview); the
@@ -56,9 +80,9 @@ void CentreOverParent(QWidget &window)
     const QWidget *parent = window.parentWidget() ? window.parentWidget()->window() : nullptr;
     if (!parent || !parent->isVisible())
         return;
-    QRect placed(QPoint(), window.size().grownBy(FrameOf(window)));
+    QRect placed(QPoint(), window.size().grownBy(WindowFrame(window)));
     placed.moveCenter(parent->frameGeometry().center());
-    window.move(placed.topLeft());
+    MoveFrameTo(window, placed.topLeft());
 }
 
 class TDialogFit final : public QObject {
@@ -83,7 +107,7 @@ protected:
 
 void FitIntoScreen(QMainWindow &window, const QRect &available)
 {
-    const QMargins frame = FrameOf(window);
+    const QMargins frame = WindowFrame(window);
     const QSize room = available.size().shrunkBy(frame);
     // Below what the layout needs, the content scrolls; it never needs more than
     // the screen has.
@@ -106,12 +130,12 @@ void FitIntoScreen(QMainWindow &window, const QRect &available)
     placed.moveCenter(available.center());
     placed.moveTopLeft(
         QPoint(std::max(placed.left(), available.left()), std::max(placed.top(), available.top())));
-    window.move(placed.topLeft());
+    MoveFrameTo(window, placed.topLeft());
 }
 
 void FitDialogIntoScreen(QWidget &dialog, const QRect &available)
 {
-    const QMargins frame = FrameOf(dialog);
+    const QMargins frame = WindowFrame(dialog);
     const QSize room = available.size().shrunkBy(frame);
     // The layout's least size gives way too: a minimum set here stands for it.
     const QSize least = dialog.minimumSize().expandedTo(dialog.minimumSizeHint());
@@ -120,9 +144,7 @@ void FitDialogIntoScreen(QWidget &dialog, const QRect &available)
     dialog.resize(dialog.size().boundedTo(room));
     // Moved only where it stands outside: a dialog not moved is centred over its
     // parent as it is shown, inside the screen.
-    const QRect placed(dialog.pos(), dialog.size().grownBy(frame));
-    if (!available.contains(placed))
-        PlaceInside(dialog, placed, available);
+    MoveInside(dialog, available);
 }
 
 void PlaceIntoScreen(QWidget &window, const QRect &available)
@@ -130,6 +152,14 @@ void PlaceIntoScreen(QWidget &window, const QRect &available)
     if (!window.testAttribute(Qt::WA_Moved))
         CentreOverParent(window);
     FitDialogIntoScreen(window, available);
+}
+
+void MoveInside(QWidget &window, const QRect &available)
+{
+    // The frame, as it is or as it is guessed, around the window itself.
+    const QRect placed = window.geometry().marginsAdded(WindowFrame(window));
+    if (!available.contains(placed))
+        PlaceInside(window, placed, available);
 }
 
 void KeepDialogsOnScreen()

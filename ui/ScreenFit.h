@@ -1,9 +1,18 @@
 #pragma once
 
+#include <QMargins>
 #include <QRect>
 
 class QMainWindow;
 class QWidget;
+
+// The frame a window manager puts around a window: as it is, once the window has
+// been shown in it; before, a guess: a title bar above and a border around.
+QMargins WindowFrame(const QWidget &window);
+
+// Moves a window that stands partly outside the available area inside it, frame
+// included, its top left corner first.
+void MoveInside(QWidget &window, const QRect &available);
 
 // Fits a main window whose content scrolls (a QScrollArea as its central
 // widget) into a screen's available area, frame included, and centres it there;

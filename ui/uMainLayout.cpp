@@ -141,19 +141,15 @@ void TfrmMain::WidenForNames()
     if (wider == kClientSize.width())
         return;
     const QScreen *screen = this->screen();
-    const int frame = frameGeometry().width() - width();
+    const QMargins frame = WindowFrame(*this);
     if (screen)
-        wider = std::min(wider, screen->availableGeometry().width() - frame);
+        wider = std::min(wider, screen->availableGeometry().width() - frame.left() - frame.right());
     if (wider <= width())
         return;
     resize(wider, height());
     // A window that grows on screen grows into it, not past its right edge.
-    if (screen && isVisible()) {
-        const QRect available = screen->availableGeometry();
-        const int overflow = x() + wider + frame - 1 - available.right();
-        if (overflow > 0)
-            move(std::max(available.left(), x() - overflow), y());
-    }
+    if (screen && isVisible())
+        MoveInside(*this, screen->availableGeometry());
 }
 
 // The second game's design group is taller than the first's: the window grows
@@ -166,23 +162,18 @@ void TfrmMain::GrowToFit()
     if (!scroll || !scroll->widget() || !screen)
         return;
     const QSize needed = scroll->widget()->sizeHint();
-    const QSize frame = frameGeometry().size() - size();
     const int chrome = height() - scroll->height(); // the menu bar and the status line
-    const QSize available = screen->availableGeometry().size() - frame;
+    // Less a pixel, which a scale such as 150% may add in rounding the frame.
+    const QSize available =
+        screen->availableGeometry().size().shrunkBy(WindowFrame(*this)) - QSize(1, 1);
     const QSize grown(std::min(std::max(width(), needed.width()), available.width()),
                       std::min(std::max(height(), needed.height() + chrome), available.height()));
     if (grown == size())
         return;
     resize(grown);
     // A window that grows on screen grows into it, not past its edges.
-    if (isVisible()) {
-        const QRect room = screen->availableGeometry();
-        const QRect now = frameGeometry();
-        move(
-            std::clamp(now.x(), room.left(), std::max(room.left(), room.right() - now.width() + 1)),
-            std::clamp(now.y(), room.top(),
-                       std::max(room.top(), room.bottom() - now.height() + 1)));
-    }
+    if (isVisible())
+        MoveInside(*this, screen->availableGeometry());
 }
 
 // What each area says while it is empty: what it will show, until it shows an
