@@ -14,6 +14,11 @@ LUDOMATCH_PACKAGES=(
   xvfb xauth xdotool imagemagick
 )
 
+# What scripts/screen-reader.sh needs to read the window as a screen reader does.
+LUDOMATCH_SCREEN_READER_TOOLS=(dbus-daemon at-spi2-core python3-pyatspi)
+# The window manager of scripts/screenshot.sh --wm, which frames and places windows.
+LUDOMATCH_WINDOW_MANAGER=(openbox)
+
 # What making and checking the Debian package needs.
 LUDOMATCH_PACKAGE_TOOLS=(dpkg-dev file desktop-file-utils appstream)
 

@@ -9,7 +9,8 @@
 # so that the window can paint, and saves the screen to OUT. Returns 3 when no
 # window titled Ludomatch appeared. xvfb-run can lose the race for a free
 # display number on a busy machine; such a start is tried again, but a window
-# that does not appear fails at once.
+# that does not appear fails at once. With LUDOMATCH_SHOT_WM set to a window
+# manager's command, that manager frames and places the windows.
 ludomatch_window_shot() {
   local folder=$1 size=$2 scale=$3 out=$4 status=1 try
   shift 4
@@ -18,8 +19,9 @@ ludomatch_window_shot() {
     # The script runs in the shell that xvfb-run starts; its words are expanded there.
     # shellcheck disable=SC2016
     xvfb-run -a -s "-screen 0 ${size}x24" bash -c '
-      folder=$1 scale=$2 out=$3
-      shift 3
+      folder=$1 scale=$2 out=$3 wm=$4
+      shift 4
+      if [ -n "$wm" ]; then $wm & sleep 1; fi
       QT_SCALE_FACTOR=$scale "$folder/ludomatch" & pid=$!
       window=
       for _ in $(seq 200); do
@@ -37,7 +39,7 @@ ludomatch_window_shot() {
       import -window root "$out" || exit 1
       kill $pid
       wait $pid 2>/dev/null || true
-    ' bash "$folder" "$scale" "$out" "$@" || status=$?
+    ' bash "$folder" "$scale" "$out" "${LUDOMATCH_SHOT_WM:-}" "$@" || status=$?
     [ "$status" -eq 0 ] || [ "$status" -eq 3 ] && return "$status"
     echo "Xvfb start $try failed (status $status)" >&2
     sleep 1

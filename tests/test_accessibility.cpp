@@ -89,6 +89,14 @@ void ExpectEachNamedApart(QWidget *window, bool english)
                                  + control->objectName().toStdString() + " \"" + name.toStdString()
                                  + '"';
         EXPECT_FALSE(name.trimmed().isEmpty()) << what;
+        if (const auto *combo = qobject_cast<QComboBox *>(control); combo && combo->lineEdit()) {
+            // Where the player types, a screen reader reads the box itself.
+            EXPECT_FALSE(combo->accessibleName().isEmpty()) << what;
+            EXPECT_EQ(
+                QAccessible::queryAccessibleInterface(combo->lineEdit())->text(QAccessible::Name),
+                combo->accessibleName())
+                << what;
+        }
         if (english) {
             EXPECT_FALSE(HoldsChinese(name)) << what;
         }

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
@@ -74,6 +75,9 @@ QLabel *CaptionFor(QWidget *control, std::function<QString()> text, QWidget *par
         const QString caption = text();
         label->setText(caption);
         control->setAccessibleName(QString(caption).remove(u'&'));
+        // The box typed into is an object of its own for a screen reader.
+        if (const auto *combo = qobject_cast<QComboBox *>(control); combo && combo->lineEdit())
+            combo->lineEdit()->setAccessibleName(control->accessibleName());
     });
     return label;
 }

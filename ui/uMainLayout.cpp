@@ -198,6 +198,8 @@ void TfrmMain::NameForScreenReaders()
     name(m_commonTopics, tr("共同主题"), tr("主类型与子类型共同的主题"));
     name(m_matchGenre, tr("主类型（匹配）"), tr("与主题一起查询可搭配的子类型与副主题"));
     name(m_topics, tr("主题"), tr("输入或选择主题；按回车或“查找”列出合适的类型"));
+    // The box typed into is an object of its own for a screen reader.
+    name(m_topics->lineEdit(), m_topics->accessibleName(), m_topics->accessibleDescription());
     name(m_findButton, tr("查找"), tr("列出适合这个主题的类型"));
     name(m_matchButton, tr("匹配"), tr("列出与主类型和主题搭配的子类型与副主题"));
     name(m_results, tr("查找与匹配的结果"), tr("合适的类型，或可搭配的子类型与副主题"));
