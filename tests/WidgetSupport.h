@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -111,6 +112,25 @@ inline std::vector<SeenBox> AnsweringBoxes(const std::function<void()> &action,
     std::vector<SeenBox> seen;
     AnsweringModals(action, [&](QWidget *modal) { seen.push_back(AnswerBox(modal, answer)); });
     return seen;
+}
+
+// Triggers `action` and has `look` look at the dialog it opens, which is then
+// cancelled; a question its closing asks is answered Yes. Returns whether a
+// dialog opened.
+inline bool LookAtDialog(QAction *action, const std::function<void(QWidget *)> &look)
+{
+    bool opened = false;
+    AnsweringModals([&] { action->trigger(); },
+                    [&](QWidget *modal) {
+                        if (opened) {
+                            AnswerBox(modal, QMessageBox::Yes);
+                            return;
+                        }
+                        opened = true;
+                        look(modal);
+                        static_cast<QDialog *>(modal)->reject();
+                    });
+    return opened;
 }
 
 // A main window shown over a temporary folder that holds its settings file.

@@ -119,18 +119,7 @@ protected:
     // Opens the editor and has `look` look at it before it closes.
     void InEditor(const std::function<void(QWidget *)> &look)
     {
-        bool opened = false;
-        AnsweringModals([&] { Get<QAction>(u"mniEditGenres"_s)->trigger(); },
-                        [&](QWidget *modal) {
-                            if (opened) {
-                                AnswerBox(modal, QMessageBox::Yes);
-                                return;
-                            }
-                            opened = true;
-                            look(modal);
-                            static_cast<QDialog *>(modal)->reject();
-                        });
-        EXPECT_TRUE(opened);
+        EXPECT_TRUE(LookAtDialog(Get<QAction>(u"mniEditGenres"_s), look));
     }
 };
 

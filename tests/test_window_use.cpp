@@ -223,18 +223,7 @@ TEST_F(WindowUseTest, EveryWindowOpensWhollyInsideAPlayersScreen)
         }
     };
     const auto inModal = [&](const QString &action) {
-        bool opened = false;
-        AnsweringModals([&] { Get<QAction>(action)->trigger(); },
-                        [&](QWidget *modal) {
-                            if (opened) {
-                                AnswerBox(modal, QMessageBox::Yes);
-                                return;
-                            }
-                            opened = true;
-                            expectInside(modal);
-                            static_cast<QDialog *>(modal)->reject();
-                        });
-        EXPECT_TRUE(opened) << action.toStdString();
+        EXPECT_TRUE(LookAtDialog(Get<QAction>(action), expectInside)) << action.toStdString();
     };
 
     for (const char *language : {"zh_CN", "en"}) {
