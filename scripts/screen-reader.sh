@@ -10,20 +10,23 @@
 #   --ini   a settings file to start with (copied; the original is not touched)
 #   --lang  the interface's language, default Chinese
 #   --do    one xdotool command, run once the window has appeared (to open the
-#           editor, say: --do 'key ctrl+e'), each followed by a short pause
+#           editor, say: --do 'key F10 Right Return'), each followed by a pause
 #   LUDOMATCH_BINARY  the program to start, default build-run/bin/ludomatch
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 ludomatch_install_packages "${LUDOMATCH_PACKAGES[@]}" "${LUDOMATCH_SCREEN_READER_TOOLS[@]}"
 ini='' lang=''
 actions=()
+usage() { sed -n '2,14p' "$0" >&2; exit 2; }
 while [ $# -gt 0 ]; do
+  [ $# -ge 2 ] || usage # every option takes a value
   case $1 in
-    --ini) ini=$2; shift 2 ;;
-    --lang) lang=$2; shift 2 ;;
-    --do) actions+=("$2"); shift 2 ;;
-    *) sed -n '2,15p' "$0" >&2; exit 2 ;;
+    --ini) ini=$2 ;;
+    --lang) lang=$2 ;;
+    --do) actions+=("$2") ;;
+    *) usage ;;
   esac
+  shift 2
 done
 binary=${LUDOMATCH_BINARY:-$LUDOMATCH_ROOT/build-run/bin/ludomatch}
 [ -x "$binary" ] || { echo "no program at $binary: build it first (scripts/run.sh), or name one in LUDOMATCH_BINARY" >&2; exit 1; }
@@ -43,11 +46,14 @@ dbus-run-session -- xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
   /usr/libexec/at-spi-bus-launcher --launch-immediately & bus=$!
   sleep 1
   XDG_CONFIG_HOME="$folder/config" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$folder/ludomatch" & pid=$!
+  window=
   for _ in $(seq 200); do
-    xdotool search --name "^Ludomatch$" >/dev/null 2>&1 && break
+    window=$(xdotool search --name "^Ludomatch$" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
     sleep 0.1
   done
   sleep 1
+  # Keys go to the window: there is no window manager to give it the focus.
+  [ -z "$window" ] || xdotool windowfocus "$window" 2>/dev/null || true
   for action in "$@"; do
     # shellcheck disable=SC2086 # the action is a list of xdotool words
     xdotool $action

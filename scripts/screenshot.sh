@@ -2,7 +2,7 @@
 # Starts the real window under Xvfb at a given screen size and scale, optionally
 # drives it with xdotool, and saves a screenshot of the whole screen.
 #
-#   scripts/screenshot.sh [--size WxH] [--scale F] [--ini FILE] [--do 'XDOTOOL ARGS' ...] OUT.png
+#   scripts/screenshot.sh [--size WxH] [--scale F] [--ini FILE] [--wm] [--do 'XDOTOOL ARGS' ...] OUT.png
 #
 #   --size   the screen, default 1024x768
 #   --scale  QT_SCALE_FACTOR for the program, default 1

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -226,6 +227,10 @@ TEST_F(WindowUseTest, EveryWindowOpensWhollyInsideAPlayersScreen)
         EXPECT_TRUE(LookAtDialog(Get<QAction>(action), expectInside)) << action.toStdString();
     };
 
+    const auto chinese = qScopeGuard([] {
+        ApplyLanguage(kSourceLanguage.toString());
+        QFile::remove(PreferencesPath());
+    });
     for (const char *language : {"zh_CN", "en"}) {
         SCOPED_TRACE(language);
         ApplyLanguage(QString::fromLatin1(language));
@@ -242,25 +247,22 @@ TEST_F(WindowUseTest, EveryWindowOpensWhollyInsideAPlayersScreen)
         guide.show();
         expectInside(&guide);
     }
-    ApplyLanguage(kSourceLanguage.toString());
-    QFile::remove(PreferencesPath());
 }
 
-// Before a window is first shown Qt knows no frame and puts the window itself
-// where its frame is asked to go: the title bar a window manager then adds must
-// still be inside the screen.
-TEST_F(WindowUseTest, AWindowPlacedBeforeItsFrameIsKnownLeavesRoomForIt)
+// Before a window is made, Qt takes where it is moved as its frame's place: a
+// window placed then stands inside the screen with the frame guessed for it.
+TEST_F(WindowUseTest, AWindowPlacedBeforeItIsMadeStandsInsideWithItsFrame)
 {
     const QRect available(0, 0, 853, 533);
     QDialog dialog(m_window.get());
     dialog.resize(2000, 2000);
-    ASSERT_EQ(dialog.windowHandle(), nullptr) << "the frame must be unknown";
+    dialog.move(900, 600);
+    ASSERT_FALSE(dialog.testAttribute(Qt::WA_WState_Created));
     PlaceIntoScreen(dialog, available);
-    const QRect placed = dialog.geometry();
-    EXPECT_GE(placed.top(), available.top() + 20) << "room for a title bar";
-    EXPECT_GE(placed.left(), available.left() + 1);
-    EXPECT_LE(placed.bottom(), available.bottom() - 1);
-    EXPECT_LE(placed.right(), available.right() - 1);
+    const QRect framed(dialog.pos(), dialog.size().grownBy(WindowFrame(dialog)));
+    EXPECT_TRUE(available.contains(framed))
+        << framed.x() << ',' << framed.y() << ' ' << framed.width() << 'x' << framed.height();
+    EXPECT_GE(WindowFrame(dialog).top(), 20) << "room for a title bar";
 }
 
 // A window of its own opens over the window it belongs to, not where a window

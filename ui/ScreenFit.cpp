@@ -41,14 +41,33 @@ QMargins WindowFrame(const QWidget &window)
 
 namespace {
 
+// Whether Qt places the window by its own corner: a window that is made but not
+// yet shown in a frame. One not yet made is placed by its frame's corner, which
+// Qt works out as it makes it; one in a frame is placed by the frame's too.
+bool PlacedByOwnCorner(const QWidget &window)
+{
+    return window.testAttribute(Qt::WA_WState_Created) && KnownFrame(window).isNull();
+}
+
 // Moves a window's frame to `corner`. Until a window has been shown in its frame,
-// Qt knows no frame and puts the window itself where its frame is asked to go,
-// which leaves the title bar above the top of the screen: such a window is put
-// where it will stand inside the frame guessed.
+// Qt puts a window already made where its frame is asked to go, which leaves the
+// title bar above the top of the screen: such a window is put where it will stand
+// inside the frame guessed.
 void MoveFrameTo(QWidget &window, QPoint corner)
 {
     const QMargins frame = WindowFrame(window);
-    window.move(KnownFrame(window).isNull() ? corner + QPoint(frame.left(), frame.top()) : corner);
+    window.move(PlacedByOwnCorner(window) ? corner + QPoint(frame.left(), frame.top()) : corner);
+}
+
+// The rectangle of a window's frame, as it is or as it is guessed.
+QRect FrameRect(const QWidget &window)
+{
+    if (!KnownFrame(window).isNull())
+        return window.frameGeometry();
+    const QMargins frame = WindowFrame(window);
+    if (PlacedByOwnCorner(window))
+        return window.geometry().marginsAdded(frame);
+    return QRect(window.geometry().topLeft(), window.size().grownBy(frame));
 }
 
 // Moves a window to `frame` (its frame's rectangle), kept inside the available
@@ -92,10 +111,18 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        // Shown by the program, not restored by the player from the task bar.
+        if (event->type() == QEvent::Show && !event->spontaneous() && watched->isWidgetType()) {
             auto *widget = static_cast<QWidget *>(watched);
             if (IsFittedHere(*widget)) {
-                if (const QScreen *screen = widget->screen())
+                if (!widget->testAttribute(Qt::WA_Moved))
+                    CentreOverParent(*widget);
+                // The screen it now stands on, which on a desktop of two screens
+                // may not be the one it was made on.
+                const QScreen *screen = QGuiApplication::screenAt(FrameRect(*widget).center());
+                if (!screen)
+                    screen = widget->screen();
+                if (screen)
                     PlaceIntoScreen(*widget, screen->availableGeometry());
             }
         }
@@ -156,8 +183,7 @@ void PlaceIntoScreen(QWidget &window, const QRect &available)
 
 void MoveInside(QWidget &window, const QRect &available)
 {
-    // The frame, as it is or as it is guessed, around the window itself.
-    const QRect placed = window.geometry().marginsAdded(WindowFrame(window));
+    const QRect placed = FrameRect(window);
     if (!available.contains(placed))
         PlaceInside(window, placed, available);
 }
