@@ -12,6 +12,9 @@
 #include <algorithm>
 #include <optional>
 
+#define XXH_INLINE_ALL
+#include <xxhash.h>
+
 #if defined(Q_OS_UNIX) && !defined(LUDOMATCH_PORTABLE_FILES)
 #include "PosixFile.h"
 
@@ -43,6 +46,17 @@ void RefuseTooLarge(const QString &path, qint64 size, qint64 maxBytes, const QSt
 }
 
 } // namespace
+
+quint64 ContentChecksum(QByteArrayView bytes)
+{
+    return XXH3_64bits(bytes.data(), static_cast<size_t>(bytes.size()));
+}
+
+bool SameWrite(const TFileStamp &a, const TFileStamp &b)
+{
+    return a.device == b.device && a.inode == b.inode && a.size == b.size
+           && a.changedNs == b.changedNs;
+}
 
 QString NotARegularFileText(const QString &path)
 {
@@ -178,7 +192,7 @@ std::pair<QString, int> CreateTemporary(const QDir &folder)
         if (errno != EEXIST)
             break;
     }
-    return {QString(), -1};
+    return {QString(), -1}; // errno says why
 }
 
 mode_t CreationMode()
@@ -277,46 +291,45 @@ std::optional<TFileStamp> WriteWholeFile(const QString &path, QByteArrayView byt
     const QDir folder = QFileInfo(target).absoluteDir();
     RemoveStaleTemporaries(folder);
     const std::pair<QString, int> created = CreateTemporary(folder);
+    const int notCreated = errno;
     const QString &tempPath = created.first;
     // A file written where it stands would be torn by a crash midway, and the
     // journal that could mend it has no place that every process sees.
     if (created.second < 0 && !FolderMayBeWritten(folder.absolutePath()))
         throw LudoError(FolderNotWritableText(path), TErrorKind::CannotWrite, path);
     if (created.second < 0)
-        throw UnableToWriteError(path);
+        throw UnableToWriteError(path, SystemReason(notCreated));
     TFd temp(created.second);
-    const auto fail = [&] {
+    // Each failure is told with the system's reason ("No space left on device").
+    const auto fail = [&](int error) {
         temp.Close();
         QFile::remove(tempPath);
-        throw UnableToWriteError(path);
+        throw UnableToWriteError(path, SystemReason(error));
     };
 
     if (!WriteFully(temp.fd, bytes.data(), bytes.size()))
-        fail();
+        fail(errno);
     if (exists) {
         // As the old file's owner may not be kept, the file is not replaced.
         if ((old.st_uid != ::geteuid() || old.st_gid != ::getegid())
             && ::fchown(temp.fd, old.st_uid, old.st_gid) != 0)
-            fail();
+            fail(errno);
         if (::fchmod(temp.fd, old.st_mode & 07777) != 0) // after chown, which drops set-id bits
-            fail();
+            fail(errno);
     } else if (::fchmod(temp.fd, CreationMode()) != 0) {
-        fail();
+        fail(errno);
     }
     // On disk before the rename, so that a power cut leaves the old file or the
     // new one, never an empty one.
     if (::fsync(temp.fd) != 0)
-        fail();
-    // The stamp is taken once the name is in place, which changes the file's time
-    // of status change; the file stays open until then, so that it is this one.
+        fail(errno);
+    // Stamped while the file is still this program's alone: once it is in place,
+    // another program may write it, and its bytes would pass for these.
     struct stat written {};
-    const auto stamp = [&] {
-        const bool stamped = ::fstat(temp.fd, &written) == 0;
-        temp.Close(); // synced above: nothing is left for the close to report
-        if (!stamped)
-            throw UnableToWriteError(path);
-        return StampOf(written);
-    };
+    if (::fstat(temp.fd, &written) != 0)
+        fail(errno);
+    temp.Close(); // synced above: nothing is left for the close to report
+    const TFileStamp stamp = StampOf(written);
     const QByteArray tempName = QFile::encodeName(tempPath);
     if (onlyNew) {
         // A link, unlike a rename, never takes the place of a file that another
@@ -324,26 +337,24 @@ std::optional<TFileStamp> WriteWholeFile(const QString &path, QByteArrayView byt
         const int linked = ::link(tempName.constData(), targetName.constData());
         const int error = errno;
         QFile::remove(tempPath);
-        if (linked != 0 && error == EEXIST) {
-            temp.Close();
+        if (linked != 0 && error == EEXIST)
+            return std::nullopt;
+        if (linked != 0)
+            throw UnableToWriteError(path, SystemReason(error));
+    } else {
+        if (mayReplace && !mayReplace()) {
+            QFile::remove(tempPath);
             return std::nullopt;
         }
-        if (linked != 0)
-            fail();
-        SyncFolder(folder.absolutePath());
-        return stamp();
+        if (::rename(tempName.constData(), targetName.constData()) != 0)
+            fail(errno);
     }
-    if (mayReplace && !mayReplace()) {
-        temp.Close();
-        QFile::remove(tempPath);
-        return std::nullopt;
-    }
-    if (::rename(tempName.constData(), targetName.constData()) != 0)
-        fail();
-    // The rename is on disk only once the folder is; a failure here leaves a file
-    // that is already whole, so it is not reported.
+    if (g_afterReplaceForTests)
+        g_afterReplaceForTests();
+    // The new name is on disk only once the folder is; a failure here leaves a
+    // file that is already whole, so it is not reported.
     SyncFolder(folder.absolutePath());
-    return stamp();
+    return stamp;
 }
 
 } // namespace
@@ -448,9 +459,10 @@ std::optional<TFileStamp> ReplaceFileIf(const QString &path, QByteArrayView byte
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw UnableToWriteError(path);
     if (file.write(bytes.data(), bytes.size()) != bytes.size()) {
+        const QString reason = file.errorString();
         file.cancelWriting();
         file.commit();
-        throw UnableToWriteError(path);
+        throw UnableToWriteError(path, reason);
     }
     if (mayReplace && !mayReplace()) {
         file.cancelWriting();
@@ -458,7 +470,7 @@ std::optional<TFileStamp> ReplaceFileIf(const QString &path, QByteArrayView byte
         return std::nullopt;
     }
     if (!file.commit())
-        throw UnableToWriteError(path);
+        throw UnableToWriteError(path, file.errorString());
     return StampAt(path).value_or(TFileStamp{});
 }
 

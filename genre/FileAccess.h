@@ -31,6 +31,17 @@ struct TFileStamp {
     friend bool operator==(const TFileStamp &, const TFileStamp &) = default;
 };
 
+// A fast checksum of bytes (64-bit XXH3): it tells a file whose bytes changed by
+// accident (another program writing it where it stands) from the one a save
+// wrote, and guards against nothing done on purpose.
+quint64 ContentChecksum(QByteArrayView bytes);
+
+// Whether two stamps are of the same write of one file: the same file, size and
+// time of its bytes. The time of status change is left out, as a rename moves it:
+// a save stamps its new file before the rename puts it in place, so that nothing
+// another program writes after the rename can pass for the save's own bytes.
+bool SameWrite(const TFileStamp &a, const TFileStamp &b);
+
 // What stands at `path`, following symbolic links. A path that cannot be looked
 // at (a folder without permission on the way) raises "Cannot open file ...".
 TPathKind KindOfPath(const QString &path);
@@ -71,10 +82,11 @@ QByteArray ReadWholeFile(const QString &path, qint64 maxBytes, const QString &to
 // old one's owner, group and permissions; a file that no one may write is
 // refused. A symbolic link is followed and the file it leads to is replaced.
 // Temporary files that an interrupted save left behind are removed. Any failure
-// raises "Unable to write to <path>" and leaves the old file as it was; where
-// the folder may not be written, the error says so and what to do
-// (FolderNotWritableText): the file is never written where it stands. Returns
-// the stamp of the file written.
+// raises "Unable to write to <path>", followed by the system's reason where it
+// gave one, and leaves the old file as it was; where the folder may not be
+// written, the error says so and what to do (FolderNotWritableText): the file is
+// never written where it stands. Returns the stamp of the file written, taken
+// before it took the old one's place (see SameWrite).
 TFileStamp ReplaceFile(const QString &path, QByteArrayView bytes);
 // ReplaceFile, which asks `mayReplace` at the last moment, once the new file is
 // on disk and just before it takes the old one's place: where it says no, the
@@ -86,6 +98,11 @@ std::optional<TFileStamp> ReplaceFileIf(const QString &path, QByteArrayView byte
 // nothing stands there: nothing when something does (another program made it
 // first). Any failure raises "Unable to write to <path>".
 std::optional<TFileStamp> CreateNewFile(const QString &path, QByteArrayView bytes);
+
+// Called, where a test sets it, just after a new file took the old one's place,
+// before the folder is synced: where another program could write the file before
+// the save is done with it. The program never sets it.
+inline std::function<void()> g_afterReplaceForTests;
 
 // "Unable to write to <path>: its folder does not let this program make a new
 // file beside it ...": a save where only the file itself may be written.

@@ -96,8 +96,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // The record of the last save in the lock file: one line of a fixed length, the
-// tag and five numbers, each right-aligned in its own width.
-constexpr QByteArrayView kRecordTag = "ludomatch-save";
+// tag and five numbers (device, inode, size, time of the bytes, checksum), each
+// right-aligned in its own width. The tag changes with the record's meaning, so
+// that an older program's record reads as none.
+constexpr QByteArrayView kRecordTag = "ludomatch-whole";
 constexpr qsizetype kNumberWidth = 20;
 constexpr qsizetype kRecordSize = kRecordTag.size() + 5 * (1 + kNumberWidth) + 1;
 
@@ -135,25 +137,54 @@ QByteArray HeldFileText()
            + QSysInfo::machineHostName().toUtf8() + '\n';
 }
 
-// Whether an exclusive file left by another process no longer holds the lock: its
-// maker, on this machine, is gone. A file whose maker stopped before it wrote
-// its line is stale once it is some seconds old.
-bool IsStale(const QByteArray &text, const struct stat &info)
+// Who made an exclusive file, as its line tells, and whether it no longer holds
+// the lock: its maker, on this machine, is gone. A file whose maker stopped
+// before it wrote its line is stale once it is some seconds old.
+struct THolder {
+    bool stale = false;
+    qint64 pid = 0; // 0 where the line names none
+    QString host;   // where the line names one
+};
+
+THolder HolderOf(const QByteArray &text, const struct stat &info)
 {
     const QList<QByteArray> fields = text.trimmed().split(' ');
     bool ok = false;
     const qint64 pid = fields.value(0).toLongLong(&ok);
     if (!text.endsWith('\n') || fields.size() != 3 || !ok || pid <= 0) {
         constexpr time_t kUnwrittenSeconds = 10;
-        return ::time(nullptr) - info.st_mtim.tv_sec > kUnwrittenSeconds;
+        return {::time(nullptr) - info.st_mtim.tv_sec > kUnwrittenSeconds, 0, {}};
     }
-    if (QString::fromUtf8(fields[2]) != QSysInfo::machineHostName())
-        return false; // another machine's process cannot be asked after
-    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
-        return true;
+    THolder holder{false, pid, QString::fromUtf8(fields[2])};
+    if (holder.host != QSysInfo::machineHostName())
+        return holder; // another machine's process cannot be asked after
+    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
+        holder.stale = true;
+        return holder;
+    }
     const quint64 started = fields[1].toULongLong();
     const quint64 now = ProcessStartTime(pid);
-    return started != 0 && now != 0 && started != now;
+    holder.stale = started != 0 && now != 0 && started != now;
+    return holder;
+}
+
+// What the end of a wait for the exclusive file `held` says of why it is still
+// there, after LockNotHadText; `notRemoved` is why a stale one could not be
+// removed, where it could not.
+QString StillHeldText(const QString &held, const THolder &holder, const QString &notRemoved)
+{
+    if (!notRemoved.isEmpty())
+        return u"; its lock file \"%1\" was left by a Ludomatch program that is no longer "
+               "running and cannot be removed (%2). Remove the file by hand (as its owner, or "
+               "once its folder may be written), then try again"_s.arg(held, notRemoved);
+    if (holder.pid > 0 && holder.host == QSysInfo::machineHostName())
+        return u"; its lock file \"%1\" is held by process %2 on this machine. Where that "
+               "is no Ludomatch program, remove the file"_s.arg(held)
+                   .arg(holder.pid);
+    if (holder.pid > 0)
+        return u"; its lock file \"%1\" was made by a Ludomatch program on the machine "
+               "\"%2\". Where none is running there, remove the file"_s.arg(held, holder.host);
+    return u"; where no Ludomatch program is running, remove \"%1\""_s.arg(held);
 }
 
 QByteArray ReadSmallFile(const QByteArray &name, struct stat &info)
@@ -205,7 +236,7 @@ int OpenLockFile(const QString &lockPath, const QString &settingsPath, bool &wri
 } // namespace
 
 TFileLock::TFileLock(const QString &path, std::chrono::milliseconds wait,
-                     const TWhileWaiting &whileWaiting)
+                     const TWhileWaiting &whileWaiting, bool *fellBack)
     : m_settingsPath(path)
 {
     const Clock::time_point deadline = Clock::now() + wait;
@@ -230,6 +261,8 @@ TFileLock::TFileLock(const QString &path, std::chrono::milliseconds wait,
         if (errno != EWOULDBLOCK && errno != EINTR) {
             qCDebug(lcLock) << "the file system refuses flock; an exclusive file instead"
                             << lockPath;
+            if (fellBack)
+                *fellBack = true;
             TakeExclusiveFile(lockPath, deadline, whileWaiting);
             return;
         }
@@ -267,7 +300,9 @@ void TFileLock::TakeExclusiveFile(const QString &lockPath, Clock::time_point dea
             break;
         struct stat info {};
         const QByteArray seen = ReadSmallFile(name, info);
-        if (info.st_ino != 0 && IsStale(seen, info)) {
+        const THolder holder = info.st_ino != 0 ? HolderOf(seen, info) : THolder{};
+        QString notRemoved;
+        if (holder.stale) {
             // Moved aside under a name of this process's own before it goes, so
             // that of two processes that found it stale, only one removes it; a
             // file that another process made meanwhile is put back.
@@ -278,15 +313,17 @@ void TFileLock::TakeExclusiveFile(const QString &lockPath, Clock::time_point dea
                     [[maybe_unused]] const int back = ::link(aside.constData(), name.constData());
                 }
                 ::unlink(aside.constData());
+                if (Clock::now() < deadline)
+                    continue;
+            } else {
+                notRemoved = SystemReason(errno);
             }
-            continue;
         }
         if (Clock::now() >= deadline) {
             Release();
-            throw LudoError(
-                LockNotHadText(m_settingsPath)
-                    + u"; where no Ludomatch program is running, remove \"%1\""_s.arg(heldPath),
-                TErrorKind::Busy, m_settingsPath);
+            throw LudoError(LockNotHadText(m_settingsPath)
+                                + StillHeldText(heldPath, holder, notRemoved),
+                            TErrorKind::Busy, m_settingsPath);
         }
         PauseWhileWaiting(m_settingsPath, pause, whileWaiting);
         pause = std::min(pause * 2, std::chrono::milliseconds(32));
@@ -307,7 +344,7 @@ QString TFileLock::WhyNoSave() const
     return m_noLockReason.isEmpty() ? UnableToWriteError(m_settingsPath).text() : m_noLockReason;
 }
 
-std::optional<TFileStamp> TFileLock::LastSave() const
+std::optional<TWholeRecord> TFileLock::LastSave() const
 {
     if (m_fd < 0)
         return std::nullopt;
@@ -318,24 +355,26 @@ std::optional<TFileStamp> TFileLock::LastSave() const
     if (fields.size() != 6 || fields[0] != kRecordTag)
         return std::nullopt;
     bool ok[5] = {};
-    TFileStamp stamp{fields[1].toULongLong(&ok[0]), fields[2].toULongLong(&ok[1]),
-                     fields[3].toLongLong(&ok[2]), fields[4].toLongLong(&ok[3]),
-                     fields[5].toLongLong(&ok[4])};
+    const TWholeRecord record{{fields[1].toULongLong(&ok[0]), fields[2].toULongLong(&ok[1]),
+                               qint64(fields[3].toULongLong(&ok[2])),
+                               qint64(fields[4].toULongLong(&ok[3])), 0},
+                              fields[5].toULongLong(&ok[4])};
     if (!std::all_of(std::begin(ok), std::end(ok), [](bool b) { return b; }))
         return std::nullopt;
-    return stamp;
+    return record;
 }
 
 // The record is written over the last one, of the same length, never cut first:
 // a file system that sees a file cut to nothing and written again flushes it at
 // once (ext4's auto_da_alloc), which cost a save a quarter of its time.
-void TFileLock::RecordSave(const TFileStamp &stamp) const
+void TFileLock::RecordSave(const TWholeRecord &record) const
 {
     if (m_fd < 0 || !m_writable || !IsHeld())
         return;
     QByteArray text = kRecordTag.toByteArray();
-    for (const qint64 n :
-         {qint64(stamp.device), qint64(stamp.inode), stamp.size, stamp.changedNs, stamp.statusNs})
+    const TFileStamp &stamp = record.stamp;
+    for (const quint64 n : {stamp.device, stamp.inode, quint64(stamp.size),
+                            quint64(stamp.changedNs), record.checksum})
         text += ' ' + QByteArray::number(n).rightJustified(kNumberWidth, ' ');
     text += '\n';
     // A record that does not get written whole reads as none, which only costs
@@ -365,7 +404,7 @@ void TFileLock::Release()
 
 #else // Systems without POSIX calls take no lock, and save all the same.
 
-TFileLock::TFileLock(const QString &path, std::chrono::milliseconds, const TWhileWaiting &)
+TFileLock::TFileLock(const QString &path, std::chrono::milliseconds, const TWhileWaiting &, bool *)
     : m_settingsPath(path)
 {
 }
@@ -380,12 +419,12 @@ QString TFileLock::WhyNoSave() const
     return {};
 }
 
-std::optional<TFileStamp> TFileLock::LastSave() const
+std::optional<TWholeRecord> TFileLock::LastSave() const
 {
     return std::nullopt;
 }
 
-void TFileLock::RecordSave(const TFileStamp &) const {}
+void TFileLock::RecordSave(const TWholeRecord &) const {}
 
 void TFileLock::Release()
 {

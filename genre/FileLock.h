@@ -9,6 +9,18 @@
 #include <functional>
 #include <optional>
 
+// A settings file as a Ludomatch program wrote it, or found it whole after its
+// rest: the stamp of that write (compared by SameWrite) and the checksum of its
+// bytes. Equal stat data alone proves nothing: a program that writes the file
+// where it stands, within one tick of the file system's clock, leaves the same
+// size and times over other bytes.
+struct TWholeRecord {
+    TFileStamp stamp;
+    quint64 checksum = 0;
+
+    friend bool operator==(const TWholeRecord &, const TWholeRecord &) = default;
+};
+
 // The lock that every Ludomatch process takes for the short span from reading a
 // settings file to its save being in place, so that no two of them interleave
 // their reads and writes.
@@ -17,14 +29,16 @@
 // for "Ludomatch.ini"), made once and left in place, never on the settings file
 // itself: other programs (sed -i, editors) replace that file by a new one, and a
 // lock on the old one would then keep no one out. The lock file also records
-// the settings file as the last save left it, so that a reader can tell a file
-// that a save of ours wrote whole from one that another program may still be
-// writing.
+// the settings file as the last save left it (or as the last reader found it
+// whole), so that a reader can tell a file that is whole from one that another
+// program may still be writing.
 //
 // Where the file system refuses flock (some network file systems), the lock is
 // an exclusive file beside it instead (".Ludomatch.ini.held", made with
 // O_CREAT|O_EXCL and naming the process that made it, so that one left by a
-// process that is gone is taken as stale). Where no lock file can be had at
+// process that is gone is taken as stale; one that cannot be removed, or whose
+// maker still runs or runs on another machine, is waited for, and at the end of
+// the wait named with what to do). Where no lock file can be had at
 // all (a folder that cannot be written), reads go without a lock and nothing
 // can be saved: MaySave says so.
 class TFileLock {
@@ -40,8 +54,10 @@ public:
     // Takes the lock of the settings file at `path`, waiting at most `wait` for
     // another process to let it go; raises an error that says so when it does
     // not (LockNotHadText). Where no lock file can be opened, no lock is taken.
+    // `fellBack`, where given, is set once the file system refused flock, also
+    // when the exclusive file then cannot be had either.
     TFileLock(const QString &path, std::chrono::milliseconds wait,
-              const TWhileWaiting &whileWaiting = {});
+              const TWhileWaiting &whileWaiting = {}, bool *fellBack = nullptr);
     TFileLock(TFileLock &&other) noexcept;
     TFileLock &operator=(TFileLock &&other) noexcept;
     TFileLock(const TFileLock &) = delete;
@@ -56,10 +72,11 @@ public:
     bool MaySave() const;
     QString WhyNoSave() const;
 
-    // The settings file as the last save of a Ludomatch process left it, as the
-    // lock file records it; nothing where it records none.
-    std::optional<TFileStamp> LastSave() const;
-    void RecordSave(const TFileStamp &stamp) const;
+    // The settings file as the last save of a Ludomatch process left it, or as
+    // a reader last found it whole, as the lock file records it; nothing where it
+    // records none. Recorded only under the lock.
+    std::optional<TWholeRecord> LastSave() const;
+    void RecordSave(const TWholeRecord &record) const;
 
     void Release();
 

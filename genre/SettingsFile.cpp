@@ -139,8 +139,8 @@ TSettingsFile::TSettingsFile(QString path)
 TSettingsFile::THold::THold(TSettingsFile &file)
     : m_file(file)
 {
-    m_file.m_held = TFileLock(m_file.m_path, m_file.m_lockWait, m_file.m_whileWaiting);
-    m_file.m_fellBack |= m_file.m_held.FellBack();
+    m_file.m_held =
+        TFileLock(m_file.m_path, m_file.m_lockWait, m_file.m_whileWaiting, &m_file.m_fellBack);
     m_file.m_holding = true;
 }
 
@@ -155,9 +155,7 @@ TFileLock TSettingsFile::LockForChange()
 {
     if (m_holding)
         return TFileLock();
-    TFileLock lock(m_path, m_lockWait, m_whileWaiting);
-    m_fellBack |= lock.FellBack();
-    return lock;
+    return TFileLock(m_path, m_lockWait, m_whileWaiting, &m_fellBack);
 }
 
 const TFileLock &TSettingsFile::ActiveLock(const TFileLock &own) const
@@ -184,9 +182,9 @@ void TSettingsFile::Load(TGameConfig &config, TGenresList &genresList)
         created.Settle();
         QByteArray bytes = created.ToBytes();
         if (const std::optional<TFileStamp> stamp = CreateNewFile(m_path, bytes)) {
-            lock.RecordSave(*stamp);
+            lock.RecordSave({*stamp, ContentChecksum(bytes)});
             ReadGameConfig(created, config, genresList);
-            KeepAsBase(std::move(bytes), std::move(created), *stamp);
+            KeepAsBase(std::move(bytes), std::move(created));
             return;
         }
         // Another program made the file first: it is read as that one made it.
@@ -210,17 +208,21 @@ void TSettingsFile::ReadInto(const TFileLock &lock, TGameConfig &config, TGenres
     ReadGameConfig(ReadBase(lock), config, genresList);
 }
 
-// The file as it is now, once it is whole: as a save of ours left it (which the
-// lock file records), or unchanged for the rest time, and holding its [Config]
-// section where the last save or read had one. Another program may be writing
-// it in pieces with pauses between them (an editor, a shell's redirection);
-// half a file taken for the table would be saved back as the table. A file that
-// is not whole within the lock's wait is a failure.
+// The file as it is now, once it is whole: as a Ludomatch save left it (or a
+// reader found it whole), which the lock file records with the checksum of its
+// bytes; or as this object last took it; or else unchanged for the rest time on
+// this machine's clock, and holding its [Config] section where the last save or
+// read had one. Another program may be writing it in pieces with pauses between
+// them (an editor, a shell's redirection); half a file taken for the table would
+// be saved back as the table. The rest is measured from when this program first
+// saw the file as it is, never from the file's own times, which another
+// machine's clock may have set. A file that is not whole within the lock's wait
+// is a failure.
 TSettingsFile::TSettledRead TSettingsFile::ReadSettled(const TFileLock &lock)
 {
     const Clock::time_point deadline = Clock::now() + m_lockWait;
-    const std::optional<TFileStamp> lastSave = lock.LastSave();
-    const bool wasWhole = (lastSave && lastSave->size > 0) || m_baseWhole;
+    const std::optional<TWholeRecord> lastSave = lock.LastSave();
+    const bool wasWhole = (lastSave && lastSave->stamp.size > 0) || m_baseWhole;
     std::optional<TSettledRead> read;
     Clock::time_point restedAt;
     bool whole = false;
@@ -232,14 +234,9 @@ TSettingsFile::TSettledRead TSettingsFile::ReadSettled(const TFileLock &lock)
             read.reset();
             if (once) {
                 read = TSettledRead{std::move(once->bytes), once->stamp, readAtNs, std::nullopt};
-                // Whole when a save left it so, or it is still as this object
-                // last took it.
-                if (read->stamp == lastSave || read->stamp == m_baseStamp)
+                if (IsVouchedFor(*read, lastSave))
                     return *std::move(read);
-                const qint64 ageNs =
-                    std::clamp<qint64>(readAtNs - read->stamp.changedNs, 0,
-                                       std::chrono::nanoseconds(g_restTime).count());
-                restedAt = Clock::now() + g_restTime - std::chrono::nanoseconds(ageNs);
+                restedAt = Clock::now() + g_restTime;
                 whole = !wasWhole;
                 if (wasWhole) {
                     read->doc = TIniDocument::FromBytes(read->bytes);
@@ -247,12 +244,27 @@ TSettingsFile::TSettledRead TSettingsFile::ReadSettled(const TFileLock &lock)
                 }
             }
         }
-        if (read && whole && Clock::now() >= restedAt)
+        if (read && whole && Clock::now() >= restedAt) {
+            // Whole: the next reader need not wait for it again.
+            lock.RecordSave({read->stamp, ContentChecksum(read->bytes)});
             return *std::move(read);
+        }
         if (Clock::now() >= deadline)
             throw LudoError(StillBeingWrittenText(m_path));
         PauseWhileWaiting(m_path, std::chrono::milliseconds(20), m_whileWaiting);
     }
+}
+
+// Whether a file just read is known to be whole without a rest: the bytes this
+// object last took, or those that the lock file's record vouches for by their
+// stamp and checksum both.
+bool TSettingsFile::IsVouchedFor(const TSettledRead &read,
+                                 const std::optional<TWholeRecord> &record) const
+{
+    if (m_baseBytes && read.bytes == *m_baseBytes)
+        return true;
+    return record && SameWrite(read.stamp, record->stamp)
+           && ContentChecksum(read.bytes) == record->checksum;
 }
 
 // The document of the file as it is now, which becomes the base; the kept one
@@ -260,20 +272,17 @@ TSettingsFile::TSettledRead TSettingsFile::ReadSettled(const TFileLock &lock)
 const TIniDocument &TSettingsFile::ReadBase(const TFileLock &lock)
 {
     TSettledRead read = ReadSettled(lock);
-    if (m_baseDoc && m_baseBytes == read.bytes) {
-        m_baseStamp = read.stamp;
+    if (m_baseDoc && m_baseBytes == read.bytes)
         return *m_baseDoc;
-    }
     m_baseDoc.reset(); // its memory is free before the new document takes its own
     m_baseBytes.reset();
     TIniDocument doc = read.doc ? *std::move(read.doc) : TIniDocument::FromBytes(read.bytes);
-    KeepAsBase(std::move(read.bytes), std::move(doc), read.stamp);
+    KeepAsBase(std::move(read.bytes), std::move(doc));
     return *m_baseDoc;
 }
 
-void TSettingsFile::KeepAsBase(QByteArray bytes, TIniDocument doc, const TFileStamp &stamp)
+void TSettingsFile::KeepAsBase(QByteArray bytes, TIniDocument doc)
 {
-    m_baseStamp = stamp;
     m_baseWhole = LooksWhole(doc);
     m_baseBytes = std::move(bytes);
     m_baseDoc = std::move(doc);
@@ -461,8 +470,8 @@ void TSettingsFile::CommitSave(TPendingSave &save, TGameConfig &config)
             made = ReplaceFileIf(m_path, save.bytes, [&] { return StillAsRead(save); });
         }
     }
-    lock.RecordSave(*made);
-    KeepAsBase(save.bytes, std::move(save.doc), *made);
+    lock.RecordSave({*made, ContentChecksum(save.bytes)});
+    KeepAsBase(save.bytes, std::move(save.doc));
     save.lock.Release();
 }
 

@@ -177,7 +177,8 @@ private:
     TSettledRead ReadSettled(const TFileLock &lock);
     const TIniDocument &ReadBase(const TFileLock &lock);
     const TIniDocument &KeptDocument();
-    void KeepAsBase(QByteArray bytes, TIniDocument doc, const TFileStamp &stamp);
+    bool IsVouchedFor(const TSettledRead &read, const std::optional<TWholeRecord> &record) const;
+    void KeepAsBase(QByteArray bytes, TIniDocument doc);
     void ReadInto(const TFileLock &lock, TGameConfig &config, TGenresList &genresList);
     void MergeAgain(TPendingSave &save, TGameConfig &config);
     void FinishBytes(TPendingSave &save);
@@ -194,7 +195,6 @@ private:
     std::optional<QByteArray> m_baseBytes;
     std::optional<TIniDocument> m_baseDoc;
     bool m_baseWhole = false; // it held a [Config] section
-    TFileStamp m_baseStamp;   // the file as it stood when it was read or written
 };
 
 // Load and save by path, each with a settings file object of its own.

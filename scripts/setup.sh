@@ -8,7 +8,7 @@ LUDOMATCH_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Everything a build, the tests and a look at the real window need.
 LUDOMATCH_PACKAGES=(
-  cmake g++ ninja-build pkg-config ccache
+  cmake g++ ninja-build pkg-config ccache libxxhash-dev strace
   libgtest-dev libbenchmark-dev qt6-base-dev qt6-l10n-tools qt6-tools-dev
   fonts-wqy-microhei qt6-translations-l10n
   xvfb xauth xdotool imagemagick

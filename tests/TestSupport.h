@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
 #include <functional>
 #include <ostream>
 
@@ -65,6 +66,12 @@ inline void PrintTo(const TGameConfig &c, std::ostream *os)
         *os << ' ';
         PrintTo(g, os);
     }
+}
+
+// The system's words for an error number, as a failure names its reason.
+inline QString SystemReasonText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 inline QByteArray ReadBytes(const QString &path)

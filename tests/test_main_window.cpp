@@ -133,7 +133,9 @@ TEST_F(MainWindowTest, AFirstRunThatCannotWriteShowsTheErrorAndAnEmptyWindow)
     m_boxes = ShowWindowAt(appPath);
     ASSERT_EQ(m_boxes.size(), 1u);
     EXPECT_EQ(m_boxes[0].title, ApplicationTitle(QCoreApplication::applicationFilePath()));
-    EXPECT_EQ(m_boxes[0].text, u"Unable to write to "_s + appPath + u"Ludomatch.ini."_s);
+    // The words every failed write has, then the system's reason.
+    EXPECT_EQ(m_boxes[0].text, u"Unable to write to "_s + appPath + u"Ludomatch.ini; "_s
+                                   + SystemReasonText(ENOENT) + u'.');
     EXPECT_EQ(m_boxes[0].icon, QMessageBox::Critical);
     EXPECT_TRUE(m_window->isVisible());
     EXPECT_EQ(Get(u"cbbType"_s)->count(), 0);

@@ -73,7 +73,12 @@ TEST_F(SettingsFileTest, FirstRunThatCannotWriteRaisesAndLeavesTheTableEmpty)
         LoadGameConfig(path, config, list);
         FAIL() << "no error";
     } catch (const LudoError &e) {
+#ifdef LUDOMATCH_POSIX_FILES
+        // The system's reason follows the words every failed write has.
+        EXPECT_EQ(e.text(), u"Unable to write to "_s + path + u"; "_s + SystemReasonText(ENOENT));
+#else
         EXPECT_EQ(e.text(), u"Unable to write to "_s + path);
+#endif
     }
     EXPECT_TRUE(config.GameGenres.isEmpty());
     EXPECT_EQ(list.Count(), 0);

@@ -16,6 +16,8 @@
 
 #ifdef LUDOMATCH_POSIX_FILES
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -411,6 +413,20 @@ struct TRestTime {
     TRestTime &operator=(const TRestTime &) = delete;
 };
 
+// Writes `to` over `from` in the file where it stands, of the same length, and
+// sets the time of its bytes back to what it was: only the bytes tell the change.
+void RewriteKeepingStamp(const QString &path, const QByteArray &from, const QByteArray &to)
+{
+    ASSERT_EQ(from.size(), to.size());
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
+    QByteArray bytes = ReadBytes(path);
+    ASSERT_TRUE(bytes.contains(from));
+    WriteFileAt(path, bytes.replace(from, to));
+    const struct timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+}
+
 // Dates a file's bytes back, as a write long ago left them.
 void DateBack(const QString &path)
 {
@@ -420,11 +436,13 @@ void DateBack(const QString &path)
                                  QFileDevice::FileModificationTime));
 }
 
-// A file is taken only whole: as a save of ours left it, or at rest and, where a
-// save of ours left a table, still holding one.
+// A file is taken only whole: as a save of ours left it, its bytes as well as its
+// stamp, or at rest on this machine's clock and, where a save of ours left a
+// table, still holding one. The file's own times prove nothing: another
+// machine's clock may have set them.
 TEST_F(TwoProgramsTest, AFileIsReadOnlyOnceItIsWhole)
 {
-    const TRestTime rest(std::chrono::minutes(30)); // never waited out: told by the file's age
+    const TRestTime rest(std::chrono::minutes(30)); // never waited out
     const QByteArray foreign = kTwoProgramsTable + "[NEW]\nFullName=Written elsewhere\n";
     const auto saveOfOurs = [&] {
         const TRestTime none(std::chrono::milliseconds(0));
@@ -437,12 +455,18 @@ TEST_F(TwoProgramsTest, AFileIsReadOnlyOnceItIsWhole)
     } cases[] = {
         {"as a save of ours left it", saveOfOurs, true},
         {"written by another program a moment ago", [&] { WriteBytes(Ini(), foreign); }, false},
-        {"written by another program long ago",
+        {"written by another program, dated long ago",
          [&] {
              WriteBytes(Ini(), foreign);
              DateBack(Ini());
          },
-         true},
+         false},
+        {"a save of ours written over where it stands, size and time kept",
+         [&] {
+             saveOfOurs();
+             RewriteKeepingStamp(Ini(), "FullName=Skiing", "FullName=Skying");
+         },
+         false},
         {"emptied long ago, after a save of ours",
          [&] {
              saveOfOurs();
@@ -529,6 +553,92 @@ TEST_F(TwoProgramsTest, AFileWrittenInPiecesIsWaitedForWhole)
     }
 }
 
+// A folder that this process cannot write, holding `files`: read-only by its
+// permissions, or, for root, whom permissions do not stop, a read-only tmpfs.
+struct TReadOnlyFolder {
+    QString path;
+    QString error;  // why it could not be made
+    int denied = 0; // what a change in it fails with
+    bool mounted = false;
+
+    TReadOnlyFolder(const QString &at, const QList<std::pair<QString, QByteArray>> &files)
+        : path(at)
+    {
+        QDir().mkpath(path);
+        const QByteArray name = QFile::encodeName(path);
+        if (::geteuid() == 0) {
+            mounted = QProcess::execute(u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=64k"_s,
+                                                     u"tmpfs"_s, path})
+                      == 0;
+            if (!mounted) {
+                error = u"cannot mount a tmpfs here (needs permission to mount)"_s;
+                return;
+            }
+        }
+        for (const auto &[file, bytes] : files)
+            WriteBytes(path + u'/' + file, bytes);
+        if (mounted) {
+            if (QProcess::execute(u"mount"_s, {u"-o"_s, u"remount,ro"_s, path}) != 0)
+                error = u"cannot make the tmpfs read-only"_s;
+            denied = EROFS;
+        } else {
+            ::chmod(name.constData(), 0555);
+            denied = EACCES;
+        }
+    }
+    ~TReadOnlyFolder()
+    {
+        if (mounted)
+            QProcess::execute(u"umount"_s, {path});
+        else
+            ::chmod(QFile::encodeName(path).constData(), 0755);
+    }
+    TReadOnlyFolder(const TReadOnlyFolder &) = delete;
+    TReadOnlyFolder &operator=(const TReadOnlyFolder &) = delete;
+};
+
+// A program that writes the file where it stands just after a save put it in
+// place, in pieces with a pause: the save vouches only for its own bytes, so the
+// next command waits for the whole file and keeps the other program's edit.
+TEST_F(TwoProgramsTest, AFileWrittenOverJustAfterASaveIsNotTakenForIt)
+{
+    const TRestTime rest(TSettingsFile::kDefaultRestTime);
+    WriteBytes(Ini(), kTwoProgramsTable);
+    const QByteArray theirs = kTwoProgramsTable + "[OWN]\nKey=the other program's section\n";
+    std::thread writer;
+    bool fired = false; // once, after the first save
+    g_afterReplaceForTests = [&] {
+        if (std::exchange(fired, true))
+            return;
+        const int fd = ::open(QFile::encodeName(Ini()).constData(), O_WRONLY | O_TRUNC);
+        ASSERT_GE(fd, 0);
+        const qsizetype half = theirs.indexOf("[ARC]"); // [Config] whole, the rest to come
+        ASSERT_EQ(::write(fd, theirs.constData(), size_t(half)), half);
+        writer = std::thread([fd, theirs, half] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            const QByteArray end = theirs.mid(half);
+            EXPECT_EQ(::write(fd, end.constData(), size_t(end.size())), end.size());
+            ::close(fd);
+        });
+    };
+    const auto noHook = qScopeGuard([] { g_afterReplaceForTests = nullptr; });
+    const TCliResult set =
+        RunCli({u"--ini"_s, Ini(), u"set"_s, u"SKI"_s, u"FullName"_s, u"Ski"_s}, QString());
+    ASSERT_EQ(set.exitCode, 0) << set.err.toStdString();
+    const TCliResult next =
+        RunCli({u"--ini"_s, Ini(), u"set"_s, u"RPG"_s, u"FullName"_s, u"Role"_s}, QString());
+    writer.join();
+    ASSERT_EQ(next.exitCode, 0) << next.err.toStdString();
+
+    const QByteArray saved = ReadBytes(Ini());
+    EXPECT_TRUE(saved.contains("[OWN]\nKey=the other program's section\n")) << saved.constData();
+    const TGameConfig t = OnDisk();
+    EXPECT_EQ(t.GenresName, u"SKI,ARC,RPG"_s);
+    EXPECT_EQ(FieldIn(t, u"ARC"_s, &TGameGenresData::FullName), u"Arcade"_s);
+    EXPECT_EQ(FieldIn(t, u"RPG"_s, &TGameGenresData::FullName), u"Role"_s);
+    EXPECT_EQ(FieldIn(t, u"SPACE"_s, &TGameGenresData::FullName), u"(no genre SPACE)"_s);
+}
+
 // What a process that made the exclusive lock file and is gone left behind
 // is taken over; one made by a process still running is waited for.
 TEST_F(TwoProgramsTest, AnExclusiveLockFileIsStaleOnlyOnceItsMakerIsGone)
@@ -543,14 +653,19 @@ TEST_F(TwoProgramsTest, AnExclusiveLockFileIsStaleOnlyOnceItsMakerIsGone)
         const char *name;
         QByteArray text;
         bool taken;
+        QString told; // in the error that ends the wait
     } cases[] = {
-        {"made by a process that is gone", "999999999 1 " + host + '\n', true},
+        {"made by a process that is gone", "999999999 1 " + host + '\n', true, {}},
         {"made by a process still running",
-         QByteArray::number(::getppid()) + ' ' + fields.value(19) + ' ' + host + '\n', false},
+         QByteArray::number(::getppid()) + ' ' + fields.value(19) + ' ' + host + '\n', false,
+         u"held by process %1 on this machine"_s.arg(::getppid())},
         {"its process number used again by another process",
-         QByteArray::number(::getppid()) + " 1 " + host + '\n', true},
-        {"made on another machine", "999999999 1 elsewhere.example\n", false},
-        {"being written a moment ago", "", false},
+         QByteArray::number(::getppid()) + " 1 " + host + '\n',
+         true,
+         {}},
+        {"made on another machine", "999999999 1 elsewhere.example\n", false,
+         u"on the machine \"elsewhere.example\""_s},
+        {"being written a moment ago", "", false, u"where no Ludomatch program is running"_s},
     };
     const QString held = QFileInfo(Ini()).path() + u"/.t.ini.held"_s;
     for (const auto &c : cases) {
@@ -563,11 +678,47 @@ TEST_F(TwoProgramsTest, AnExclusiveLockFileIsStaleOnlyOnceItsMakerIsGone)
             taken = lock.IsHeld() && lock.FellBack();
         } catch (const LudoError &e) {
             EXPECT_TRUE(e.text().contains(held)) << e.what();
+            EXPECT_TRUE(e.text().contains(c.told)) << e.what();
         }
         EXPECT_EQ(taken, c.taken);
         EXPECT_EQ(QFileInfo::exists(held), !c.taken);
         QFile::remove(held);
     }
+}
+
+// A stale exclusive lock file in a folder that cannot be written: the wait ends
+// at its deadline, pausing between tries, and the error names the file, why it
+// cannot be removed and what to do; the command says that it fell back.
+TEST_F(TwoProgramsTest, AStaleLockFileThatCannotBeRemovedEndsTheWaitWithWhy)
+{
+    const TReadOnlyFolder folder(
+        m_dir.filePath(u"shared"_s),
+        {{u"t.ini"_s, kTwoProgramsTable},
+         {u".t.ini.lock"_s, {}},
+         {u".t.ini.held"_s, "999999999 1 " + QSysInfo::machineHostName().toUtf8() + '\n'}});
+    if (!folder.error.isEmpty())
+        GTEST_SKIP() << folder.error.toStdString();
+    const QString ini = folder.path + u"/t.ini"_s;
+    g_flockFailsWith = ENOLCK;
+    const auto noFlock = qScopeGuard([] { g_flockFailsWith = 0; });
+
+    TSettingsFile settings(ini);
+    settings.SetLockWait(std::chrono::milliseconds(300));
+    int asked = 0; // the wait pauses between its tries, and asks at each pause
+    settings.SetWhileWaiting([&] { return ++asked > 0; });
+    TGameConfig config;
+    TGenresList list;
+    const std::optional<QString> failure = FailureTextOf([&] { settings.Load(config, list); });
+    ASSERT_TRUE(failure);
+    EXPECT_TRUE(failure->contains(u"\"%1/.t.ini.held\" was left by a Ludomatch program that is "
+                                  "no longer running and cannot be removed (%2)"_s.arg(
+                                      folder.path, SystemReasonText(folder.denied))))
+        << failure->toStdString();
+    EXPECT_TRUE(failure->contains(u"Remove the file by hand"_s)) << failure->toStdString();
+    EXPECT_TRUE(settings.LockFellBack()) << "the command says that it fell back";
+    EXPECT_GT(asked, 0);
+    EXPECT_LT(asked, 100) << "the tries pause";
+    EXPECT_EQ(ReadBytes(ini), kTwoProgramsTable);
 }
 
 // Where the file system refuses flock, the exclusive lock file keeps eight
