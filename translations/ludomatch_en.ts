@@ -385,8 +385,8 @@ commands:
         <translation>Genre removed: %1</translation>
     </message>
     <message>
-        <source>有变化的字段：%1 %2</source>
-        <translation>Field changed: %1 %2</translation>
+        <source>有变化的字段：%1 %2：%3 → %4</source>
+        <translation>Field changed: %1 %2: %3 → %4</translation>
     </message>
     <message>
         <source>第 %1 行的类型没有 [ID]，已跳过</source>

@@ -38,7 +38,7 @@ QString SummaryDetails(const TImportSummary &summary)
                 QCoreApplication::translate("ImportWording", "类型表中没有的代码：%1（%2 行）"),
                 QCoreApplication::translate("ImportWording", "新增类型：%1"),
                 QCoreApplication::translate("ImportWording", "移除类型：%1"),
-                QCoreApplication::translate("ImportWording", "有变化的字段：%1 %2"),
+                QCoreApplication::translate("ImportWording", "有变化的字段：%1 %2：%3 → %4"),
                 QCoreApplication::translate("ImportWording", "第 %1 行的类型没有 [ID]，已跳过"),
                 QCoreApplication::translate("ImportWording", "第 %1 行的类型 [ID]%2 重复，已跳过")})
         .join(u'\n');
