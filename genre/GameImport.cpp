@@ -152,10 +152,11 @@ bool ImportNeedsReplace(const QString &gameExe, const TGameConfig &config)
 }
 
 TImportResult ImportFromGame(const QString &gameExe, const QString &iniPath, TGameConfig &config,
-                             const QString &namesLanguage, TOtherGame otherGame)
+                             const QString &namesLanguage, TOtherGame otherGame,
+                             TChangedFields fields)
 {
     TSettingsFile settings(iniPath);
-    return ImportFromGame(gameExe, settings, config, namesLanguage, otherGame);
+    return ImportFromGame(gameExe, settings, config, namesLanguage, otherGame, fields);
 }
 
 namespace {
@@ -260,7 +261,7 @@ std::optional<TFitFile> FindFitFile(const QString &gameExe)
 }
 
 TImported ImportGame2(const QString &gameExe, const TGameConfig &config,
-                      const QString &namesLanguage, bool replace)
+                      const QString &namesLanguage, bool replace, TChangedFields fields)
 {
     const QString text = GameTextFolder(gameExe);
     const QString genresPath = FileInAnyCase(text, kGame2GenresFile);
@@ -312,8 +313,11 @@ TImported ImportGame2(const QString &gameExe, const TGameConfig &config,
     table.GameGenres = std::move(genres);
     table.GameFile = QDir::toNativeSeparators(QFileInfo(gameExe).absoluteFilePath());
     // A first run's table held no genre of a game: the import only adds.
-    imported.result.summary = SummariseImport(HoldsTableData(config) ? config : TGameConfig(),
-                                              table, std::move(game.unknown));
+    const TGameConfig none;
+    const TGameConfig &before = HoldsTableData(config) ? config : none;
+    if (sameGame && fields == TChangedFields::KeepTable)
+        KeepTableFields(before, table);
+    imported.result.summary = SummariseImport(before, table, std::move(game.unknown));
     imported.result.summary.skipped = std::move(game.skipped);
     TGameConfig unchanged = table;
     unchanged.GameFile = config.GameFile;
@@ -322,7 +326,8 @@ TImported ImportGame2(const QString &gameExe, const TGameConfig &config,
 }
 
 TImported ImportIntoCopy(const QString &gameExe, const TGameConfig &config,
-                         const QString &namesLanguage, TOtherGame otherGame)
+                         const QString &namesLanguage, TOtherGame otherGame,
+                         TChangedFields fields = TChangedFields::TakeGame)
 {
     const bool replace = ImportNeedsReplace(gameExe, config);
     if (replace && otherGame == TOtherGame::Refuse)
@@ -331,7 +336,7 @@ TImported ImportIntoCopy(const QString &gameExe, const TGameConfig &config,
                      "GameImport", "类型表中是另一个游戏的资料，导入这个游戏会替换整个类型表。")},
                 {}};
     if (GameOfExecutable(gameExe) == TGame::Second)
-        return ImportGame2(gameExe, config, namesLanguage, replace);
+        return ImportGame2(gameExe, config, namesLanguage, replace, fields);
     // A first run's table, or another game's once replacing it was chosen, becomes
     // a first game's table.
     const TGameConfig start = GameOf(config) == TGame::Second ? FreshTable(TGame::First) : config;
@@ -355,6 +360,8 @@ TImported ImportIntoCopy(const QString &gameExe, const TGameConfig &config,
     table.GameFile = QDir::toNativeSeparators(QFileInfo(gameExe).absoluteFilePath());
     if (!namesLanguage.isEmpty())
         table.ThemesLanguage = namesLanguage;
+    if (!replace && fields == TChangedFields::KeepTable)
+        KeepTableFields(config, table);
     imported.result.summary = SummariseImport(config, table, std::move(unknown));
     imported.result.changesTopics = table.ThemesName != config.ThemesName
                                     || table.GameGenres.size() != config.GameGenres.size();
@@ -368,11 +375,12 @@ TImported ImportIntoCopy(const QString &gameExe, const TGameConfig &config,
 } // namespace
 
 TImportResult ImportFromGame(const QString &gameExe, TSettingsFile &settings, TGameConfig &config,
-                             const QString &namesLanguage, TOtherGame otherGame)
+                             const QString &namesLanguage, TOtherGame otherGame,
+                             TChangedFields fields)
 {
     // Imported into a copy, so that an import whose table the settings file could
     // not hold changes nothing; a save that fails after that keeps the new data.
-    TImported imported = ImportIntoCopy(gameExe, config, namesLanguage, otherGame);
+    TImported imported = ImportIntoCopy(gameExe, config, namesLanguage, otherGame, fields);
     if (imported.result.outcome != TImportOutcome::Imported)
         return std::move(imported.result);
     TPendingSave save = settings.PrepareSave(imported.table);

@@ -71,6 +71,11 @@ bool HoldsTableData(const TGameConfig &config);
 bool ImportNeedsReplace(const QString &gameExe, const TGameConfig &config);
 // What an import does to a table of the other game.
 enum class TOtherGame { Refuse, Replace };
+// What an import does to a field (other than Themes) of a genre that the table
+// and the game both have, where their values differ: the game is the source,
+// unless the player chose to keep what the table holds (KeepTableFields). A
+// table replaced whole is the game's either way.
+enum class TChangedFields { TakeGame, KeepTable };
 
 struct TImportResult {
     TImportOutcome outcome;
@@ -100,10 +105,12 @@ struct TImportResult {
 // starting from the default codes. Every line of the file that is not the table's stays.
 TImportResult ImportFromGame(const QString &gameExe, TSettingsFile &settings, TGameConfig &config,
                              const QString &namesLanguage = {},
-                             TOtherGame otherGame = TOtherGame::Refuse);
+                             TOtherGame otherGame = TOtherGame::Refuse,
+                             TChangedFields fields = TChangedFields::TakeGame);
 TImportResult ImportFromGame(const QString &gameExe, const QString &iniPath, TGameConfig &config,
                              const QString &namesLanguage = {},
-                             TOtherGame otherGame = TOtherGame::Refuse);
+                             TOtherGame otherGame = TOtherGame::Refuse,
+                             TChangedFields fields = TChangedFields::TakeGame);
 
 // The same import in memory only, for a look at what it would change: the same
 // checks and summary, with no success text; neither `config` nor any file changes.

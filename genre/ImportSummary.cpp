@@ -88,7 +88,8 @@ void SummariseGenres(const TGameConfig &before, const TGameConfig &after, TImpor
         }
         for (const TGenreKey &k : GenreKeys()) {
             if (k.field != &TGameGenresData::Themes && was.*k.field != now.*k.field)
-                summary.fields.append({now.GenresName, k.key.toString()});
+                summary.fields.append(
+                    {now.GenresName, k.key.toString(), was.*k.field, now.*k.field});
         }
     }
     for (qsizetype g = 0; g < before.GameGenres.size(); ++g) {
@@ -117,6 +118,20 @@ TImportSummary SummariseImport(const TGameConfig &before, const TGameConfig &aft
     return summary;
 }
 
+void KeepTableFields(const TGameConfig &before, TGameConfig &after)
+{
+    const QList<qsizetype> match = MatchGenres(before, after);
+    for (qsizetype g = 0; g < after.GameGenres.size(); ++g) {
+        if (match[g] < 0)
+            continue;
+        const TGameGenresData &was = before.GameGenres[match[g]];
+        for (const TGenreKey &k : GenreKeys()) {
+            if (k.field != &TGameGenresData::Themes)
+                after.GameGenres[g].*k.field = was.*k.field;
+        }
+    }
+}
+
 QString ShownToken(QStringView token)
 {
     qsizetype at = 0;
@@ -130,12 +145,27 @@ QString ShownToken(QStringView token)
     return token.toString();
 }
 
+namespace {
+
+// A value as one column of a tab-separated line.
+QString OneColumn(QString value)
+{
+    for (QChar &c : value) {
+        if (c == u'\t' || c == u'\n' || c == u'\r')
+            c = u' ';
+    }
+    return value;
+}
+
+} // namespace
+
 QStringList ImportSummaryLines(const TImportSummary &summary)
 {
-    return ImportSummaryLines(
-        summary, {u"topics\t%1"_s, u"added\t%1"_s, u"removed\t%1"_s, u"changed\t%1\t+%2\t-%3"_s,
-                  u"unknown\t%1\t%2"_s, u"genre\tadded\t%1"_s, u"genre\tremoved\t%1"_s,
-                  u"field\t%1\t%2"_s, u"skipped\t%1\tno-id"_s, u"skipped\t%1\trepeated-id\t%2"_s});
+    return ImportSummaryLines(summary, {u"topics\t%1"_s, u"added\t%1"_s, u"removed\t%1"_s,
+                                        u"changed\t%1\t+%2\t-%3"_s, u"unknown\t%1\t%2"_s,
+                                        u"genre\tadded\t%1"_s, u"genre\tremoved\t%1"_s,
+                                        u"field\t%1\t%2\t%3\t%4"_s, u"skipped\t%1\tno-id"_s,
+                                        u"skipped\t%1\trepeated-id\t%2"_s});
 }
 
 QStringList ImportSummaryLines(const TImportSummary &summary, const TSummaryWording &wording)
@@ -161,7 +191,8 @@ QStringList ImportSummaryLines(const TImportSummary &summary, const TSummaryWord
     }
     if (!wording.field.isEmpty()) {
         for (const TFieldChange &field : summary.fields)
-            lines.append(wording.field.arg(field.code, field.key));
+            lines.append(wording.field.arg(field.code, field.key, OneColumn(field.was),
+                                           OneColumn(field.now)));
     }
     for (const TSkippedBlock &block : summary.skipped) {
         if (block.id.isEmpty() && !wording.noId.isEmpty())

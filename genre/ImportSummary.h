@@ -44,6 +44,8 @@ struct TSkippedBlock {
 struct TFieldChange {
     QString code;
     QString key;
+    QString was = {}; // the table's value before the import
+    QString now = {}; // the game's
 
     friend bool operator==(const TFieldChange &, const TFieldChange &) = default;
 };
@@ -79,6 +81,12 @@ struct TImportSummary {
 TImportSummary SummariseImport(const TGameConfig &before, const TGameConfig &after,
                                QList<TUnknownToken> unknown);
 
+// Gives every genre of `after` that `before` has too (matched as SummariseImport
+// matches them) the value `before` holds in each field other than Themes: what a
+// player typed stays, while topics, genres added or removed and the rest are the
+// import's. The summary of the table that results lists no field.
+void KeepTableFields(const TGameConfig &before, TGameConfig &after);
+
 // A fit file's token may be of any length: a summary shows at most its first
 // kShownTokenChars characters (code points, a surrogate pair never cut), then
 // "…".
@@ -87,8 +95,9 @@ QString ShownToken(QStringView token);
 
 // How each kind of line of a summary reads: %1 the count, the topic, the code or
 // the token; %2 and %3 the numbers of a change, %2 the lines of a token.
-// Of the second game's lines, %1 the code and %2 the key; %1 the line and %2 the
-// ID of a skipped block. A wording left empty leaves its lines out.
+// Of the second game's lines, %1 the code, %2 the key, %3 the table's value and
+// %4 the game's; %1 the line and %2 the ID of a skipped block. A wording left
+// empty leaves its lines out.
 struct TSummaryWording {
     QString topics, added, removed, changed, unknown;
     QString genreAdded = {}, genreRemoved = {}, field = {}, noId = {}, repeatedId = {};
@@ -97,7 +106,9 @@ struct TSummaryWording {
 // The summary, one line per item, in the command line's words: tab-separated
 // "topics N", "added NAME", "removed NAME", "changed CODE +A -R", "unknown TOKEN
 // LINES" (the token as ShownToken shows it), then "genre added CODE", "genre
-// removed CODE", "field CODE KEY", "skipped LINE no-id" and "skipped LINE
-// repeated-id ID"; or in the words given.
+// removed CODE", "field CODE KEY OLD NEW", "skipped LINE no-id" and "skipped LINE
+// repeated-id ID"; or in the words given. A value may hold a tab, which would
+// make a field line one column longer than a reader splits it into: a value's
+// tab (or line break, which no table holds) is shown as a blank.
 QStringList ImportSummaryLines(const TImportSummary &summary);
 QStringList ImportSummaryLines(const TImportSummary &summary, const TSummaryWording &wording);

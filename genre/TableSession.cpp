@@ -110,11 +110,11 @@ QList<TSaveConflict> TTableSession::Save(TGameConfig table)
 }
 
 TImportResult TTableSession::Import(const QString &gameExe, const QString &namesLanguage,
-                                    TOtherGame otherGame)
+                                    TOtherGame otherGame, TChangedFields fields)
 {
     TGameConfig table = m_table;
-    TImportResult result =
-        OnFile([&] { return ImportFromGame(gameExe, m_file, table, namesLanguage, otherGame); });
+    TImportResult result = OnFile(
+        [&] { return ImportFromGame(gameExe, m_file, table, namesLanguage, otherGame, fields); });
     if (result.outcome == TImportOutcome::Imported)
         Take(std::move(table), TTableChange::Imported, result.conflicts);
     return result;

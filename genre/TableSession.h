@@ -64,7 +64,8 @@ public:
     QList<TSaveConflict> Save(TGameConfig table);
     // Imports from the game (see ImportFromGame); a successful import saves.
     TImportResult Import(const QString &gameExe, const QString &namesLanguage = {},
-                         TOtherGame otherGame = TOtherGame::Refuse);
+                         TOtherGame otherGame = TOtherGame::Refuse,
+                         TChangedFields fields = TChangedFields::TakeGame);
 
     // Whether the file as last read or written has a section with a key for `code`.
     bool SectionHasKeys(const QString &code);

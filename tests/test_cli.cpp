@@ -1102,6 +1102,28 @@ TEST_F(CliGame2Test, SetValidatesTheSecondGamesFields)
     }
 }
 
+TEST_F(CliGame2Test, AnImportTellsTheTablesValueAndTheGamesOfEachFieldItChanges)
+{
+    MakeGame2Folder(m_dir.filePath(u"game2"_s),
+                    "[ID]0\n[NAME CH]滑雪\n[DATE]JAN 1976\n\n"
+                    "[ID]5\n[NAME CH]动作\n[DATE]AUG 1979\n[EOF]\n",
+                    {{u"EN"_s, "Ninja <0><5>\n"}, {u"CH"_s, "忍者\n"}});
+    const QString game = m_dir.filePath(u"game2"_s);
+    ASSERT_EQ(Run({u"import"_s, game}).exitCode, 0);
+    ASSERT_EQ(Run({u"set"_s, u"5"_s, u"Unlock"_s, u"1980-02"_s}).exitCode, 0);
+    ASSERT_EQ(Run({u"set"_s, u"0"_s, u"DisplayName"_s, u"我的\t滑雪"_s}).exitCode, 0);
+    const QByteArray edited = ReadBytes(Ini());
+    const QByteArray fields = "field\t0\tDisplayName\t我的 滑雪\t滑雪\n"
+                              "field\t5\tUnlock\t1980-02\t1979-08\n";
+
+    TCliResult r = Run({u"import"_s, u"--dry-run"_s});
+    EXPECT_EQ(r.out, "topics\t1\n" + fields) << r.err.toStdString();
+    EXPECT_EQ(ReadBytes(Ini()), edited);
+    r = Run({u"import"_s});
+    EXPECT_EQ(r.out, "导入游戏设置完成！！！\ntopics\t1\n" + fields) << r.err.toStdString();
+    EXPECT_TRUE(ReadBytes(Ini()).contains("\nUnlock=1979-08\n"));
+}
+
 TEST_F(CliGame2Test, ImportsTheSecondGameAndAsksBeforeReplacingTheOther)
 {
     const QString game2 =

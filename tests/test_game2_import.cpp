@@ -323,11 +323,36 @@ TEST_F(Game2ImportTest, AReimportTellsTheChangedValueAndTheAddedGenre)
               (QStringList{u"topics\t3"_s, u"added\tNinja"_s, u"added\tSea and Salt"_s,
                            u"added\tPlain"_s, u"removed\t忍者"_s, u"removed\t海与盐"_s,
                            u"removed\t平原"_s, u"changed\t0\t+1\t-1"_s, u"changed\t5\t+2\t-2"_s,
-                           u"genre\tadded\t9"_s, u"field\t0\tDisplayName"_s,
-                           u"field\t5\tDisplayName"_s, u"field\t5\tAlign"_s}));
+                           u"genre\tadded\t9"_s, u"field\t0\tDisplayName\t滑雪\tSkiing"_s,
+                           u"field\t5\tDisplayName\t动作\tAction"_s,
+                           u"field\t5\tAlign\t5,7,9\t5,7,8"_s}));
     EXPECT_EQ(config.GameGenres[1].Align, u"5,7,8"_s);
     EXPECT_EQ(config.GameGenres[2].Themes, u"Ninja"_s);
     EXPECT_EQ(config.ThemesLanguage, u"EN"_s);
+}
+
+TEST_F(Game2ImportTest, AReimportThatKeepsTheTablesFieldsTakesEverythingElse)
+{
+    TGameConfig config = LoadedTable(Ini());
+    ASSERT_EQ(ImportFromGame(Game(), Ini(), config).outcome, TImportOutcome::Imported);
+    WriteBytes(Ini(), ReadBytes(Ini()).replace("Unlock=1979-08", "Unlock=1980-02"));
+    config = LoadedTable(Ini());
+
+    QByteArray genres = kGenres;
+    genres.replace("[ALIGN2]9\n", "[ALIGN2]8\n");
+    genres.replace("[EOF]\n", "\n[ID]9\n[NAME CH]模组\n[EOF]\n");
+    const QString exe = Game(genres, "Ninja <0><5><9><M3>\nSea and Salt <5><M1>\nPlain <5><9>\n");
+    const TImportResult result =
+        ImportFromGame(exe, Ini(), config, {}, TOtherGame::Refuse, TChangedFields::KeepTable);
+    ASSERT_EQ(result.outcome, TImportOutcome::Imported) << result.message.toStdString();
+    EXPECT_EQ(ImportSummaryLines(result.summary),
+              (QStringList{u"topics\t3"_s, u"changed\t5\t+1\t-0"_s, u"genre\tadded\t9"_s}));
+    ASSERT_EQ(config.GameGenres.size(), 3);
+    EXPECT_EQ(config.GameGenres[1].Unlock, u"1980-02"_s) << "the player's";
+    EXPECT_EQ(config.GameGenres[1].Align, u"5,7,9"_s) << "the table's, which the game changed";
+    EXPECT_EQ(config.GameGenres[1].Themes, u"忍者,海与盐,平原"_s);
+    EXPECT_EQ(config.GameGenres[2].DisplayName, u"模组"_s);
+    EXPECT_EQ(LoadedTable(Ini()), config);
 }
 
 TEST_F(Game2ImportTest, TheOtherGamesImportIsRefusedUnlessReplacing)

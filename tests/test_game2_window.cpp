@@ -3,6 +3,8 @@
 
 #include "FirstRunGuide.h"
 #include "Game2DesignPanel.h"
+#include "ImportWording.h"
+#include "StatusLine.h"
 #include "TableSession.h"
 #include "uCombos.h"
 #include "WidgetSupport.h"
@@ -136,6 +138,117 @@ TEST_F(Game2WindowTest, TheOverviewKeepsThePairingsUnlockedByTheYearChosen)
     year->setValue(year->minimum());
     EXPECT_EQ(year->text(), u"任何年份"_s);
     EXPECT_EQ(view->model()->rowCount(), 2);
+}
+
+// A settings file with `edits` made, each a line as it stands and the line the
+// player put in its place.
+QByteArray Edited(QByteArray table, const std::vector<std::pair<QByteArray, QByteArray>> &edits)
+{
+    for (const auto &[from, to] : edits) {
+        EXPECT_TRUE(table.contains(from)) << from.toStdString();
+        table.replace(from, to);
+    }
+    return table;
+}
+
+const std::vector<std::pair<QByteArray, QByteArray>> kPlayersDesign = {
+    {"Priorities=10,40,30,20\n", "Priorities=25,25,25,25\n"},
+    {"Unlock=1979-08\n", "Unlock=1980-02\n"}};
+
+TEST_F(Game2WindowTest, AReimportAsksBeforeReplacingValuesOfTheTable)
+{
+    Import();
+    const QByteArray edited = Edited(ReadBytes(Ini()), kPlayersDesign);
+    // The game gained a topic since: a change the import brings whatever the answer.
+    MakeGame2Folder(m_dir.filePath(u"game2"_s), kGenres,
+                    {{u"EN"_s, "\xEF\xBB\xBFMartial Arts <0><5><M3>\r\nPirates <5>\r\nZoo <0>\r\n"},
+                     {u"CH"_s, "\xEF\xBB\xBF武术\r\n海盗\r\n动物园\r\n"}});
+    const struct Case {
+        const char *name;
+        QMessageBox::StandardButton answer;
+        QByteArray priorities, unlock; // the lines the file then holds; empty: none imported
+    } cases[] = {
+        {"keeping the table's values", QMessageBox::No, "Priorities=25,25,25,25\n",
+         "Unlock=1980-02\n"},
+        {"taking the game's values", QMessageBox::Yes, "Priorities=10,40,30,20\n",
+         "Unlock=1979-08\n"},
+        {"cancelling imports nothing", QMessageBox::Cancel, {}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(ShowWindow(edited).empty());
+        const std::vector<SeenBox> boxes = Import(c.answer);
+        ASSERT_FALSE(boxes.empty());
+        EXPECT_EQ(boxes[0].icon, QMessageBox::Question);
+        EXPECT_EQ(boxes[0].text, u"类型表中这些字段的值与游戏中的不同，导入会用游戏的值替换它们：\n"
+                                 "动作 开发重点：25,25,25,25 → 10,40,30,20\n"
+                                 "动作 解锁时间：1980-02 → 1979-08"_s);
+        const QByteArray file = ReadBytes(Ini());
+        if (c.unlock.isEmpty()) {
+            EXPECT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(file, edited);
+            continue;
+        }
+        ASSERT_EQ(boxes.size(), 2u);
+        EXPECT_EQ(boxes[1].icon, QMessageBox::Information);
+        EXPECT_TRUE(file.contains(c.priorities)) << file.toStdString();
+        EXPECT_TRUE(file.contains(c.unlock)) << file.toStdString();
+        EXPECT_TRUE(file.contains("ThemesName=武术,海盗,动物园\n")) << file.toStdString();
+        EXPECT_EQ(m_window->GameConfig(), LoadedTable(Ini())) << "the window shows what it saved";
+    }
+}
+
+TEST_F(Game2WindowTest, TheStartUpNoticeSaysWhatDiffersWithoutTheZeros)
+{
+    Import();
+    const QByteArray imported = ReadBytes(Ini());
+    const struct Case {
+        const char *name;
+        std::vector<std::pair<QByteArray, QByteArray>> edits;
+        QString chinese, english;
+    } cases[] = {
+        {"two fields", kPlayersDesign,
+         u"游戏中的资料与类型表不同（可能是游戏已更新，或类型表已修改）。重新导入将会改变 2 个字段。"_s,
+         u"The game's data differ from the genre table (the game may have been updated, or "
+         "the table edited). Importing again would change the table "
+         "(fields changed: 2)."_s},
+        {"a topic the game has more",
+         {{"ThemesName=武术,海盗\n", "ThemesName=武术\n"}, {"Themes=武术,海盗\n", "Themes=武术\n"}},
+         u"游戏中的资料与类型表不同（可能是游戏已更新，或类型表已修改）。重新导入后共 2 个主题：新增 1 个，1 个类型的主题有变化。"_s,
+         u"The game's data differ from the genre table (the game may have been updated, or "
+         "the table edited). Topics after importing again: 2 (added: 1, "
+         "genres whose topics change: 1)."_s},
+    };
+    for (const Case &c : cases) {
+        for (const QString &language : {u"zh_CN"_s, u"en"_s}) {
+            SCOPED_TRACE(c.name + (u' ' + language).toStdString());
+            const TLanguageInUse inUse(language);
+            ASSERT_TRUE(ShowWindow(Edited(imported, c.edits)).empty());
+            m_window->LookForGameUpdate();
+            EXPECT_EQ(m_window->findChild<TStatusLine *>()->Text(),
+                      language == u"en" ? c.english : c.chinese);
+            EXPECT_TRUE(Get<QPushButton>(u"btnImportAgain"_s)->isVisible());
+        }
+    }
+}
+
+TEST(ImportWording, TheQuestionListsTenFieldsAndSaysHowManyMore)
+{
+    const TGameConfig table =
+        TTableFromText("[Config]\nGame=2\nGenresName=5,9\n[5]\nDisplayName=动作\n").config;
+    TImportSummary summary;
+    for (int month = 1; month <= 12; ++month)
+        summary.fields.append({u"5"_s, u"Unlock"_s, u"1979-08"_s, u"1979-%1"_s.arg(month)});
+    summary.fields.append({u"9"_s, u"Focus"_s, QString(), u"1,2,3,4,5,6,7,8"_s});
+    const QStringList lines = FieldChangesText(summary, table).split(u'\n');
+    ASSERT_EQ(lines.size(), 1 + kShownFieldChanges + 1);
+    EXPECT_EQ(lines[1], u"动作 解锁时间：1979-08 → 1979-1"_s);
+    EXPECT_EQ(lines.last(), u"还有 3 个字段。"_s);
+
+    summary.fields = summary.fields.mid(12);
+    EXPECT_EQ(FieldChangesText(summary, table).section(u'\n', 1),
+              u"9 设计重点：（空） → 1,2,3,4,5,6,7,8"_s)
+        << "a genre without a name by its code, an empty value said so";
 }
 
 // The starter table is the first game's: where the second game was found, the

@@ -82,6 +82,57 @@ TEST(ImportSummary, PrintsOneLinePerItem)
                            u"changed\tSKI\t+1\t-2"_s, u"unknown\tSIM\t40"_s}));
 }
 
+TEST(ImportSummary, AFieldLineCarriesTheTablesValueThenTheGamesInAColumnEach)
+{
+    const struct {
+        const char *name;
+        QString was, now, line;
+    } cases[] = {
+        {"two values", u"1979-08"_s, u"1980-02"_s, u"field\t5\tUnlock\t1979-08\t1980-02"_s},
+        {"an empty value keeps its column", QString(), u"动作"_s, u"field\t5\tUnlock\t\t动作"_s},
+        {"a tab in a value is a blank", u"Mod\tGenre"_s, u"a\t\tb"_s,
+         u"field\t5\tUnlock\tMod Genre\ta  b"_s},
+        {"a line break in a value is a blank", u"a\r\nb"_s, u"c\nd"_s,
+         u"field\t5\tUnlock\ta  b\tc d"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TImportSummary summary;
+        summary.fields = {{u"5"_s, u"Unlock"_s, c.was, c.now}};
+        const QString line = ImportSummaryLines(summary).last();
+        EXPECT_EQ(line, c.line);
+        EXPECT_EQ(line.split(u'\t').size(), 5);
+    }
+}
+
+TEST(ImportSummary, KeepingTheTablesFieldsLeavesTopicsAndGenresToTheImport)
+{
+    const TGameConfig before = TTableFromText("[Config]\nGame=2\nGenresName=0,5\n"
+                                              "[0]\nDisplayName=滑雪\nThemes=Ninja\n"
+                                              "[5]\nDisplayName=我的动作\nUnlock=1980-02\n")
+                                   .config;
+    const TGameConfig game = TTableFromText("[Config]\nGame=2\nGenresName=5,9\n"
+                                            "[5]\nDisplayName=动作\nUnlock=1979-08\n"
+                                            "Themes=Ninja\nFocus=1,2,3,4,5,6,7,8\n"
+                                            "[9]\nDisplayName=新\nUnlock=1990-01\n")
+                                 .config;
+    TGameConfig kept = game;
+    KeepTableFields(before, kept);
+    ASSERT_EQ(kept.GameGenres.size(), 2);
+    TGameGenresData expected = before.GameGenres[1];
+    expected.Themes = u"Ninja"_s;
+    EXPECT_EQ(kept.GameGenres[0], expected) << "every field the table's, but its topics";
+    EXPECT_EQ(kept.GameGenres[1], game.GameGenres[1]) << "a genre new to the table is the game's";
+    EXPECT_EQ(kept.GenresName, game.GenresName);
+
+    const TImportSummary summary = SummariseImport(before, kept, {});
+    EXPECT_TRUE(summary.fields.isEmpty());
+    EXPECT_EQ(summary.genresAdded, QStringList{u"9"_s});
+    EXPECT_EQ(summary.genresRemoved, QStringList{u"0"_s});
+    EXPECT_EQ(SummariseImport(before, game, {}).fields.size(), 3)
+        << "DisplayName, Focus and Unlock of 5 without keeping";
+}
+
 TEST(ImportSummary, ShowsAtMostTheFirst64CharactersOfAToken)
 {
     const QString a63(63, u'a');

@@ -385,8 +385,8 @@ commands:
         <translation>Genre removed: %1</translation>
     </message>
     <message>
-        <source>有变化的字段：%1 %2</source>
-        <translation>Field changed: %1 %2</translation>
+        <source>有变化的字段：%1 %2：%3 → %4</source>
+        <translation>Field changed: %1 %2: %3 → %4</translation>
     </message>
     <message>
         <source>第 %1 行的类型没有 [ID]，已跳过</source>
@@ -395,6 +395,78 @@ commands:
     <message>
         <source>第 %1 行的类型 [ID]%2 重复，已跳过</source>
         <translation>The genre at line %1 repeats [ID]%2 and was skipped</translation>
+    </message>
+    <message>
+        <source>新增 %1 个类型</source>
+        <translation>genres added: %1</translation>
+    </message>
+    <message>
+        <source>移除 %1 个类型</source>
+        <translation>genres removed: %1</translation>
+    </message>
+    <message>
+        <source>改变 %1 个字段</source>
+        <translation>fields changed: %1</translation>
+    </message>
+    <message>
+        <source>新增 %1 个</source>
+        <translation>added: %1</translation>
+    </message>
+    <message>
+        <source>移除 %1 个</source>
+        <translation>removed: %1</translation>
+    </message>
+    <message>
+        <source>%1 个类型的主题有变化</source>
+        <translation>genres whose topics change: %1</translation>
+    </message>
+    <message>
+        <source>游戏中的资料与类型表不同（可能是游戏已更新，或类型表已修改）。</source>
+        <translation>The game&apos;s data differ from the genre table (the game may have been updated, or the table edited).</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>重新导入将会%1。</source>
+        <translation> Importing again would change the table (%1).</translation>
+    </message>
+    <message>
+        <source>重新导入后共 %1 个主题：%2。</source>
+        <translation> Topics after importing again: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>重新导入会使类型表与游戏一致（只是名称的大小写、顺序等细节不同）。</source>
+        <translation> Importing again would make the table match the game (they differ only in details such as the letter case or the order of names).</translation>
+    </message>
+    <message>
+        <source>（空）</source>
+        <translation>(empty)</translation>
+    </message>
+    <message>
+        <source>类型表中这些字段的值与游戏中的不同，导入会用游戏的值替换它们：</source>
+        <translation>These fields hold other values in the genre table than in the game; importing puts the game&apos;s values in their place:</translation>
+    </message>
+    <message>
+        <source>%1 %2：%3 → %4</source>
+        <translation>%1, %2: %3 → %4</translation>
+    </message>
+    <message>
+        <source>还有 %1 个字段。</source>
+        <translation>And %1 more fields.</translation>
+    </message>
+    <message>
+        <source>要采用游戏的值，还是保留类型表的值？保留时，主题和新增、移除的类型仍会导入。</source>
+        <translation>Take the game&apos;s values, or keep the table&apos;s? Keeping them still imports the topics and the genres added or removed.</translation>
+    </message>
+    <message>
+        <source>采用游戏的值</source>
+        <translation>Take the Game&apos;s Values</translation>
+    </message>
+    <message>
+        <source>保留类型表的值</source>
+        <translation>Keep the Table&apos;s Values</translation>
     </message>
 </context>
 <context>
@@ -819,10 +891,6 @@ in the Steam libraries:</translation>
     <message>
         <source>配置文件已在别处修改，已重新读取：%1</source>
         <translation>The settings file was changed elsewhere and has been read again: %1</translation>
-    </message>
-    <message>
-        <source>游戏的主题与类型表不同，重新导入将会：%1</source>
-        <translation>The game&apos;s topics differ from the genre table; importing again would give: %1</translation>
     </message>
     <message>
         <source>合适的类型：%1（%2 个）</source>

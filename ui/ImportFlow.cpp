@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -62,10 +63,15 @@ bool TImportFlow::Import(const QString &game, const QString &namesLanguage)
                                      "类型表（配置文件中不属于类型表的内容保留）。\n\n要替换吗？"))
                != QMessageBox::Yes)
         return false;
+    const QString language =
+        namesLanguage.isEmpty() ? NamesLanguageToImport(m_session.Table(), game) : namesLanguage;
+    // A table replaced whole is the game's: there is no value of the player's to keep.
+    const std::optional<TChangedFields> fields =
+        replace ? TChangedFields::TakeGame : AskAboutChangedFields(game, language);
+    if (!fields)
+        return false;
     const TImportResult result = m_session.Import(
-        game,
-        namesLanguage.isEmpty() ? NamesLanguageToImport(m_session.Table(), game) : namesLanguage,
-        replace ? TOtherGame::Replace : TOtherGame::Refuse);
+        game, language, replace ? TOtherGame::Replace : TOtherGame::Refuse, *fields);
     const bool imported = result.outcome == TImportOutcome::Imported;
     if (imported)
         Q_EMIT Imported(result.summary);
@@ -81,6 +87,37 @@ bool TImportFlow::Import(const QString &game, const QString &namesLanguage)
     }
     box.exec();
     return imported;
+}
+
+std::optional<TChangedFields> TImportFlow::AskAboutChangedFields(const QString &game,
+                                                                 const QString &language)
+{
+    // A value of the table that the game would replace may be one the player
+    // typed, which an import must not undo without a word. The question is asked
+    // before the import takes the file's lock, which no dialog may hold.
+    const TImportResult preview = PreviewImport(game, m_session.Table(), language);
+    if (preview.outcome != TImportOutcome::Imported || preview.summary.fields.isEmpty())
+        return TChangedFields::TakeGame;
+    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("TfrmMain", "导入"),
+                    FieldChangesText(preview.summary, m_session.Table()),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, m_window);
+    box.setObjectName(u"msgChangedFields"_s);
+    box.setInformativeText(FieldChangesQuestion());
+    box.button(QMessageBox::Yes)->setText(TakeGameValuesCaption());
+    box.button(QMessageBox::Yes)->setObjectName(u"btnTakeGameValues"_s);
+    box.button(QMessageBox::No)->setText(KeepTableValuesCaption());
+    box.button(QMessageBox::No)->setObjectName(u"btnKeepTableValues"_s);
+    // Enter keeps what the table holds: the answer that undoes nothing a player typed.
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return TChangedFields::TakeGame;
+    case QMessageBox::No:
+        return TChangedFields::KeepTable;
+    default:
+        return std::nullopt;
+    }
 }
 
 void TImportFlow::LookForGameUpdate()

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "GameImport.h"
+
 #include <QObject>
 #include <QString>
+
+#include <optional>
 
 struct TImportSummary;
 class QFileDialog;
@@ -35,6 +39,10 @@ Q_SIGNALS:
 
 private:
     QFileDialog *Dialog();
+    // Whether to take the game's values of the fields that an import of `game`
+    // would change, as the player answers; nothing where the player cancels.
+    std::optional<TChangedFields> AskAboutChangedFields(const QString &game,
+                                                        const QString &language);
 
     TTableSession &m_session;
     QWidget *m_window;

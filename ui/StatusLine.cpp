@@ -90,9 +90,7 @@ void TStatusLine::Reloaded(const QString &path)
 
 void TStatusLine::GameChanged(const TImportSummary &summary)
 {
-    Say([summary] {
-        return tr("游戏的主题与类型表不同，重新导入将会：%1").arg(SummaryFirstLine(summary));
-    });
+    Say([summary] { return DifferenceText(summary); });
     m_import->setToolTip(m_text->text());
     m_import->show();
 }

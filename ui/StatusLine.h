@@ -25,8 +25,8 @@ public:
     void Reloaded(const QString &path);
     // The settings file is gone; the table stays, and a save makes the file again.
     void FileGone(const QString &path);
-    // An import would change the table: says how, and offers to import until the
-    // next import, whatever is said meanwhile.
+    // An import would change the table: says what differs, and offers to import
+    // until the next import, whatever is said meanwhile.
     void GameChanged(const TImportSummary &summary);
 
     // Waiting for another program that holds the settings file, with a button

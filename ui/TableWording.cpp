@@ -4,9 +4,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The caption of a key of the settings file that is no genre field.
 QString KeyCaption(const QString &key)
 {
     if (key == kGameFileKey)
@@ -25,8 +22,6 @@ QString KeyCaption(const QString &key)
         return DesignFieldCaption(*field);
     return key;
 }
-
-} // namespace
 
 QString FieldCaption(TGenreField field)
 {

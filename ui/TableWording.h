@@ -14,6 +14,10 @@ QString FieldCaption(TGenreField field);
 QString DesignFieldCaption(TDesignField field);
 QString GroupsCaption();
 
+// A key of the settings file by its caption: a genre field's, or that of a key
+// of [Config]; a key it does not know as it stands.
+QString KeyCaption(const QString &key);
+
 // A problem's detail in the window's words, naming a key by its caption.
 QString ProblemMessage(TTableProblem problem);
 
