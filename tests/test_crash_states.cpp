@@ -82,6 +82,10 @@ protected:
     bool RunSubject(const QStringList &straceArgs, const char *mode, const QString &ini)
     {
         QProcess strace;
+        // A sanitized build's leak check cannot run under a tracer.
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"ASAN_OPTIONS"_s, u"detect_leaks=0"_s);
+        strace.setProcessEnvironment(env);
         strace.start(m_strace,
                      straceArgs
                          + QStringList{QString::fromUtf8(LUDOMATCH_CRASH_SUBJECT),

@@ -46,15 +46,25 @@ protected:
         ASSERT_TRUE(ShowWindow(QByteArray()).empty()); // a first run's table
     }
 
-    std::vector<SeenBox> Import(QMessageBox::StandardButton answer = QMessageBox::Yes)
+    // Answers each box with `answer`, or, where it has one, its button named `named`.
+    std::vector<SeenBox> Import(QMessageBox::StandardButton answer = QMessageBox::Yes,
+                                const QString &named = {})
     {
         std::vector<SeenBox> boxes;
         AnsweringModals([&] { Get<QAction>(u"mniLoadGFile"_s)->trigger(); },
                         [&](QWidget *modal) {
+                            auto *box = qobject_cast<QMessageBox *>(modal);
+                            QAbstractButton *button = box && !named.isEmpty()
+                                                          ? box->findChild<QAbstractButton *>(named)
+                                                          : nullptr;
                             if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
                                 // Typed, as the dialog offers the game chosen last.
                                 dialog->findChild<QLineEdit *>(u"fileNameEdit"_s)->setText(m_game);
                                 static_cast<QDialog *>(dialog)->accept();
+                            } else if (button) {
+                                boxes.push_back({box->windowTitle(), box->text(), box->icon(),
+                                                 box->informativeText(), box->detailedText()});
+                                button->click();
                             } else {
                                 boxes.push_back(AnswerBox(modal, answer));
                             }
@@ -165,19 +175,20 @@ TEST_F(Game2WindowTest, AReimportAsksBeforeReplacingValuesOfTheTable)
                      {u"CH"_s, "\xEF\xBB\xBF武术\r\n海盗\r\n动物园\r\n"}});
     const struct Case {
         const char *name;
-        QMessageBox::StandardButton answer;
+        QString button;                // pressed in the question; none: cancelled
         QByteArray priorities, unlock; // the lines the file then holds; empty: none imported
     } cases[] = {
-        {"keeping the table's values", QMessageBox::No, "Priorities=25,25,25,25\n",
+        {"keeping the table's values", u"btnKeepTableValues"_s, "Priorities=25,25,25,25\n",
          "Unlock=1980-02\n"},
-        {"taking the game's values", QMessageBox::Yes, "Priorities=10,40,30,20\n",
+        {"taking the game's values", u"btnTakeGameValues"_s, "Priorities=10,40,30,20\n",
          "Unlock=1979-08\n"},
-        {"cancelling imports nothing", QMessageBox::Cancel, {}, {}},
+        {"cancelling imports nothing", {}, {}, {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(ShowWindow(edited).empty());
-        const std::vector<SeenBox> boxes = Import(c.answer);
+        const std::vector<SeenBox> boxes =
+            Import(c.button.isEmpty() ? QMessageBox::Cancel : QMessageBox::Ok, c.button);
         ASSERT_FALSE(boxes.empty());
         EXPECT_EQ(boxes[0].icon, QMessageBox::Question);
         EXPECT_EQ(boxes[0].text, u"类型表中这些字段的值与游戏中的不同，导入会用游戏的值替换它们：\n"

@@ -99,25 +99,25 @@ std::optional<TChangedFields> TImportFlow::AskAboutChangedFields(const QString &
     if (preview.outcome != TImportOutcome::Imported || preview.summary.fields.isEmpty())
         return TChangedFields::TakeGame;
     QMessageBox box(QMessageBox::Question, QCoreApplication::translate("TfrmMain", "导入"),
-                    FieldChangesText(preview.summary, m_session.Table()),
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, m_window);
+                    FieldChangesText(preview.summary, m_session.Table()), QMessageBox::Cancel,
+                    m_window);
     box.setObjectName(u"msgChangedFields"_s);
     box.setInformativeText(FieldChangesQuestion());
-    box.button(QMessageBox::Yes)->setText(TakeGameValuesCaption());
-    box.button(QMessageBox::Yes)->setObjectName(u"btnTakeGameValues"_s);
-    box.button(QMessageBox::No)->setText(KeepTableValuesCaption());
-    box.button(QMessageBox::No)->setObjectName(u"btnKeepTableValues"_s);
+    // Both answers go ahead with the import, and neither is a "no": a style
+    // would draw a refusal's icon on one.
+    QPushButton *take = box.addButton(TakeGameValuesCaption(), QMessageBox::AcceptRole);
+    take->setObjectName(u"btnTakeGameValues"_s);
+    QPushButton *keep = box.addButton(KeepTableValuesCaption(), QMessageBox::AcceptRole);
+    keep->setObjectName(u"btnKeepTableValues"_s);
     // Enter keeps what the table holds: the answer that undoes nothing a player typed.
-    box.setDefaultButton(QMessageBox::No);
+    box.setDefaultButton(keep);
     box.setEscapeButton(QMessageBox::Cancel);
-    switch (box.exec()) {
-    case QMessageBox::Yes:
+    box.exec();
+    if (box.clickedButton() == take)
         return TChangedFields::TakeGame;
-    case QMessageBox::No:
+    if (box.clickedButton() == keep)
         return TChangedFields::KeepTable;
-    default:
-        return std::nullopt;
-    }
+    return std::nullopt;
 }
 
 void TImportFlow::LookForGameUpdate()
