@@ -41,3 +41,12 @@ QString TGenresList::Value(qsizetype index) const
 {
     return m_entries[index].mid(m_names[index].size() + 1);
 }
+
+const TGameGenresData *GenreByCode(const TGameConfig &table, const TGenresList &genresList,
+                                   QStringView code)
+{
+    const qsizetype index = genresList.IndexOfName(code);
+    if (index < 0 || index >= table.GameGenres.size())
+        return nullptr;
+    return &table.GameGenres[index];
+}

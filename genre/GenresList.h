@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GenreTable.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -31,3 +33,9 @@ private:
     QStringList m_names;
     QHash<QString, qsizetype> m_lastByName; // CodeKey of a name -> the last entry with it
 };
+
+// The genre of `table` that the entry of `code` in `genresList` (the table's own
+// list) stands for; none where the list has no such entry or the table no such
+// row.
+const TGameGenresData *GenreByCode(const TGameConfig &table, const TGenresList &genresList,
+                                   QStringView code);

@@ -40,25 +40,12 @@ const std::array<ConfigKey, 6> kConfigKeys{{
     {u"ThemesRating", &TGameConfig::ThemesRating, {}, true},
 }};
 
-const std::array<TGenreKey, 10> kGenreKeys{{
-    {u"FullName", &TGameGenresData::FullName, false},
-    {u"DisplayName", &TGameGenresData::DisplayName, false},
-    {u"Customer", &TGameGenresData::Customer, false},
-    {u"MinorGenres", &TGameGenresData::MinorGenres, false},
-    {u"Scheme", &TGameGenresData::Scheme, false},
-    {kThemesKey, &TGameGenresData::Themes, false},
-    {u"Focus", &TGameGenresData::Focus, true},
-    {u"Align", &TGameGenresData::Align, true},
-    {u"Priorities", &TGameGenresData::Priorities, true},
-    {u"Unlock", &TGameGenresData::Unlock, true},
-}};
-
 // Reads the genre's fields from its section; false when it has none with a key.
 bool ReadGenreSection(const TIniDocument &doc, TGameGenresData &genre)
 {
     if (!doc.SectionHasKeys(genre.GenresName))
         return false;
-    for (const TGenreKey &k : kGenreKeys)
+    for (const TGenreKey &k : GenreKeys())
         genre.*k.field = doc.Value(genre.GenresName, k.key).value_or(QString());
     return true;
 }
@@ -70,11 +57,6 @@ bool IsAscii(const QByteArray &bytes)
 }
 
 } // namespace
-
-std::span<const TGenreKey> GenreKeys()
-{
-    return kGenreKeys;
-}
 
 QString SettingsFolder()
 {
@@ -495,13 +477,10 @@ void ReadGameConfig(const TIniDocument &doc, TGameConfig &config, TGenresList &g
     for (qsizetype i = 0; i < codes.size(); ++i) {
         TGameGenresData &genre = config.GameGenres[i];
         genre.GenresName = codes[i];
-        genresList.Append(codes[i], QString());
-        if (!ReadGenreSection(doc, genre))
-            continue;
-        // Set by position rather than by name: the entry just appended is the one
-        // that describes this genre, even for a code that holds "=".
-        genresList.SetValueAt(genresList.Count() - 1, genre.DisplayName);
+        ReadGenreSection(doc, genre);
     }
+    // The list is made from the table, never beside it, so that the two cannot drift apart.
+    ListGenres(config, genresList);
 }
 
 namespace {
@@ -644,7 +623,7 @@ QList<TSaveConflict> Merge(TIniDocument &now, const TIniDocument &base, TGameCon
             continue;
         written.insert(section);
         const QList<const TGameGenresData *> mine = entries.value(section);
-        for (const TGenreKey &k : kGenreKeys) {
+        for (const TGenreKey &k : GenreKeys()) {
             const QString key = k.key.toString();
             QString value;
             if (noOneElse && mine.size() == 1) {
@@ -675,7 +654,7 @@ QList<TSaveConflict> Merge(TIniDocument &now, const TIniDocument &base, TGameCon
         const QString section = SectionKey(genre.GenresName);
         if (written.contains(section) || !baseCodes.contains(CodeKey(genre.GenresName)))
             continue;
-        for (const TGenreKey &k : kGenreKeys) {
+        for (const TGenreKey &k : GenreKeys()) {
             const QString key = k.key.toString();
             const TSaveConflict lost{genre.GenresName, key};
             if (genre.*k.field != base.Value(genre.GenresName, key).value_or(QString())

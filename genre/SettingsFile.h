@@ -2,6 +2,7 @@
 
 #include "FileAccess.h"
 #include "FileLock.h"
+#include "GenreFields.h"
 #include "GenresList.h"
 #include "GenreTable.h"
 #include "IniDocument.h"
@@ -30,19 +31,6 @@ inline constexpr QStringView kThemesNameKey = u"ThemesName";
 inline constexpr QStringView kThemesLanguageKey = u"ThemesLanguage";
 // The key of a genre's topics, which the import writes.
 inline constexpr QStringView kThemesKey = u"Themes";
-
-// A key of a genre's section and the field it holds.
-struct TGenreKey {
-    QStringView key;
-    QString TGameGenresData::*field;
-    // Added to a section only once it holds a value, so that a table which never
-    // used it keeps the bytes it had before the key existed.
-    bool whenSet = false;
-};
-// FullName, DisplayName, Customer, MinorGenres, Scheme and Themes, then the second
-// game's Focus, Align, Priorities and Unlock: the order in which they are read and
-// written.
-std::span<const TGenreKey> GenreKeys();
 
 // The codes a first run starts with.
 inline constexpr QStringView kDefaultGenresName =

@@ -13,9 +13,8 @@ void ReadItems(const QString &value, TDesignField field, std::array<int, N> &int
     const TDesignItems range = DesignItems(field);
     const QStringList items = ListValueItems(value);
     for (std::size_t k = 0; k < N && static_cast<qsizetype>(k) < items.size(); ++k) {
-        bool ok = false;
-        const int number = items[static_cast<qsizetype>(k)].toInt(&ok);
-        into[k] = ok ? std::clamp(number, range.min, range.max) : 0;
+        const std::optional<int> number = FieldNumber(items[static_cast<qsizetype>(k)]);
+        into[k] = number ? std::clamp(*number, range.min, range.max) : 0;
     }
 }
 

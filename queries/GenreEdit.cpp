@@ -23,43 +23,24 @@ namespace {
 
 constexpr qsizetype kMaxCodeLength = 32;
 
-// The member of a genre's record that holds the field.
-QString TGameGenresData::*MemberOf(TGenreField field)
-{
-    switch (field) {
-    case TGenreField::FullName:
-        return &TGameGenresData::FullName;
-    case TGenreField::DisplayName:
-        return &TGameGenresData::DisplayName;
-    case TGenreField::Customer:
-        return &TGameGenresData::Customer;
-    case TGenreField::MinorGenres:
-        return &TGameGenresData::MinorGenres;
-    case TGenreField::Scheme:
-        break;
-    }
-    return &TGameGenresData::Scheme;
-}
+// The editor's fields are rows of the table of fields: the descriptive ones
+// first, in the table's order, and the second game's design after Themes.
+constexpr std::size_t kFirstDesignRow = 6;
+static_assert(
+    kGenreKeyTable[static_cast<std::size_t>(TGenreField::Scheme)].field == &TGameGenresData::Scheme
+        && kGenreKeyTable[kFirstDesignRow].field == &TGameGenresData::Focus
+        && kGenreKeyTable[kFirstDesignRow + static_cast<std::size_t>(TDesignField::Unlock)].field
+               == &TGameGenresData::Unlock,
+    "TGenreField and TDesignField name rows of the table of fields");
 
-// The field's key in the settings file's table of a genre's keys.
 const TGenreKey &KeyOf(TGenreField field)
 {
-    const std::span<const TGenreKey> keys = GenreKeys();
-    return *std::find_if(keys.begin(), keys.end(),
-                         [&](const TGenreKey &k) { return k.field == MemberOf(field); });
+    return GenreKeys()[static_cast<std::size_t>(field)];
 }
 
-// A whole number in plain decimal with an optional sign, as the design panel
-// reads it; no other form the panel would take.
-std::optional<int> PlainNumber(QStringView item)
+const TGenreKey &DesignKeyOf(TDesignField field)
 {
-    const QStringView digits =
-        item.startsWith(u'+') || item.startsWith(u'-') ? item.sliced(1) : item;
-    if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), [](QChar c) {
-            return c >= u'0' && c <= u'9';
-        }))
-        return std::nullopt;
-    return ParseSchemeNumber(item);
+    return GenreKeys()[kFirstDesignRow + static_cast<std::size_t>(field)];
 }
 
 QStringView StandardValue(const TStandardGenre &standard, TGenreField field)
@@ -82,18 +63,6 @@ QStringView StandardValue(const TStandardGenre &standard, TGenreField field)
 TCheckedValue Refused(TRefusal refusal)
 {
     return {{}, std::move(refusal)};
-}
-
-// The design field's key in the settings file's table of a genre's keys.
-const TGenreKey &DesignKeyOf(TDesignField field)
-{
-    constexpr QString TGameGenresData::*kMembers[] = {
-        &TGameGenresData::Focus, &TGameGenresData::Align, &TGameGenresData::Priorities,
-        &TGameGenresData::Unlock};
-    const std::span<const TGenreKey> keys = GenreKeys();
-    return *std::find_if(keys.begin(), keys.end(), [&](const TGenreKey &k) {
-        return k.field == kMembers[static_cast<std::size_t>(field)];
-    });
 }
 
 // An unlock month as the table writes it, YYYY-MM; a month of one digit is taken.
@@ -165,7 +134,7 @@ TCheckedValue CheckScheme(const QString &value)
     QStringList written;
     for (int k = 1; k <= IDesignPanel::kSliders; ++k) {
         const QString &item = items[k - 1];
-        const std::optional<int> number = PlainNumber(item);
+        const std::optional<int> number = FieldNumber(item);
         if (!number)
             return Refused({TRefusalReason::NotANumber, field, item, k});
         const TSliderRange range = SliderRange(k);
@@ -233,35 +202,36 @@ TCheckedValue CheckValue(const TGameConfig &config, qsizetype genre, TGenreField
 {
     if (!FitsOnOneLine(value))
         return Refused({TRefusalReason::LineBreak, FieldKey(field), {}});
-    switch (field) {
-    case TGenreField::MinorGenres:
+    switch (KeyOf(field).kind) {
+    case TFieldKind::Codes:
         return CheckMinorGenres(config, genre, value, keptCodes);
-    case TGenreField::Scheme:
+    case TFieldKind::Scheme:
         return CheckScheme(value);
-    case TGenreField::Customer:
+    case TFieldKind::Market:
         if (GameOf(config) == TGame::Second)
             return CheckGroups(value);
         return {TableMarket(TrimBlanks(value).toString()), std::nullopt};
-    case TGenreField::FullName:
-    case TGenreField::DisplayName:
+    default:
         break;
     }
     return {TrimBlanks(value).toString(), std::nullopt};
 }
 
+std::optional<int> FieldNumber(QStringView item)
+{
+    const QStringView digits =
+        item.startsWith(u'+') || item.startsWith(u'-') ? item.sliced(1) : item;
+    if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), [](QChar c) {
+            return c >= u'0' && c <= u'9';
+        }))
+        return std::nullopt;
+    return ParseSchemeNumber(item);
+}
+
 TDesignItems DesignItems(TDesignField field)
 {
-    switch (field) {
-    case TDesignField::Focus:
-        return {8, 0, 10};
-    case TDesignField::Align:
-        return {3, 0, 10};
-    case TDesignField::Priorities:
-        return {4, 0, 100};
-    case TDesignField::Unlock:
-        break;
-    }
-    return {};
+    const TGenreKey &key = DesignKeyOf(field);
+    return {key.items, key.min, key.max};
 }
 
 QString DesignFieldKey(TDesignField field)
@@ -293,7 +263,7 @@ TCheckedValue CheckDesignValue(TDesignField field, const QString &value)
     const QString key = DesignFieldKey(field);
     if (!FitsOnOneLine(value))
         return Refused({TRefusalReason::LineBreak, key, {}});
-    if (field == TDesignField::Unlock) {
+    if (DesignKeyOf(field).kind == TFieldKind::Month) {
         const QStringView month = TrimBlanks(value);
         if (month.isEmpty())
             return {};
@@ -313,7 +283,7 @@ TCheckedValue CheckDesignValue(TDesignField field, const QString &value)
     int sum = 0;
     for (int k = 1; k <= expected.count; ++k) {
         const QString &item = items[k - 1];
-        const std::optional<int> number = PlainNumber(item);
+        const std::optional<int> number = FieldNumber(item);
         if (!number)
             return Refused({TRefusalReason::NotANumber, key, item, k});
         if (*number < expected.min || *number > expected.max)
@@ -321,7 +291,7 @@ TCheckedValue CheckDesignValue(TDesignField field, const QString &value)
         sum += *number;
         written.append(QString::number(*number));
     }
-    if (field == TDesignField::Priorities && sum != 100)
+    if (DesignKeyOf(field).sum != 0 && sum != DesignKeyOf(field).sum)
         return Refused({TRefusalReason::PrioritySum, key, QString::number(sum)});
     return {JoinCommaList(written), std::nullopt};
 }

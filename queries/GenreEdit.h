@@ -135,8 +135,14 @@ enum class TDesignField { Focus, Align, Priorities, Unlock };
 inline constexpr std::array kDesignFields{TDesignField::Focus, TDesignField::Align,
                                           TDesignField::Priorities, TDesignField::Unlock};
 
-// The items of a design field and the range of each: eight focus values and three
-// alignment values from 0 to 10, four priorities in percent; Unlock has none.
+// A number of a list of numbers as a field holds it: plain decimal with an
+// optional sign. The editor takes only such numbers, and the check and the
+// design panel read them so.
+std::optional<int> FieldNumber(QStringView item);
+
+// The items of a design field and the range of each, as the table of fields
+// gives them: eight focus values and three alignment values from 0 to 10, four
+// priorities in percent; Unlock has none.
 struct TDesignItems {
     int count = 0;
     int min = 0;

@@ -15,23 +15,10 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-const TGameGenresData *GenreByCode(const QString &code, const TGameConfig &table,
-                                   const TGenresList &genresList)
-{
-    const qsizetype index = genresList.IndexOfName(code);
-    if (index < 0 || index >= table.GameGenres.size())
-        return nullptr;
-    return &table.GameGenres[index];
-}
-
-} // namespace
-
 QString GetCommonThemes(qsizetype mainIndex, const QString &subCode, const TGameConfig &RecArr,
                         const TGenresList &genresList)
 {
-    const TGameGenresData *sub = GenreByCode(subCode, RecArr, genresList);
+    const TGameGenresData *sub = GenreByCode(RecArr, genresList, subCode);
     if (mainIndex < 0 || mainIndex >= RecArr.GameGenres.size() || !sub)
         return QString();
 
@@ -59,7 +46,7 @@ void GetGenresMateT(const QString &AName, const TGameConfig &RecArr, QStringList
 void GetGenresMateG(const QString &AName, const QString &AType, const TGameConfig &RecArr,
                     const TGenresList &genresList, QStringList &outStl, TGenreNaming naming)
 {
-    const TGameGenresData *main = GenreByCode(AType, RecArr, genresList);
+    const TGameGenresData *main = GenreByCode(RecArr, genresList, AType);
     if (!main)
         return;
 
@@ -110,7 +97,7 @@ void GetGenresMateG(const QString &AName, const QString &AType, const TGameConfi
     const QString subHeading = QCoreApplication::translate("Answer", "子类型：");
     const QString topicsHeading = QCoreApplication::translate("Answer", "副主题：");
     for (const QString &subCode : SplitCommaList(main->MinorGenres)) {
-        const TGameGenresData *sub = GenreByCode(subCode, RecArr, genresList);
+        const TGameGenresData *sub = GenreByCode(RecArr, genresList, subCode);
         if (!sub)
             continue;
         auto block = blocks.constFind(sub);

@@ -106,10 +106,10 @@ int TSchemeReading::Position(int k) const
 void GetScheme(const QString &AType, const TGameConfig &RecArr, const TGenresList &genresList,
                IDesignPanel &panel)
 {
-    const qsizetype index = genresList.IndexOfName(AType);
-    if (index < 0 || index >= RecArr.GameGenres.size())
+    const TGameGenresData *found = GenreByCode(RecArr, genresList, AType);
+    if (!found)
         return;
-    const TGameGenresData &genre = RecArr.GameGenres[index];
+    const TGameGenresData &genre = *found;
     const TSchemeReading scheme = ReadScheme(genre.Scheme);
 
     // Sliders first, then the texts of where they ended up, one group at a time:

@@ -81,11 +81,10 @@ private:
             CheckScheme(genre);
         }
         for (const TGenreKey &key : GenreKeys()) {
-            const bool list = key.field == &TGameGenresData::MinorGenres
-                              || key.field == &TGameGenresData::Scheme
-                              || key.field == &TGameGenresData::Themes;
+            const bool list = key.kind == TFieldKind::Codes || key.kind == TFieldKind::Scheme
+                              || key.kind == TFieldKind::Topics;
             const bool topicNames =
-                key.field == &TGameGenresData::Themes && GameOf(m_config) == TGame::Second;
+                key.kind == TFieldKind::Topics && GameOf(m_config) == TGame::Second;
             if (list && !topicNames && (genre.*key.field).contains(kFullwidthComma))
                 Report(code, TProblemKind::FullwidthComma, key.key.toString());
         }
@@ -120,9 +119,8 @@ private:
             if (items.size() != expected.count)
                 Report(code, kinds.first, QString::number(items.size()));
             for (int k = 1; k <= items.size() && k <= expected.count; ++k) {
-                bool ok = false;
-                const int number = items[k - 1].toInt(&ok);
-                if (!ok || number < expected.min || number > expected.max)
+                const std::optional<int> number = FieldNumber(items[k - 1]);
+                if (!number || *number < expected.min || *number > expected.max)
                     Report(code, kinds.second, items[k - 1], k);
             }
         }

@@ -312,9 +312,8 @@ void TfrmMain::ShowScheme(const QString &code)
         GetScheme(code, table, m_session->Genres(), *m_design);
         return;
     }
-    const qsizetype index = m_session->Genres().IndexOfName(code);
-    if (index >= 0 && index < table.GameGenres.size())
-        m_design->ShowSecondGameGenre(table.GameGenres[index]);
+    if (const TGameGenresData *genre = GenreByCode(table, m_session->Genres(), code))
+        m_design->ShowSecondGameGenre(*genre);
 }
 
 void TfrmMain::cbbTypeChange(int index)
@@ -375,10 +374,8 @@ void TfrmMain::cbbType1Change(int index)
     const QString code = CodeAt(m_matchGenre, index);
     ShowScheme(code);
     m_design->GenreSelector()->setCurrentIndex(index);
-    const qsizetype genre = m_session->Genres().IndexOfName(code);
-    m_topics->SetTopics(SplitCommaList(genre >= 0 && genre < table.GameGenres.size()
-                                           ? table.GameGenres[genre].Themes
-                                           : QString()));
+    const TGameGenresData *genre = GenreByCode(table, m_session->Genres(), code);
+    m_topics->SetTopics(SplitCommaList(genre ? genre->Themes : QString()));
 }
 
 void TfrmMain::cbb1Change(int index)

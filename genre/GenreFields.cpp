@@ -1,0 +1,30 @@
+#include "GenreFields.h"
+
+#include "CommaList.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+bool TGenreKey::BelongsTo(TGame inGame) const
+{
+    return game == TFieldGame::Both || (game == TFieldGame::Second) == (inGame == TGame::Second);
+}
+
+std::span<const TGenreKey> GenreKeys()
+{
+    return kGenreKeyTable;
+}
+
+const TGenreKey &GenreKeyOf(QString TGameGenresData::*member)
+{
+    return *std::find_if(kGenreKeyTable.begin(), kGenreKeyTable.end(),
+                         [&](const TGenreKey &k) { return k.field == member; });
+}
+
+const TGenreKey *GenreKeyNamed(QStringView name)
+{
+    const auto found = std::find_if(kGenreKeyTable.begin(), kGenreKeyTable.end(),
+                                    [&](const TGenreKey &k) { return SameItem(k.key, name); });
+    return found == kGenreKeyTable.end() ? nullptr : &*found;
+}
