@@ -236,7 +236,7 @@ std::optional<TFitFile> FindFitFile(const QString &gameExe)
             FileInAnyCase(text, QString(language + u"/Themes_"_s + language + u".txt"_s));
         if (!IsReadableFile(path))
             return std::nullopt;
-        QString content = ReadText(path);
+        QString content = ReadGameText(path);
         if (!content.contains(u'<'))
             return std::nullopt;
         return TFitFile{language, path, std::move(content)};
@@ -283,9 +283,9 @@ TImported ImportGame2(const QString &gameExe, const TGameConfig &config,
                        QT_TRANSLATE_NOOP("GameImport", "加载题材名称文件错误，\"%1\"文件不存在！"),
                        namesPath);
 
-    const QString genresText = ReadText(genresPath);
+    const QString genresText = ReadGameText(genresPath);
     const bool namesAreFit = namesPath == fit->path;
-    const QString namesText = namesAreFit ? QString() : ReadText(namesPath);
+    const QString namesText = namesAreFit ? QString() : ReadGameText(namesPath);
     TGame2Table game =
         ReadGame2(genresText, fit->text, namesAreFit ? QStringView(fit->text) : namesText, lang);
 

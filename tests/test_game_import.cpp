@@ -71,6 +71,34 @@ TEST_F(GameImportTest, AMissingTopicFileIsNamedAndNothingChanges)
     EXPECT_EQ(ReadBytes(m_ini), before);
 }
 
+TEST_F(GameImportTest, ADamagedTopicFileIsRefusedNamingItsLineAndNothingChanges)
+{
+    const TGameTopicFiles files = GameTopicFiles(m_exe);
+    const QByteArray before = ReadBytes(m_ini);
+    const TGameConfig config = m_config;
+    const struct {
+        const char *name;
+        QString file;
+        QByteArray bytes;
+        QString error;
+    } cases[] = {
+        {"a NUL in the fit file", files.fit, QByteArray("<SKI>\n<ARC>\0<SKI>\n", 18),
+         u"The file \"%1\" holds a NUL character in line 2; no text file of the game holds one"_s
+             .arg(files.fit)},
+        {"a names file neither UTF-8 nor GB18030", files.names, "\xC8\xCC\xD5\xDF\nab\x80\n",
+         u"The file \"%1\" is neither UTF-8 nor GB18030 text: line 2 holds bytes that are not "
+         "valid GB18030"_s.arg(files.names)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteGameFiles();
+        WriteBytes(c.file, c.bytes);
+        EXPECT_EQ(FailureTextOf([&] { ImportFromGame(m_exe, m_ini, m_config); }), c.error);
+        EXPECT_EQ(m_config, config);
+        EXPECT_EQ(ReadBytes(m_ini), before);
+    }
+}
+
 TEST_F(GameImportTest, APreviewTellsWhatTheImportWouldChangeAndChangesNothing)
 {
     const QByteArray before = ReadBytes(m_ini);
