@@ -1,6 +1,7 @@
 // Reading and replacing a player's files: what stands at a path, whole reads,
 // and a replacing save that keeps the file's owner and permissions.
 #include "FileAccess.h"
+#include "FileAtPath.h"
 #include "LudoError.h"
 #include "SettingsFile.h"
 #include "TestSupport.h"
@@ -54,25 +55,36 @@ TEST_F(FileAccessTest, TellsWhatStandsAtAPath)
     ASSERT_TRUE(QFile::link(Path(u"loop"_s), Path(u"loop"_s)));
     ASSERT_TRUE(QFile::link(u"/dev/null"_s, Path(u"device"_s)));
 
+    // What a read is told: the portable file code tells less.
+#ifdef LUDOMATCH_POSIX_FILES
+    constexpr TFileAtPath kLoop = TFileAtPath::LinkLoop;
+    constexpr TFileAtPath kDevice = TFileAtPath::Device;
+#else
+    constexpr TFileAtPath kLoop = TFileAtPath::LinkToNothing;
+    constexpr TFileAtPath kDevice = TFileAtPath::Other;
+#endif
     const struct {
         const char *name;
         QString path;
         TPathKind kind;
+        TFileAtPath at;
     } cases[] = {
-        {"nothing", Path(u"missing"_s), TPathKind::Missing},
-        {"a file", Path(u"file"_s), TPathKind::RegularFile},
-        {"a link to a file", Path(u"link"_s), TPathKind::RegularFile},
-        {"a folder", Path(u"folder"_s), TPathKind::Other},
+        {"nothing", Path(u"missing"_s), TPathKind::Missing, TFileAtPath::Missing},
+        {"a file", Path(u"file"_s), TPathKind::RegularFile, TFileAtPath::ReadableFile},
+        {"a link to a file", Path(u"link"_s), TPathKind::RegularFile, TFileAtPath::ReadableFile},
+        {"a folder", Path(u"folder"_s), TPathKind::Other, TFileAtPath::Folder},
 #ifdef LUDOMATCH_POSIX_FILES
-        {"a FIFO", Path(u"fifo"_s), TPathKind::Other},
+        {"a FIFO", Path(u"fifo"_s), TPathKind::Other, TFileAtPath::Fifo},
 #endif
-        {"a link that leads nowhere", Path(u"dangling"_s), TPathKind::Other},
-        {"a link to itself", Path(u"loop"_s), TPathKind::Other},
-        {"a link to a device", Path(u"device"_s), TPathKind::Other},
+        {"a link that leads nowhere", Path(u"dangling"_s), TPathKind::Other,
+         TFileAtPath::LinkToNothing},
+        {"a link to itself", Path(u"loop"_s), TPathKind::Other, kLoop},
+        {"a link to a device", Path(u"device"_s), TPathKind::Other, kDevice},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(KindOfPath(c.path), c.kind);
+        EXPECT_EQ(WhatStandsAt(c.path), c.at);
     }
 }
 

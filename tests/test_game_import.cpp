@@ -5,6 +5,15 @@
 
 #include <QTemporaryDir>
 
+#include <ostream>
+#include <string>
+#include <tuple>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -61,7 +70,6 @@ TEST_F(GameImportTest, AMissingTopicFileIsNamedAndNothingChanges)
     EXPECT_EQ(result.outcome, TImportOutcome::FitFileMissing);
     EXPECT_EQ(result.message, u"加载题材设置文件错误，\""_s + fit + u"\"文件不存在！"_s);
 
-    ASSERT_TRUE(QDir().mkpath(names)); // a folder where the names file should be
     WriteFileAt(fit, "<SKI>");
     result = ImportFromGame(m_exe, m_ini, m_config);
     EXPECT_EQ(result.outcome, TImportOutcome::NamesFileMissing);
@@ -236,5 +244,105 @@ TEST_F(GameImportTest, AFailedSaveKeepsTheNewDataInMemory)
     EXPECT_EQ(m_config.ThemesName, u"忍者,海盗"_s);
     EXPECT_EQ(m_config.GameFile, m_exe);
 }
+
+// What a test puts where a game file should be, and what the import then says
+// of that path (%1).
+enum class TStandIn { Folder, Fifo, LinkLoop, Unreadable };
+struct TStandInCase {
+    const char *name;
+    TStandIn standIn;
+    const char16_t *says;
+
+    friend void PrintTo(const TStandInCase &c, std::ostream *os) { *os << c.name; }
+};
+const TStandInCase kStandIns[] = {
+    {"Folder", TStandIn::Folder, u"读取游戏文件出错：“%1”是文件夹，不是文件"},
+#ifdef LUDOMATCH_POSIX_FILES // the portable file code cannot tell these from others
+    {"Fifo", TStandIn::Fifo, u"读取游戏文件出错：“%1”是命名管道（FIFO），不是普通文件"},
+    {"LinkLoop", TStandIn::LinkLoop, u"读取游戏文件出错：“%1”是绕成环的符号链接，指不到任何文件"},
+#endif
+    {"Unreadable", TStandIn::Unreadable, u"读取游戏文件出错：没有读取“%1”的权限"},
+};
+
+// Game files in the folder of texts, each of a game where the import tries it.
+struct TGameFilePlace {
+    const char *name;
+    bool secondGame;
+    const char *file;
+
+    friend void PrintTo(const TGameFilePlace &p, std::ostream *os) { *os << p.file; }
+};
+const TGameFilePlace kGameFilePlaces[] = {
+    {"Genres", true, "DATA/Genres.txt"},
+    // Tried once EN/Themes_EN.txt proves to carry no fit tags.
+    {"GermanTopics", true, "GE/Themes_GE.txt"},
+    {"FirstGameNames", false, "cn/Themes_CN.txt"},
+};
+
+class GameFilePathTest
+    : public TFolderTest,
+      public ::testing::WithParamInterface<std::tuple<TGameFilePlace, TStandInCase>> {
+protected:
+    QString MakeGame(bool secondGame)
+    {
+        const QString folder = m_dir.filePath(u"game"_s);
+        if (!secondGame)
+            return MakeGameFolder(folder, "<SKI>\n", "忍者\n");
+        return MakeGame2Folder(
+            folder, "[ID]0\n[NAME EN]Skiing\n",
+            {{u"EN"_s, "Ninja\n"}, {u"GE"_s, "Ninja <0>\n"}, {u"CH"_s, "忍者\n"}});
+    }
+    static void PutAt(const QString &path, TStandIn standIn)
+    {
+        ASSERT_TRUE(QFile::remove(path));
+        const QByteArray name = QFile::encodeName(path);
+        switch (standIn) {
+        case TStandIn::Folder:
+            ASSERT_TRUE(QDir().mkpath(path));
+            break;
+        case TStandIn::Fifo:
+#ifdef LUDOMATCH_POSIX_FILES
+            ASSERT_EQ(::mkfifo(name.constData(), 0600), 0);
+#endif
+            break;
+        case TStandIn::LinkLoop:
+            ASSERT_TRUE(QFile::link(path, path));
+            break;
+        case TStandIn::Unreadable:
+            WriteBytes(path, "x\n");
+            ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
+            break;
+        }
+    }
+};
+
+TEST_P(GameFilePathTest, WhatIsNoFileIsNamedAtThePathTriedAndNothingChanges)
+{
+    const auto &[place, standIn] = GetParam();
+#ifdef Q_OS_UNIX
+    if (standIn.standIn == TStandIn::Unreadable && ::geteuid() == 0)
+        GTEST_SKIP() << "running as root, whom no permission stops from reading a file";
+#endif
+    const QString exe = MakeGame(place.secondGame);
+    const QString path = GameTextFolder(exe) + u'/' + QString::fromLatin1(place.file);
+    PutAt(path, standIn.standIn);
+    const QString ini = m_dir.filePath(u"Ludomatch.ini"_s);
+    const QByteArray before = "[Config]\nGenresName=SKI\n";
+    WriteBytes(ini, before);
+    TGameConfig config = LoadedTable(ini);
+    const TGameConfig table = config;
+    EXPECT_EQ(FailureTextOf([&] { ImportFromGame(exe, ini, config); }),
+              QString::fromUtf16(standIn.says).arg(QDir::toNativeSeparators(path)));
+    EXPECT_EQ(config, table);
+    EXPECT_EQ(ReadBytes(ini), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(GameFiles, GameFilePathTest,
+                         ::testing::Combine(::testing::ValuesIn(kGameFilePlaces),
+                                            ::testing::ValuesIn(kStandIns)),
+                         [](const auto &row) {
+                             return std::string(std::get<0>(row.param).name) + '_'
+                                    + std::get<1>(row.param).name;
+                         });
 
 } // namespace
