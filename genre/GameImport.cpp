@@ -310,36 +310,10 @@ std::optional<TFitFile> FindFitFile(const QString &gameExe)
     return std::nullopt;
 }
 
-TImported ImportGame2(const QString &gameExe, const TGameConfig &config,
-                      const QString &namesLanguage, bool replace)
+// The table that the second game's files make of `config`, with what changed.
+TImported Game2Imported(TGame2Table game, const QString &gameExe, const TGameConfig &config,
+                        const QString &lang, bool sameGame)
 {
-    const QString text = GameTextFolder(gameExe);
-    const QString genresPath = FileInAnyCase(text, kGame2GenresFile);
-    if (!GameFileStands(genresPath))
-        return Refused(TImportOutcome::GenresFileMissing,
-                       QT_TRANSLATE_NOOP("GameImport", "加载类型设置文件错误，\"%1\"文件不存在！"),
-                       genresPath);
-    const std::optional<TFitFile> fit = FindFitFile(gameExe);
-    if (!fit)
-        return Refused(TImportOutcome::FitFileMissing,
-                       QT_TRANSLATE_NOOP("GameImport", "加载题材设置文件错误，\"%1\"文件不存在！"),
-                       text + u"/EN/Themes_EN.txt"_s);
-    const bool sameGame = GameOf(config) == TGame::Second && !replace;
-    const QString lang = !namesLanguage.isEmpty() ? namesLanguage
-                         : sameGame               ? NamesLanguage(config)
-                                                  : kGame2NamesLanguage.toString();
-    const QString namesPath = FileInAnyCase(text, QString(lang + u"/Themes_"_s + lang + u".txt"_s));
-    if (!IsNamesLanguage(lang) || !GameFileStands(namesPath))
-        return Refused(TImportOutcome::NamesFileMissing,
-                       QT_TRANSLATE_NOOP("GameImport", "加载题材名称文件错误，\"%1\"文件不存在！"),
-                       namesPath);
-
-    const QString genresText = ReadGameText(genresPath);
-    const bool namesAreFit = namesPath == fit->path;
-    const QString namesText = namesAreFit ? QString() : ReadGameText(namesPath);
-    TGame2Table game =
-        ReadGame2(genresText, fit->text, namesAreFit ? QStringView(fit->text) : namesText, lang);
-
     TImported imported{{TImportOutcome::Imported, {}},
                        sameGame ? config : FreshTable(TGame::Second)};
     TGameConfig &table = imported.table;
@@ -370,6 +344,45 @@ TImported ImportGame2(const QString &gameExe, const TGameConfig &config,
     unchanged.GameFile = config.GameFile;
     imported.result.changesTopics = unchanged != config;
     return imported;
+}
+
+TImported ImportGame2(const QString &gameExe, const TGameConfig &config,
+                      const QString &namesLanguage, bool replace)
+{
+    const QString text = GameTextFolder(gameExe);
+    const QString genresPath = FileInAnyCase(text, kGame2GenresFile);
+    if (!GameFileStands(genresPath))
+        return Refused(TImportOutcome::GenresFileMissing,
+                       QT_TRANSLATE_NOOP("GameImport", "加载类型设置文件错误，\"%1\"文件不存在！"),
+                       genresPath);
+    const std::optional<TFitFile> fit = FindFitFile(gameExe);
+    if (!fit)
+        return Refused(TImportOutcome::FitFileMissing,
+                       QT_TRANSLATE_NOOP("GameImport", "加载题材设置文件错误，\"%1\"文件不存在！"),
+                       text + u"/EN/Themes_EN.txt"_s);
+    const bool sameGame = GameOf(config) == TGame::Second && !replace;
+    const QString lang = !namesLanguage.isEmpty() ? namesLanguage
+                         : sameGame               ? NamesLanguage(config)
+                                                  : kGame2NamesLanguage.toString();
+    const QString namesPath = FileInAnyCase(text, QString(lang + u"/Themes_"_s + lang + u".txt"_s));
+    if (!IsNamesLanguage(lang) || !GameFileStands(namesPath))
+        return Refused(TImportOutcome::NamesFileMissing,
+                       QT_TRANSLATE_NOOP("GameImport", "加载题材名称文件错误，\"%1\"文件不存在！"),
+                       namesPath);
+
+    const QString genresText = ReadGameText(genresPath);
+    const bool namesAreFit = namesPath == fit->path;
+    const QString namesText = namesAreFit ? QString() : ReadGameText(namesPath);
+    TGame2Table game =
+        ReadGame2(genresText, fit->text, namesAreFit ? QStringView(fit->text) : namesText, lang);
+    // An import without a genre would empty the table and call that success.
+    if (game.genres.isEmpty())
+        throw LudoError(QCoreApplication::translate(
+                            "GameImport",
+                            "读取游戏文件出错：“%1”中没有任何类型（没有一个带数字 [ID] 的类型块）")
+                            .arg(QDir::toNativeSeparators(genresPath)),
+                        TErrorKind::Other, genresPath);
+    return Game2Imported(std::move(game), gameExe, config, lang, sameGame);
 }
 
 TImported ImportIntoCopy(const QString &gameExe, const TGameConfig &config,

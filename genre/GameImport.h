@@ -89,8 +89,8 @@ struct TImportResult {
 // the new data in memory. A game file is read whole or not at all: where its
 // path holds anything but a file that may be read (a folder, a FIFO, a loop of
 // links, a file without permission), or the file holds a NUL or bytes not valid
-// in its encoding, the import raises an error naming the file (and the line of
-// a fault in it).
+// in its encoding, or the second game's Genres.txt holds no genre, the import
+// raises an error naming the file (and the line of a fault in it).
 //
 // The topic names are those of `namesLanguage`, which is recorded in the table
 // as its ThemesLanguage; empty, those of the table's own (NamesLanguage), and

@@ -448,6 +448,9 @@ TEST_F(Game2ImportTest, ADamagedGenresFileIsRefusedNamingItsLineAndNothingChange
          "\xEF\xBB\xBF" + beforeFalseUtf8 + "[NAME EN]\xFF\n" + GenreBlocks(10, 20),
          u"The file \"%1\" is marked as UTF-8 but is not valid UTF-8 in line %2"_s.arg(genres).arg(
              LineAfter(beforeFalseUtf8))},
+        {"no genre block: no [ID], or none that is a number",
+         "[NAME EN]Lost\n\n[ID]x\n[NAME EN]Nameless\n",
+         u"读取游戏文件出错：“%1”中没有任何类型（没有一个带数字 [ID] 的类型块）"_s.arg(genres)},
         {"random bytes", noise,
          u"The file \"%1\" is neither UTF-8 nor GB18030 text: line 1 holds bytes that are not "
          "valid GB18030"_s.arg(genres)},
