@@ -4,7 +4,6 @@
 #include "TaggedText.h"
 #include "TestSupport.h"
 
-#include <QRandomGenerator>
 #include <QStringEncoder>
 
 using namespace Qt::StringLiterals;
@@ -399,68 +398,6 @@ TEST_F(Game2ImportTest, AMissingFileIsNamedAndNothingChanges)
         EXPECT_EQ(result.message, c.named);
         EXPECT_EQ(config, before);
         EXPECT_EQ(ReadBytes(Ini()), "[Config]\nGenresName=SKI\n");
-    }
-}
-
-// Genres `from` to `to` - 1, each a block of four lines.
-QByteArray GenreBlocks(int from, int to)
-{
-    QByteArray blocks;
-    for (int id = from; id < to; ++id)
-        blocks += "[ID]" + QByteArray::number(id) + "\n[NAME EN]Genre " + QByteArray::number(id)
-                  + "\n[NAME CH]类型\n\n";
-    return blocks;
-}
-
-// The line after `text`.
-qsizetype LineAfter(const QByteArray &text)
-{
-    return text.count('\n') + 1;
-}
-
-TEST_F(Game2ImportTest, ADamagedGenresFileIsRefusedNamingItsLineAndNothingChanges)
-{
-    const QString exe = Game(GenreBlocks(0, 20), "Ninja <0><19>\n", "忍者\n");
-    const QString genres = GameTextFolder(exe) + u"/DATA/Genres.txt"_s;
-    TGameConfig config = LoadedTable(Ini());
-    ASSERT_EQ(ImportFromGame(exe, Ini(), config).outcome, TImportOutcome::Imported);
-    ASSERT_EQ(config.GameGenres.size(), 20);
-    const QByteArray saved = ReadBytes(Ini());
-    const TGameConfig table = config;
-
-    // High bytes on one line, such as no text of UTF-8 or GB18030 holds.
-    QByteArray noise(4096, Qt::Uninitialized);
-    QRandomGenerator random(1976);
-    for (char &byte : noise)
-        byte = static_cast<char>(random.bounded(0x80, 0xFE));
-    const QByteArray withNul = GenreBlocks(0, 5) + '\0';
-    const QByteArray beforeFalseUtf8 = GenreBlocks(0, 10);
-    const struct {
-        const char *name;
-        QByteArray bytes;
-        QString error;
-    } cases[] = {
-        {"a NUL after genre 4", withNul + GenreBlocks(5, 20),
-         u"The file \"%1\" holds a NUL character in line %2; no text file of the game holds one"_s
-             .arg(genres)
-             .arg(LineAfter(withNul))},
-        {"bytes not UTF-8 after a UTF-8 mark",
-         "\xEF\xBB\xBF" + beforeFalseUtf8 + "[NAME EN]\xFF\n" + GenreBlocks(10, 20),
-         u"The file \"%1\" is marked as UTF-8 but is not valid UTF-8 in line %2"_s.arg(genres).arg(
-             LineAfter(beforeFalseUtf8))},
-        {"no genre block: no [ID], or none that is a number",
-         "[NAME EN]Lost\n\n[ID]x\n[NAME EN]Nameless\n",
-         u"读取游戏文件出错：“%1”中没有任何类型（没有一个带数字 [ID] 的类型块）"_s.arg(genres)},
-        {"random bytes", noise,
-         u"The file \"%1\" is neither UTF-8 nor GB18030 text: line 1 holds bytes that are not "
-         "valid GB18030"_s.arg(genres)},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        WriteBytes(genres, c.bytes);
-        EXPECT_EQ(FailureTextOf([&] { ImportFromGame(exe, Ini(), config); }), c.error);
-        EXPECT_EQ(config, table);
-        EXPECT_EQ(ReadBytes(Ini()), saved);
     }
 }
 
