@@ -17,9 +17,13 @@
 
 #ifdef LUDOMATCH_POSIX_FILES
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstring>
 #endif
 
 using namespace Qt::StringLiterals;
@@ -49,6 +53,17 @@ TEST_F(FileAccessTest, TellsWhatStandsAtAPath)
     ASSERT_TRUE(QDir(m_dir.path()).mkdir(u"folder"_s));
 #ifdef LUDOMATCH_POSIX_FILES
     ASSERT_EQ(::mkfifo(Name(Path(u"fifo"_s)).constData(), 0600), 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketName = Name(Path(u"socket"_s));
+    ASSERT_LT(socketName.size(), qsizetype(sizeof address.sun_path));
+    std::memcpy(address.sun_path, socketName.constData(), std::size_t(socketName.size()));
+    const int bound = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(bound, 0);
+    const int bindResult =
+        ::bind(bound, reinterpret_cast<const sockaddr *>(&address), sizeof address);
+    ::close(bound); // the socket's name stays in the folder
+    ASSERT_EQ(bindResult, 0);
 #endif
     ASSERT_TRUE(QFile::link(Path(u"file"_s), Path(u"link"_s)));
     ASSERT_TRUE(QFile::link(Path(u"nowhere"_s), Path(u"dangling"_s)));
@@ -75,6 +90,7 @@ TEST_F(FileAccessTest, TellsWhatStandsAtAPath)
         {"a folder", Path(u"folder"_s), TPathKind::Other, TFileAtPath::Folder},
 #ifdef LUDOMATCH_POSIX_FILES
         {"a FIFO", Path(u"fifo"_s), TPathKind::Other, TFileAtPath::Fifo},
+        {"a socket", Path(u"socket"_s), TPathKind::Other, TFileAtPath::Socket},
 #endif
         {"a link that leads nowhere", Path(u"dangling"_s), TPathKind::Other,
          TFileAtPath::LinkToNothing},
