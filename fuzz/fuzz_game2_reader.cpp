@@ -19,13 +19,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string names = provider.ConsumeRemainingBytesAsString();
     TGame2Table table;
     try {
-        const QString genresText = DecodeText(QByteArrayView(genres), QStringLiteral("genres"));
-        const QString fitText = DecodeText(QByteArrayView(fit), QStringLiteral("fit"));
-        const QString namesText = DecodeText(QByteArrayView(names), QStringLiteral("names"));
+        const QString genresText = DecodeGameText(QByteArrayView(genres), QStringLiteral("genres"));
+        const QString fitText = DecodeGameText(QByteArrayView(fit), QStringLiteral("fit"));
+        const QString namesText = DecodeGameText(QByteArrayView(names), QStringLiteral("names"));
         table = ReadGame2(genresText, fitText, namesText, u"CH");
     } catch (const LudoError &) {
-        // A file marked as UTF-8 that is not, or topic lists too long to be the
-        // game's: refused as a whole.
+        // A file with a NUL or bytes not valid in its encoding, or topic lists
+        // too long to be the game's: refused as a whole.
         return 0;
     }
     // One genre per code, each code an ID as the game writes it, and every code

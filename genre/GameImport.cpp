@@ -1,8 +1,10 @@
 #include "GameImport.h"
 
 #include "CommaList.h"
+#include "FileAtPath.h"
 #include "Game2Import.h"
 #include "GenreCode.h"
+#include "LudoError.h"
 #include "SettingsFile.h"
 #include "TextFile.h"
 #include "TopicImport.h"
@@ -199,10 +201,58 @@ QString FileInAnyCase(const QString &folder, QStringView relative)
     return path;
 }
 
-bool IsReadableFile(const QString &path)
+// The error of a game file's path where something stands that cannot be read as
+// a file.
+LudoError NotAGameFileError(TFileAtPath found, const QString &path)
 {
-    const QFileInfo file(path);
-    return file.isFile() && file.isReadable();
+    const char *text = QT_TRANSLATE_NOOP("GameImport", "读取游戏文件出错：“%1”不是普通文件");
+    switch (found) {
+    case TFileAtPath::Unreadable:
+        text = QT_TRANSLATE_NOOP("GameImport", "读取游戏文件出错：没有读取“%1”的权限");
+        break;
+    case TFileAtPath::Folder:
+        text = QT_TRANSLATE_NOOP("GameImport", "读取游戏文件出错：“%1”是文件夹，不是文件");
+        break;
+    case TFileAtPath::Fifo:
+        text = QT_TRANSLATE_NOOP("GameImport",
+                                 "读取游戏文件出错：“%1”是命名管道（FIFO），不是普通文件");
+        break;
+    case TFileAtPath::Socket:
+        text = QT_TRANSLATE_NOOP("GameImport", "读取游戏文件出错：“%1”是套接字，不是普通文件");
+        break;
+    case TFileAtPath::Device:
+        text = QT_TRANSLATE_NOOP("GameImport", "读取游戏文件出错：“%1”是设备，不是普通文件");
+        break;
+    case TFileAtPath::LinkLoop:
+        text = QT_TRANSLATE_NOOP("GameImport",
+                                 "读取游戏文件出错：“%1”是绕成环的符号链接，指不到任何文件");
+        break;
+    case TFileAtPath::LinkToNothing:
+        text = QT_TRANSLATE_NOOP("GameImport",
+                                 "读取游戏文件出错：“%1”是符号链接，它指向的地方什么也没有");
+        break;
+    case TFileAtPath::Missing:
+    case TFileAtPath::ReadableFile:
+    case TFileAtPath::Other:
+        break;
+    }
+    return LudoError(
+        QCoreApplication::translate("GameImport", text).arg(QDir::toNativeSeparators(path)),
+        found == TFileAtPath::Unreadable ? TErrorKind::CannotRead : TErrorKind::NotRegularFile,
+        path);
+}
+
+// Whether a game file stands at `path`; false only where nothing does. Anything
+// else that cannot be read as a file stops the import, named as what it is: told
+// that a file is missing, a player would look for one that is there.
+bool GameFileStands(const QString &path)
+{
+    const TFileAtPath found = WhatStandsAt(path);
+    if (found == TFileAtPath::Missing)
+        return false;
+    if (found != TFileAtPath::ReadableFile)
+        throw NotAGameFileError(found, path);
+    return true;
 }
 
 // The table that an import replacing another game's table starts from: that of a
@@ -225,7 +275,8 @@ TGameConfig FreshTable(TGame game)
 
 // The second game's topics file that carries the fit tags: in EN, else in GE,
 // else in any other language folder; its language and its text. Nothing where
-// none does.
+// none does. Anything but a file at a path it tries stops the search there, which
+// the error names.
 struct TFitFile {
     QString language, path, text;
 };
@@ -235,9 +286,9 @@ std::optional<TFitFile> FindFitFile(const QString &gameExe)
     const auto carrying = [&](const QString &language) -> std::optional<TFitFile> {
         const QString path =
             FileInAnyCase(text, QString(language + u"/Themes_"_s + language + u".txt"_s));
-        if (!IsReadableFile(path))
+        if (!GameFileStands(path))
             return std::nullopt;
-        QString content = ReadText(path);
+        QString content = ReadGameText(path);
         if (!content.contains(u'<'))
             return std::nullopt;
         return TFitFile{language, path, std::move(content)};
@@ -260,36 +311,10 @@ std::optional<TFitFile> FindFitFile(const QString &gameExe)
     return std::nullopt;
 }
 
-TImported ImportGame2(const QString &gameExe, const TGameConfig &config,
-                      const QString &namesLanguage, bool replace, TChangedFields fields)
+// The table that the second game's files make of `config`, with what changed.
+TImported Game2Imported(TGame2Table game, const QString &gameExe, const TGameConfig &config,
+                        const QString &lang, bool sameGame, TChangedFields fields)
 {
-    const QString text = GameTextFolder(gameExe);
-    const QString genresPath = FileInAnyCase(text, kGame2GenresFile);
-    if (!IsReadableFile(genresPath))
-        return Refused(TImportOutcome::GenresFileMissing,
-                       QT_TRANSLATE_NOOP("GameImport", "加载类型设置文件错误，\"%1\"文件不存在！"),
-                       genresPath);
-    const std::optional<TFitFile> fit = FindFitFile(gameExe);
-    if (!fit)
-        return Refused(TImportOutcome::FitFileMissing,
-                       QT_TRANSLATE_NOOP("GameImport", "加载题材设置文件错误，\"%1\"文件不存在！"),
-                       text + u"/EN/Themes_EN.txt"_s);
-    const bool sameGame = GameOf(config) == TGame::Second && !replace;
-    const QString lang = !namesLanguage.isEmpty() ? namesLanguage
-                         : sameGame               ? NamesLanguage(config)
-                                                  : kGame2NamesLanguage.toString();
-    const QString namesPath = FileInAnyCase(text, QString(lang + u"/Themes_"_s + lang + u".txt"_s));
-    if (!IsNamesLanguage(lang) || !IsReadableFile(namesPath))
-        return Refused(TImportOutcome::NamesFileMissing,
-                       QT_TRANSLATE_NOOP("GameImport", "加载题材名称文件错误，\"%1\"文件不存在！"),
-                       namesPath);
-
-    const QString genresText = ReadText(genresPath);
-    const bool namesAreFit = namesPath == fit->path;
-    const QString namesText = namesAreFit ? QString() : ReadText(namesPath);
-    TGame2Table game =
-        ReadGame2(genresText, fit->text, namesAreFit ? QStringView(fit->text) : namesText, lang);
-
     TImported imported{{TImportOutcome::Imported, {}},
                        sameGame ? config : FreshTable(TGame::Second)};
     TGameConfig &table = imported.table;
@@ -325,6 +350,45 @@ TImported ImportGame2(const QString &gameExe, const TGameConfig &config,
     return imported;
 }
 
+TImported ImportGame2(const QString &gameExe, const TGameConfig &config,
+                      const QString &namesLanguage, bool replace, TChangedFields fields)
+{
+    const QString text = GameTextFolder(gameExe);
+    const QString genresPath = FileInAnyCase(text, kGame2GenresFile);
+    if (!GameFileStands(genresPath))
+        return Refused(TImportOutcome::GenresFileMissing,
+                       QT_TRANSLATE_NOOP("GameImport", "加载类型设置文件错误，\"%1\"文件不存在！"),
+                       genresPath);
+    const std::optional<TFitFile> fit = FindFitFile(gameExe);
+    if (!fit)
+        return Refused(TImportOutcome::FitFileMissing,
+                       QT_TRANSLATE_NOOP("GameImport", "加载题材设置文件错误，\"%1\"文件不存在！"),
+                       text + u"/EN/Themes_EN.txt"_s);
+    const bool sameGame = GameOf(config) == TGame::Second && !replace;
+    const QString lang = !namesLanguage.isEmpty() ? namesLanguage
+                         : sameGame               ? NamesLanguage(config)
+                                                  : kGame2NamesLanguage.toString();
+    const QString namesPath = FileInAnyCase(text, QString(lang + u"/Themes_"_s + lang + u".txt"_s));
+    if (!IsNamesLanguage(lang) || !GameFileStands(namesPath))
+        return Refused(TImportOutcome::NamesFileMissing,
+                       QT_TRANSLATE_NOOP("GameImport", "加载题材名称文件错误，\"%1\"文件不存在！"),
+                       namesPath);
+
+    const QString genresText = ReadGameText(genresPath);
+    const bool namesAreFit = namesPath == fit->path;
+    const QString namesText = namesAreFit ? QString() : ReadGameText(namesPath);
+    TGame2Table game =
+        ReadGame2(genresText, fit->text, namesAreFit ? QStringView(fit->text) : namesText, lang);
+    // An import without a genre would empty the table and call that success.
+    if (game.genres.isEmpty())
+        throw LudoError(QCoreApplication::translate(
+                            "GameImport",
+                            "读取游戏文件出错：“%1”中没有任何类型（没有一个带数字 [ID] 的类型块）")
+                            .arg(QDir::toNativeSeparators(genresPath)),
+                        TErrorKind::Other, genresPath);
+    return Game2Imported(std::move(game), gameExe, config, lang, sameGame, fields);
+}
+
 TImported ImportIntoCopy(const QString &gameExe, const TGameConfig &config,
                          const QString &namesLanguage, TOtherGame otherGame,
                          TChangedFields fields = TChangedFields::TakeGame)
@@ -342,13 +406,13 @@ TImported ImportIntoCopy(const QString &gameExe, const TGameConfig &config,
     const TGameConfig start = GameOf(config) == TGame::Second ? FreshTable(TGame::First) : config;
     const QString lang = namesLanguage.isEmpty() ? NamesLanguage(start) : namesLanguage;
     const TGameTopicFiles files = GameTopicFiles(gameExe, lang);
-    if (!QFileInfo(files.fit).isFile())
+    if (!GameFileStands(files.fit))
         return Refused(TImportOutcome::FitFileMissing,
                        QT_TRANSLATE_NOOP("GameImport", "加载题材设置文件错误，\"%1\"文件不存在！"),
                        files.fit);
     // A language that is a path rather than a folder name could reach a file outside
     // the game's texts.
-    if (!IsNamesLanguage(lang) || !QFileInfo(files.names).isFile())
+    if (!IsNamesLanguage(lang) || !GameFileStands(files.names))
         return Refused(TImportOutcome::NamesFileMissing,
                        QT_TRANSLATE_NOOP("GameImport", "加载题材名称文件错误，\"%1\"文件不存在！"),
                        files.names);

@@ -86,12 +86,16 @@ struct TImportResult {
     bool changesTopics = false;
 };
 
-// Checks that both topic files exist (a folder of that name counts as missing),
-// imports them into `config`, records the game executable and saves `config` to
-// `settings` (or the settings file at `iniPath`). A missing file changes nothing. An import or save
-// that fails raises its error: a failed import, or one whose table would make the settings file
+// Checks that both topic files exist, imports them into `config`, records the
+// game executable and saves `config` to `settings` (or the settings file at
+// `iniPath`). A missing file changes nothing. An import or save that fails raises
+// its error: a failed import, or one whose table would make the settings file
 // larger than a load accepts, leaves `config` as it was; a failed write leaves
-// the new data in memory.
+// the new data in memory. A game file is read whole or not at all: where its
+// path holds anything but a file that may be read (a folder, a FIFO, a loop of
+// links, a file without permission), or the file holds a NUL or bytes not valid
+// in its encoding, or the second game's Genres.txt holds no genre, the import
+// raises an error naming the file (and the line of a fault in it).
 //
 // The topic names are those of `namesLanguage`, which is recorded in the table
 // as its ThemesLanguage; empty, those of the table's own (NamesLanguage), and

@@ -96,7 +96,7 @@ void ImportGameThemes(const QString &fitPath, const QString &namesPath, TGameCon
                       QList<TUnknownToken> *unknown)
 {
     // The fit file's lines are only read through: views into its text.
-    const QString fit = ReadText(fitPath);
+    const QString fit = ReadGameText(fitPath);
     ImportGameThemes(SplitLineViews(fit), ReadTextLines(namesPath), config, unknown);
 }
 

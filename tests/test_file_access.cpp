@@ -1,6 +1,7 @@
 // Reading and replacing a player's files: what stands at a path, whole reads,
 // and a replacing save that keeps the file's owner and permissions.
 #include "FileAccess.h"
+#include "FileAtPath.h"
 #include "LudoError.h"
 #include "SettingsFile.h"
 #include "TestSupport.h"
@@ -16,9 +17,13 @@
 
 #ifdef LUDOMATCH_POSIX_FILES
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstring>
 #endif
 
 using namespace Qt::StringLiterals;
@@ -48,31 +53,54 @@ TEST_F(FileAccessTest, TellsWhatStandsAtAPath)
     ASSERT_TRUE(QDir(m_dir.path()).mkdir(u"folder"_s));
 #ifdef LUDOMATCH_POSIX_FILES
     ASSERT_EQ(::mkfifo(Name(Path(u"fifo"_s)).constData(), 0600), 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketName = Name(Path(u"socket"_s));
+    ASSERT_LT(socketName.size(), qsizetype(sizeof address.sun_path));
+    std::memcpy(address.sun_path, socketName.constData(), std::size_t(socketName.size()));
+    const int bound = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(bound, 0);
+    const int bindResult =
+        ::bind(bound, reinterpret_cast<const sockaddr *>(&address), sizeof address);
+    ::close(bound); // the socket's name stays in the folder
+    ASSERT_EQ(bindResult, 0);
 #endif
     ASSERT_TRUE(QFile::link(Path(u"file"_s), Path(u"link"_s)));
     ASSERT_TRUE(QFile::link(Path(u"nowhere"_s), Path(u"dangling"_s)));
     ASSERT_TRUE(QFile::link(Path(u"loop"_s), Path(u"loop"_s)));
     ASSERT_TRUE(QFile::link(u"/dev/null"_s, Path(u"device"_s)));
 
+    // What a read is told: the portable file code tells less.
+#ifdef LUDOMATCH_POSIX_FILES
+    constexpr TFileAtPath kLoop = TFileAtPath::LinkLoop;
+    constexpr TFileAtPath kDevice = TFileAtPath::Device;
+#else
+    constexpr TFileAtPath kLoop = TFileAtPath::LinkToNothing;
+    constexpr TFileAtPath kDevice = TFileAtPath::Other;
+#endif
     const struct {
         const char *name;
         QString path;
         TPathKind kind;
+        TFileAtPath at;
     } cases[] = {
-        {"nothing", Path(u"missing"_s), TPathKind::Missing},
-        {"a file", Path(u"file"_s), TPathKind::RegularFile},
-        {"a link to a file", Path(u"link"_s), TPathKind::RegularFile},
-        {"a folder", Path(u"folder"_s), TPathKind::Other},
+        {"nothing", Path(u"missing"_s), TPathKind::Missing, TFileAtPath::Missing},
+        {"a file", Path(u"file"_s), TPathKind::RegularFile, TFileAtPath::ReadableFile},
+        {"a link to a file", Path(u"link"_s), TPathKind::RegularFile, TFileAtPath::ReadableFile},
+        {"a folder", Path(u"folder"_s), TPathKind::Other, TFileAtPath::Folder},
 #ifdef LUDOMATCH_POSIX_FILES
-        {"a FIFO", Path(u"fifo"_s), TPathKind::Other},
+        {"a FIFO", Path(u"fifo"_s), TPathKind::Other, TFileAtPath::Fifo},
+        {"a socket", Path(u"socket"_s), TPathKind::Other, TFileAtPath::Socket},
 #endif
-        {"a link that leads nowhere", Path(u"dangling"_s), TPathKind::Other},
-        {"a link to itself", Path(u"loop"_s), TPathKind::Other},
-        {"a link to a device", Path(u"device"_s), TPathKind::Other},
+        {"a link that leads nowhere", Path(u"dangling"_s), TPathKind::Other,
+         TFileAtPath::LinkToNothing},
+        {"a link to itself", Path(u"loop"_s), TPathKind::Other, kLoop},
+        {"a link to a device", Path(u"device"_s), TPathKind::Other, kDevice},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(KindOfPath(c.path), c.kind);
+        EXPECT_EQ(WhatStandsAt(c.path), c.at);
     }
 }
 

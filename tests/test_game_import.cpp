@@ -3,7 +3,17 @@
 #include "SettingsFile.h"
 #include "TestSupport.h"
 
+#include <QRandomGenerator>
 #include <QTemporaryDir>
+
+#include <ostream>
+#include <string>
+#include <tuple>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -61,7 +71,6 @@ TEST_F(GameImportTest, AMissingTopicFileIsNamedAndNothingChanges)
     EXPECT_EQ(result.outcome, TImportOutcome::FitFileMissing);
     EXPECT_EQ(result.message, u"加载题材设置文件错误，\""_s + fit + u"\"文件不存在！"_s);
 
-    ASSERT_TRUE(QDir().mkpath(names)); // a folder where the names file should be
     WriteFileAt(fit, "<SKI>");
     result = ImportFromGame(m_exe, m_ini, m_config);
     EXPECT_EQ(result.outcome, TImportOutcome::NamesFileMissing);
@@ -69,6 +78,34 @@ TEST_F(GameImportTest, AMissingTopicFileIsNamedAndNothingChanges)
 
     EXPECT_EQ(m_config, config);
     EXPECT_EQ(ReadBytes(m_ini), before);
+}
+
+TEST_F(GameImportTest, ADamagedTopicFileIsRefusedNamingItsLineAndNothingChanges)
+{
+    const TGameTopicFiles files = GameTopicFiles(m_exe);
+    const QByteArray before = ReadBytes(m_ini);
+    const TGameConfig config = m_config;
+    const struct {
+        const char *name;
+        QString file;
+        QByteArray bytes;
+        QString error;
+    } cases[] = {
+        {"a NUL in the fit file", files.fit, QByteArray("<SKI>\n<ARC>\0<SKI>\n", 18),
+         u"The file \"%1\" holds a NUL character in line 2; no text file of the game holds one"_s
+             .arg(files.fit)},
+        {"a names file neither UTF-8 nor GB18030", files.names, "\xC8\xCC\xD5\xDF\nab\x80\n",
+         u"The file \"%1\" is neither UTF-8 nor GB18030 text: line 2 holds bytes that are not "
+         "valid GB18030"_s.arg(files.names)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteGameFiles();
+        WriteBytes(c.file, c.bytes);
+        EXPECT_EQ(FailureTextOf([&] { ImportFromGame(m_exe, m_ini, m_config); }), c.error);
+        EXPECT_EQ(m_config, config);
+        EXPECT_EQ(ReadBytes(m_ini), before);
+    }
 }
 
 TEST_F(GameImportTest, APreviewTellsWhatTheImportWouldChangeAndChangesNothing)
@@ -208,5 +245,171 @@ TEST_F(GameImportTest, AFailedSaveKeepsTheNewDataInMemory)
     EXPECT_EQ(m_config.ThemesName, u"忍者,海盗"_s);
     EXPECT_EQ(m_config.GameFile, m_exe);
 }
+
+// Genres `from` to `to` - 1, each a block of four lines.
+QByteArray GenreBlocks(int from, int to)
+{
+    QByteArray blocks;
+    for (int id = from; id < to; ++id)
+        blocks += "[ID]" + QByteArray::number(id) + "\n[NAME EN]Genre " + QByteArray::number(id)
+                  + "\n[NAME CH]类型\n\n";
+    return blocks;
+}
+
+// The line after `text`.
+qsizetype LineAfter(const QByteArray &text)
+{
+    return text.count('\n') + 1;
+}
+
+using Game2GenresFileTest = TFolderTest;
+
+TEST_F(Game2GenresFileTest, ADamagedGenresFileIsRefusedNamingItsLineAndNothingChanges)
+{
+    const QString exe = MakeGame2Folder(m_dir.filePath(u"game"_s), GenreBlocks(0, 20),
+                                        {{u"EN"_s, "Ninja <0><19>\n"}, {u"CH"_s, "忍者\n"}});
+    const QString genres = GameTextFolder(exe) + u"/DATA/Genres.txt"_s;
+    const QString ini = m_dir.filePath(u"Ludomatch.ini"_s);
+    TGameConfig config = LoadedTable(ini);
+    ASSERT_EQ(ImportFromGame(exe, ini, config).outcome, TImportOutcome::Imported);
+    ASSERT_EQ(config.GameGenres.size(), 20);
+    const QByteArray saved = ReadBytes(ini);
+    const TGameConfig table = config;
+
+    // High bytes on one line, such as no text of UTF-8 or GB18030 holds.
+    QByteArray noise(4096, Qt::Uninitialized);
+    QRandomGenerator random(1976);
+    for (char &byte : noise)
+        byte = static_cast<char>(random.bounded(0x80, 0xFE));
+    const QByteArray withNul = GenreBlocks(0, 5) + '\0';
+    const QByteArray beforeFalseUtf8 = GenreBlocks(0, 10);
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        QString error;
+    } cases[] = {
+        {"a NUL after genre 4", withNul + GenreBlocks(5, 20),
+         u"The file \"%1\" holds a NUL character in line %2; no text file of the game holds one"_s
+             .arg(genres)
+             .arg(LineAfter(withNul))},
+        {"bytes not UTF-8 after a UTF-8 mark",
+         "\xEF\xBB\xBF" + beforeFalseUtf8 + "[NAME EN]\xFF\n" + GenreBlocks(10, 20),
+         u"The file \"%1\" is marked as UTF-8 but is not valid UTF-8 in line %2"_s.arg(genres).arg(
+             LineAfter(beforeFalseUtf8))},
+        {"no genre block: no [ID], or none that is a number",
+         "[NAME EN]Lost\n\n[ID]x\n[NAME EN]Nameless\n",
+         u"读取游戏文件出错：“%1”中没有任何类型（没有一个带数字 [ID] 的类型块）"_s.arg(genres)},
+        {"random bytes", noise,
+         u"The file \"%1\" is neither UTF-8 nor GB18030 text: line 1 holds bytes that are not "
+         "valid GB18030"_s.arg(genres)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(genres, c.bytes);
+        EXPECT_EQ(FailureTextOf([&] { ImportFromGame(exe, ini, config); }), c.error);
+        EXPECT_EQ(config, table);
+        EXPECT_EQ(ReadBytes(ini), saved);
+    }
+}
+
+// What a test puts where a game file should be, and what the import then says
+// of that path (%1).
+enum class TStandIn { Folder, Fifo, LinkLoop, Unreadable };
+struct TStandInCase {
+    const char *name;
+    TStandIn standIn;
+    const char16_t *says;
+
+    friend void PrintTo(const TStandInCase &c, std::ostream *os) { *os << c.name; }
+};
+const TStandInCase kStandIns[] = {
+    {"Folder", TStandIn::Folder, u"读取游戏文件出错：“%1”是文件夹，不是文件"},
+#ifdef LUDOMATCH_POSIX_FILES // the portable file code cannot tell these from others
+    {"Fifo", TStandIn::Fifo, u"读取游戏文件出错：“%1”是命名管道（FIFO），不是普通文件"},
+    {"LinkLoop", TStandIn::LinkLoop, u"读取游戏文件出错：“%1”是绕成环的符号链接，指不到任何文件"},
+#endif
+    {"Unreadable", TStandIn::Unreadable, u"读取游戏文件出错：没有读取“%1”的权限"},
+};
+
+// Game files in the folder of texts, each of a game where the import tries it.
+struct TGameFilePlace {
+    const char *name;
+    bool secondGame;
+    const char *file;
+
+    friend void PrintTo(const TGameFilePlace &p, std::ostream *os) { *os << p.file; }
+};
+const TGameFilePlace kGameFilePlaces[] = {
+    {"Genres", true, "DATA/Genres.txt"},
+    // Tried once EN/Themes_EN.txt proves to carry no fit tags.
+    {"GermanTopics", true, "GE/Themes_GE.txt"},
+    {"FirstGameNames", false, "cn/Themes_CN.txt"},
+};
+
+class GameFilePathTest
+    : public TFolderTest,
+      public ::testing::WithParamInterface<std::tuple<TGameFilePlace, TStandInCase>> {
+protected:
+    QString MakeGame(bool secondGame)
+    {
+        const QString folder = m_dir.filePath(u"game"_s);
+        if (!secondGame)
+            return MakeGameFolder(folder, "<SKI>\n", "忍者\n");
+        return MakeGame2Folder(
+            folder, "[ID]0\n[NAME EN]Skiing\n",
+            {{u"EN"_s, "Ninja\n"}, {u"GE"_s, "Ninja <0>\n"}, {u"CH"_s, "忍者\n"}});
+    }
+    static void PutAt(const QString &path, TStandIn standIn)
+    {
+        ASSERT_TRUE(QFile::remove(path));
+        const QByteArray name = QFile::encodeName(path);
+        switch (standIn) {
+        case TStandIn::Folder:
+            ASSERT_TRUE(QDir().mkpath(path));
+            break;
+        case TStandIn::Fifo:
+#ifdef LUDOMATCH_POSIX_FILES
+            ASSERT_EQ(::mkfifo(name.constData(), 0600), 0);
+#endif
+            break;
+        case TStandIn::LinkLoop:
+            ASSERT_TRUE(QFile::link(path, path));
+            break;
+        case TStandIn::Unreadable:
+            WriteBytes(path, "x\n");
+            ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
+            break;
+        }
+    }
+};
+
+TEST_P(GameFilePathTest, WhatIsNoFileIsNamedAtThePathTriedAndNothingChanges)
+{
+    const auto &[place, standIn] = GetParam();
+#ifdef Q_OS_UNIX
+    if (standIn.standIn == TStandIn::Unreadable && ::geteuid() == 0)
+        GTEST_SKIP() << "running as root, whom no permission stops from reading a file";
+#endif
+    const QString exe = MakeGame(place.secondGame);
+    const QString path = GameTextFolder(exe) + u'/' + QString::fromLatin1(place.file);
+    PutAt(path, standIn.standIn);
+    const QString ini = m_dir.filePath(u"Ludomatch.ini"_s);
+    const QByteArray before = "[Config]\nGenresName=SKI\n";
+    WriteBytes(ini, before);
+    TGameConfig config = LoadedTable(ini);
+    const TGameConfig table = config;
+    EXPECT_EQ(FailureTextOf([&] { ImportFromGame(exe, ini, config); }),
+              QString::fromUtf16(standIn.says).arg(QDir::toNativeSeparators(path)));
+    EXPECT_EQ(config, table);
+    EXPECT_EQ(ReadBytes(ini), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(GameFiles, GameFilePathTest,
+                         ::testing::Combine(::testing::ValuesIn(kGameFilePlaces),
+                                            ::testing::ValuesIn(kStandIns)),
+                         [](const auto &row) {
+                             return std::string(std::get<0>(row.param).name) + '_'
+                                    + std::get<1>(row.param).name;
+                         });
 
 } // namespace

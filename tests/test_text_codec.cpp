@@ -31,7 +31,9 @@ TEST_F(TextFileReadingTest, ReadsLinesInEveryEncoding)
         {"LF CR is two breaks", "a\n\rb", {u"a"_s, QString(), u"b"_s}},
         {"a lone CR breaks", "a\rb", {u"a"_s, u"b"_s}},
         {"a final break adds no line", "a\n\n", {u"a"_s, QString()}},
-        {"a NUL ends the text", QByteArray("a\nb\0c\nd", 7), {u"a"_s, u"b"_s}},
+        {"a UTF-16 surrogate pair is one character",
+         "\xFF\xFE" + EncodeText(u"😀\n", TTextEncoding::Utf16LE),
+         {u"😀"_s}},
         {"empty", "", {}},
         {"a mark alone", "\xEF\xBB\xBF", {}},
     };
@@ -58,6 +60,43 @@ TEST_F(TextFileReadingTest, ReadingFailsOnAMissingFileAndOnFalseUtf8)
         ADD_FAILURE() << "no error";
     } catch (const LudoError &e) {
         EXPECT_TRUE(e.text().contains(bad));
+    }
+}
+
+// A game file is read whole or not at all: the first line with a fault is named.
+TEST_F(TextFileReadingTest, AFileWithAFaultIsRefusedNamingItsLine)
+{
+    const QString nul = u"holds a NUL character in line %1;"_s;
+    const QString utf16 = u"is marked as UTF-16 but is not valid UTF-16 in line %1"_s;
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        QString says;
+    } cases[] = {
+        {"a NUL, after CR LF breaks", QByteArray("a\r\nb\r\nc\0d", 9), nul.arg(3)},
+        {"a NUL, after lone CRs", QByteArray("a\rb\r\0", 6), nul.arg(3)},
+        {"a NUL in UTF-16",
+         "\xFF\xFE" + EncodeText(u"a\nb", TTextEncoding::Utf16LE) + QByteArray(2, 0), nul.arg(2)},
+        {"UTF-16 with a surrogate missing its pair",
+         "\xFE\xFF" + EncodeText(u"a\nb\n", TTextEncoding::Utf16BE) + "\xD8\x01"
+             + EncodeText(u"c", TTextEncoding::Utf16BE),
+         utf16.arg(3)},
+        {"UTF-16 with an odd byte at its end",
+         "\xFF\xFE" + EncodeText(u"a\n", TTextEncoding::Utf16LE) + "b", utf16.arg(2)},
+        {"not UTF-8 after a UTF-8 mark", "\xEF\xBB\xBFok\nok\n\xC0\x80",
+         u"is marked as UTF-8 but is not valid UTF-8 in line 3"_s},
+        {"neither UTF-8 nor GB18030", "\xC8\xCC\n\xFF",
+         u"is neither UTF-8 nor GB18030 text: line 2 holds"_s},
+        {"half a GB18030 character at a line's end", "\xC8\xCC\xC8\n\xC8\xCC",
+         u"is neither UTF-8 nor GB18030 text: line 1 holds"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = Write(u"t.txt"_s, c.bytes);
+        const std::optional<QString> failure = FailureTextOf([&] { ReadTextLines(path); });
+        ASSERT_TRUE(failure);
+        EXPECT_TRUE(failure->startsWith(u"The file \""_s + path + u"\" "_s + c.says))
+            << failure->toStdString();
     }
 }
 

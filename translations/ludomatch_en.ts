@@ -342,6 +342,42 @@ commands:
         <translation>Error loading the genres file: the file &quot;%1&quot; does not exist!</translation>
     </message>
     <message>
+        <source>读取游戏文件出错：“%1”不是普通文件</source>
+        <translation>Error reading a game file: &quot;%1&quot; is not a regular file</translation>
+    </message>
+    <message>
+        <source>读取游戏文件出错：没有读取“%1”的权限</source>
+        <translation>Error reading a game file: no permission to read &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>读取游戏文件出错：“%1”是文件夹，不是文件</source>
+        <translation>Error reading a game file: &quot;%1&quot; is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>读取游戏文件出错：“%1”是命名管道（FIFO），不是普通文件</source>
+        <translation>Error reading a game file: &quot;%1&quot; is a named pipe (FIFO), not a regular file</translation>
+    </message>
+    <message>
+        <source>读取游戏文件出错：“%1”是套接字，不是普通文件</source>
+        <translation>Error reading a game file: &quot;%1&quot; is a socket, not a regular file</translation>
+    </message>
+    <message>
+        <source>读取游戏文件出错：“%1”是设备，不是普通文件</source>
+        <translation>Error reading a game file: &quot;%1&quot; is a device, not a regular file</translation>
+    </message>
+    <message>
+        <source>读取游戏文件出错：“%1”是绕成环的符号链接，指不到任何文件</source>
+        <translation>Error reading a game file: &quot;%1&quot; is a loop of symbolic links that leads to no file</translation>
+    </message>
+    <message>
+        <source>读取游戏文件出错：“%1”是符号链接，它指向的地方什么也没有</source>
+        <translation>Error reading a game file: &quot;%1&quot; is a symbolic link to where nothing stands</translation>
+    </message>
+    <message>
+        <source>读取游戏文件出错：“%1”中没有任何类型（没有一个带数字 [ID] 的类型块）</source>
+        <translation>Error reading a game file: &quot;%1&quot; holds no genre (no genre block with a numeric [ID])</translation>
+    </message>
+    <message>
         <source>类型表中是另一个游戏的资料，导入这个游戏会替换整个类型表。</source>
         <translation>The genre table holds the other game&apos;s data; importing this game replaces the whole table.</translation>
     </message>
