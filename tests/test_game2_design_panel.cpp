@@ -63,8 +63,8 @@ TEST(Game2DesignPanel, CaptionsInTheLanguageInUse)
         const char *name;
         QString language, focus, align, groups;
     } cases[] = {
-        {"Chinese", u"zh_CN"_s, u"萌新上手度"_s, u"休闲玩家 ↔ 核心玩家"_s, u"青少年、成人"_s},
-        {"English", u"en"_s, u"Beginner friendliness"_s, u"Casual players ↔ Core players"_s,
+        {"Chinese", u"zh_CN"_s, u"萌新上手度"_s, u"核心玩家 ↔ 休闲玩家"_s, u"青少年、成人"_s},
+        {"English", u"en"_s, u"Beginner friendliness"_s, u"Core players ↔ Casual players"_s,
          u"Teenagers, Adults"_s},
     };
     for (const auto &c : cases) {

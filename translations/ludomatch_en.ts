@@ -853,12 +853,12 @@ in the Steam libraries:</translation>
         <translation>Mission design</translation>
     </message>
     <message>
-        <source>休闲玩家</source>
-        <translation>Casual players</translation>
-    </message>
-    <message>
         <source>核心玩家</source>
         <translation>Core players</translation>
+    </message>
+    <message>
+        <source>休闲玩家</source>
+        <translation>Casual players</translation>
     </message>
     <message>
         <source>和平向</source>

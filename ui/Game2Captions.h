@@ -15,10 +15,12 @@ inline constexpr const char *kGame2FocusCaptions[] = {
     QT_TRANSLATE_NOOP("TGame2DesignPanel", "角色设计"),
     QT_TRANSLATE_NOOP("TGame2DesignPanel", "关卡设计"),
     QT_TRANSLATE_NOOP("TGame2DesignPanel", "任务设计")};
-// Each alignment runs from its left pole at 0 to its right pole at 10.
+// Each alignment runs from its left pole at 0 to its right pole at 10, in the
+// game's own order: a strategy game (0) is for core players, a puzzle game (8)
+// leans to casual players.
 inline constexpr const char *kGame2AlignPoles[][2] = {
-    {QT_TRANSLATE_NOOP("TGame2DesignPanel", "休闲玩家"),
-     QT_TRANSLATE_NOOP("TGame2DesignPanel", "核心玩家")},
+    {QT_TRANSLATE_NOOP("TGame2DesignPanel", "核心玩家"),
+     QT_TRANSLATE_NOOP("TGame2DesignPanel", "休闲玩家")},
     {QT_TRANSLATE_NOOP("TGame2DesignPanel", "和平向"),
      QT_TRANSLATE_NOOP("TGame2DesignPanel", "成人内容")},
     {QT_TRANSLATE_NOOP("TGame2DesignPanel", "简单"),
