@@ -2,7 +2,8 @@
 // can be timed: "ludomatch FOLDER" starts the program as its main() does, on the
 // settings file in FOLDER; "bare" an empty Qt Widgets window; and "label" a bare
 // window that shows one line of Chinese text: what any window pays to draw
-// Chinese at all.
+// Chinese at all. "versions" prints the Qt and compiler versions it was built
+// with, for the report to name the machine's software beside its figures.
 #include "Startup.h"
 #include "uMain.h"
 
@@ -11,11 +12,22 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
 int main(int argc, char *argv[])
 {
+    if (argc >= 2 && std::strcmp(argv[1], "versions") == 0) {
+        std::printf("Qt %s (built with %s), compiler %s\n", qVersion(), QT_VERSION_STR,
+#if defined(__clang__)
+                    "clang " __clang_version__
+#else
+                    "GCC " __VERSION__
+#endif
+        );
+        return 0;
+    }
     QApplication app(argc, argv);
     std::unique_ptr<QMainWindow> window;
     if (argc >= 3 && std::strcmp(argv[1], "ludomatch") == 0) {

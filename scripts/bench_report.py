@@ -61,6 +61,25 @@ def startup(probe, folder, rounds=30):
             for kind, rs in runs.items()}
 
 
+def machine(probe):
+    """The machine the figures were measured on: its CPU and the software built.
+
+    A ratio that holds on one kind of CPU may not on another (caches, branch
+    predictors and the cost of a system call differ), so every report names it."""
+    cpu = "unknown CPU"
+    try:
+        with open("/proc/cpuinfo", encoding="utf-8") as f:
+            for line in f:
+                if line.startswith("model name"):
+                    cpu = line.split(":", 1)[1].strip()
+                    break
+    except OSError:
+        pass
+    software = subprocess.run([probe, "versions"], capture_output=True, text=True,
+                              check=False).stdout.strip()
+    return f"{cpu}, {os.cpu_count()} cores; {software}"
+
+
 def main():
     args = sys.argv[1:]
     save = None
@@ -70,6 +89,8 @@ def main():
         del args[i : i + 2]
     bench_json, probe, folder = args
     t = fastest(bench_json)
+    measured_on = machine(probe)
+    print(f"machine: {measured_on}")
 
     rows = []  # (what, value, limit); a limit of None only informs
     for name in sorted({n.split("/")[0] for n in t}):
@@ -140,7 +161,8 @@ def main():
         print(f"  {name:40} {t[name]:12.1f}")
     if save:
         with open(save, "w", encoding="utf-8") as f:
-            json.dump({"fastest_us": t, "rows": rows}, f, indent=1, ensure_ascii=False)
+            json.dump({"machine": measured_on, "fastest_us": t, "rows": rows}, f, indent=1,
+                      ensure_ascii=False)
     if missed:
         print("targets missed: " + "; ".join(missed), file=sys.stderr)
         return 1
