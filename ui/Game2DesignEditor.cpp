@@ -21,7 +21,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-std::size_t FieldIndex(TDesignField field)
+std::size_t DesignFieldIndex(TDesignField field)
 {
     return static_cast<std::size_t>(field);
 }
@@ -86,12 +86,13 @@ QSpinBox *TGame2DesignEditor::NumberBox(TDesignField field, int k, QWidget *pare
 {
     static constexpr const char *kNames[] = {"spnFocus%1", "spnAlign%1", "spnPriority%1"};
     const TDesignItems range = DesignItems(field);
-    auto *box = Named(new QSpinBox(parent), QString::fromLatin1(kNames[FieldIndex(field)]).arg(k));
+    auto *box =
+        Named(new QSpinBox(parent), QString::fromLatin1(kNames[DesignFieldIndex(field)]).arg(k));
     box->setRange(range.min - 1, range.max);
     box->setSpecialValueText(u" "_s);
     if (field == TDesignField::Priorities)
         box->setSuffix(u"%"_s);
-    m_boxes[FieldIndex(field)].push_back(box);
+    m_boxes[DesignFieldIndex(field)].push_back(box);
     connect(box, &QSpinBox::valueChanged, this, [this, field, box] { BoxEdited(field, box); });
     return box;
 }
@@ -176,7 +177,7 @@ void TGame2DesignEditor::ShowGenre(const TGameGenresData &genre)
     // beyond its range at the end of the range.
     const TGame2Design design = ReadGame2Design(genre);
     const auto show = [&](TDesignField field, const auto &values) {
-        std::vector<QSpinBox *> &boxes = m_boxes[FieldIndex(field)];
+        std::vector<QSpinBox *> &boxes = m_boxes[DesignFieldIndex(field)];
         const bool blank = ListValueItems(DesignFieldOf(genre, field)).isEmpty();
         for (std::size_t k = 0; k < boxes.size(); ++k)
             boxes[k]->setValue(blank ? boxes[k]->minimum() : values[k]);
@@ -194,7 +195,7 @@ QString TGame2DesignEditor::Value(TDesignField field) const
     if (field == TDesignField::Unlock)
         return m_unlock->text();
     // All blank clears the field; a blank among numbers is no number.
-    const std::vector<QSpinBox *> &boxes = m_boxes[FieldIndex(field)];
+    const std::vector<QSpinBox *> &boxes = m_boxes[DesignFieldIndex(field)];
     if (AllBlank(boxes))
         return {};
     QStringList numbers;
@@ -215,7 +216,7 @@ QString TGame2DesignEditor::Groups() const
 
 QSpinBox *TGame2DesignEditor::Box(TDesignField field, int k) const
 {
-    return m_boxes[FieldIndex(field)][static_cast<std::size_t>(k)];
+    return m_boxes[DesignFieldIndex(field)][static_cast<std::size_t>(k)];
 }
 
 void TGame2DesignEditor::BoxEdited(TDesignField field, QSpinBox *changed)
@@ -223,7 +224,7 @@ void TGame2DesignEditor::BoxEdited(TDesignField field, QSpinBox *changed)
     if (m_showing)
         return;
     // The first number put into a field that held none: the other boxes start at 0.
-    std::vector<QSpinBox *> &boxes = m_boxes[FieldIndex(field)];
+    std::vector<QSpinBox *> &boxes = m_boxes[DesignFieldIndex(field)];
     const bool othersBlank = std::all_of(boxes.cbegin(), boxes.cend(), [&](const QSpinBox *box) {
         return box == changed || IsBlank(box);
     });
@@ -242,7 +243,7 @@ void TGame2DesignEditor::BoxEdited(TDesignField field, QSpinBox *changed)
 // The priorities' sum, marked where it is not 100.
 void TGame2DesignEditor::ShowSum()
 {
-    const std::vector<QSpinBox *> &boxes = m_boxes[FieldIndex(TDesignField::Priorities)];
+    const std::vector<QSpinBox *> &boxes = m_boxes[DesignFieldIndex(TDesignField::Priorities)];
     if (AllBlank(boxes)) {
         m_sum->clear();
         return;

@@ -1,5 +1,7 @@
 #include "TableWording.h"
 
+#include "GenreCode.h"
+
 #include <QCoreApplication>
 
 using namespace Qt::StringLiterals;
@@ -95,4 +97,19 @@ QString ConflictMessage(const QList<TSaveConflict> &conflicts)
                                        "另一个程序在本程序读取配置文件之后也修改了下面这些内容，"
                                        "保存时已用本程序的内容覆盖：\n%1。")
         .arg(lines.join(u'\n'));
+}
+
+QStringList FormProblemLines(const TGameConfig &table, const QString &code)
+{
+    const auto emptyField = [](const TTableProblem &problem) {
+        return problem.kind == TProblemKind::NoSection || problem.kind == TProblemKind::EmptyName
+               || (problem.kind == TProblemKind::SchemeItems && problem.subject == u"0");
+    };
+    QStringList lines;
+    // Whether the file has a section is no concern here: an empty field shows so.
+    for (const TTableProblem &problem : CheckTable(table, [](const QString &) { return true; })) {
+        if (SameCode(problem.code, code) && !emptyField(problem))
+            lines.append(u"· "_s + ProblemMessage(problem));
+    }
+    return lines;
 }

@@ -20,6 +20,10 @@ QString KeyCaption(const QString &key);
 
 // A problem's detail in the window's words, naming a key by its caption.
 QString ProblemMessage(TTableProblem problem);
+// The problems of the genre `code` of `table` that a form showing its fields
+// cannot show as they stand, one "· message" line each. A field that is simply
+// empty is none: the form shows it so.
+QStringList FormProblemLines(const TGameConfig &table, const QString &code);
 
 // A refused value in the window's words, naming the field by its caption; a
 // refused new code without a field.

@@ -285,7 +285,7 @@ void TfrmGenres::Edited(TGenreField field)
     ShowProblems(genre.GenresName); // the notes follow the edits
 }
 
-void TfrmGenres::DesignEdited(TDesignField field)
+void TfrmGenres::DesignValueEdited(TDesignField field)
 {
     const int row = CurrentRow();
     if (m_showing || row < 0)
@@ -473,4 +473,16 @@ void TfrmGenres::accept()
     });
     if (saved)
         QDialog::accept(); // a failed save keeps the dialog, and the edits in it
+}
+
+// Notes on what the genre holds, as the form now shows it, that the form cannot
+// show as it stands.
+void TfrmGenres::ShowProblems(const QString &code)
+{
+    const QStringList lines = FormProblemLines(ShownTable(), code);
+    m_problemsArea->setVisible(!lines.isEmpty());
+    m_problemsNote->setText(lines.isEmpty()
+                                ? QString()
+                                : tr("这个类型的资料有下面的问题；没有改动的字段保存时会原样保留：")
+                                      + u'\n' + lines.join(u'\n'));
 }

@@ -54,7 +54,7 @@ private:
     void ShowProblems(const QString &code);
     void MarkMarket();
     void Edited(TGenreField field);
-    void DesignEdited(TDesignField field);
+    void DesignValueEdited(TDesignField field);
     void SchemeEdited(int changed);
     TGameConfig ShownTable() const;
     bool HasChanges() const;

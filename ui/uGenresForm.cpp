@@ -47,14 +47,6 @@ QString SchemeCaption(int k)
     return DesignCaption(kFocusCaptions[k - IDesignPanel::kBalanceSliders - 1]);
 }
 
-// Problems that a field which is simply empty would note: the form shows such a
-// field as it is, empty, so they are no problem there.
-bool IsEmptyField(const TTableProblem &problem)
-{
-    return problem.kind == TProblemKind::NoSection || problem.kind == TProblemKind::EmptyName
-           || (problem.kind == TProblemKind::SchemeItems && problem.subject == u"0");
-}
-
 } // namespace
 
 TfrmGenres::TfrmGenres(TTableSession &session, QWidget *parent)
@@ -195,7 +187,8 @@ QWidget *TfrmGenres::BuildFieldsColumn(QWidget *parent)
                    [this] { Edited(TGenreField::MinorGenres); });
     ConnectGuarded(m_design2, &TGame2DesignEditor::GroupsEdited, this,
                    [this] { Edited(TGenreField::Customer); });
-    ConnectGuarded(m_design2, &TGame2DesignEditor::DesignEdited, this, &TfrmGenres::DesignEdited);
+    ConnectGuarded(m_design2, &TGame2DesignEditor::DesignEdited, this,
+                   &TfrmGenres::DesignValueEdited);
     return column;
 }
 
@@ -245,23 +238,4 @@ QWidget *TfrmGenres::BuildSchemeBoxes(QWidget *parent)
     }
     grid->setColumnMinimumWidth(2, 60);
     return boxes;
-}
-
-// Notes on what the genre holds, as the form now shows it, that the form cannot
-// show as it stands.
-void TfrmGenres::ShowProblems(const QString &code)
-{
-    QStringList lines;
-    // Whether the file has a section is no concern here: an empty field shows so.
-    const QList<TTableProblem> problems =
-        CheckTable(ShownTable(), [](const QString &) { return true; });
-    for (const TTableProblem &problem : problems) {
-        if (SameCode(problem.code, code) && !IsEmptyField(problem))
-            lines.append(u"· "_s + ProblemMessage(problem));
-    }
-    m_problemsArea->setVisible(!lines.isEmpty());
-    m_problemsNote->setText(lines.isEmpty()
-                                ? QString()
-                                : tr("这个类型的资料有下面的问题；没有改动的字段保存时会原样保留：")
-                                      + u'\n' + lines.join(u'\n'));
 }
