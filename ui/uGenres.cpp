@@ -36,6 +36,59 @@
 using namespace Qt::StringLiterals;
 
 // The game's five markets by their names in the language in use.
+TfrmGenres::TfrmGenres(TTableSession &session, QWidget *parent)
+    : QDialog(parent)
+    , m_session(session)
+    , m_loaded(session.Table())
+    , m_table(session.Table())
+{
+    SetUpForm(this, SecondGame());
+    ConnectForm();
+    // Roomy, but never beyond a small or scaled screen.
+    QSize size(820, 640);
+    if (const QScreen *shown = parent ? parent->screen() : screen())
+        size = size.boundedTo(shown->availableGeometry().size() - QSize(20, 60));
+    resize(size);
+    // Everything the list and the form show is shown again in the language chosen.
+    Translated(this, [this] {
+        setWindowTitle(tr("类型资料"));
+        // The five markets offered, not imposed: another text is marked.
+        m_showing = true;
+        m_customer->clear();
+        m_customer->addItems(MarketNames());
+        m_showing = false;
+        FillList(std::max(m_genres->currentRow(), 0));
+    });
+}
+
+void TfrmGenres::ConnectForm()
+{
+    ConnectGuarded(m_buttons, &QDialogButtonBox::accepted, this, &TfrmGenres::accept);
+    ConnectGuarded(m_buttons, &QDialogButtonBox::rejected, this, &TfrmGenres::reject);
+    ConnectGuarded(m_genres, &QListWidget::currentRowChanged, this, &TfrmGenres::ShowGenre);
+    ConnectGuarded(m_add, &QPushButton::clicked, this, &TfrmGenres::AddClick);
+    ConnectGuarded(m_remove, &QPushButton::clicked, this, &TfrmGenres::RemoveClick);
+    ConnectGuarded(m_moveUp, &QPushButton::clicked, this, [this] { MoveClick(-1); });
+    ConnectGuarded(m_moveDown, &QPushButton::clicked, this, [this] { MoveClick(1); });
+    ConnectGuarded(m_fullName, &QLineEdit::textChanged, this,
+                   [this] { Edited(TGenreField::FullName); });
+    ConnectGuarded(m_displayName, &QLineEdit::textChanged, this,
+                   [this] { Edited(TGenreField::DisplayName); });
+    ConnectGuarded(m_customer, &QComboBox::currentTextChanged, this, [this] {
+        MarkMarket();
+        Edited(TGenreField::Customer);
+    });
+    ConnectGuarded(m_minorGenres, &QListWidget::itemChanged, this,
+                   [this] { Edited(TGenreField::MinorGenres); });
+    ConnectGuarded(m_design2, &TGame2DesignEditor::GroupsEdited, this,
+                   [this] { Edited(TGenreField::Customer); });
+    ConnectGuarded(m_design2, &TGame2DesignEditor::DesignEdited, this,
+                   &TfrmGenres::DesignValueEdited);
+    for (int k = 1; k <= IDesignPanel::kSliders; ++k)
+        ConnectGuarded(m_scheme[k - 1], &QSpinBox::valueChanged, this,
+                       [this, k] { SchemeEdited(k); });
+}
+
 QStringList TfrmGenres::MarketNames()
 {
     QStringList names;
@@ -58,11 +111,6 @@ QString MarketValue(const QString &shown)
     return TableMarket(shown);
 }
 
-std::size_t FieldIndex(TGenreField field)
-{
-    return static_cast<std::size_t>(field);
-}
-
 // A scheme box one below its range shows nothing: the scheme holds no number.
 bool IsBlankBox(const QSpinBox *box)
 {
@@ -71,55 +119,14 @@ bool IsBlankBox(const QSpinBox *box)
 
 } // namespace
 
-std::optional<QString> TfrmGenres::EditOf(const QString &code, TGenreField field) const
-{
-    const auto edits = m_edits.find(Key(code));
-    return edits == m_edits.cend() ? std::nullopt : (*edits)[FieldIndex(field)];
-}
-
-std::optional<QString> TfrmGenres::EditOf(const QString &code, TDesignField field) const
-{
-    const auto edits = m_designEdits.find(Key(code));
-    return edits == m_designEdits.cend() ? std::nullopt : (*edits)[static_cast<std::size_t>(field)];
-}
-
-// What a field shows: the player's edit, or else the table's value.
-QString TfrmGenres::ShownField(const TGameGenresData &genre, TGenreField field) const
-{
-    return EditOf(genre.GenresName, field).value_or(FieldOf(genre, field));
-}
-
 int TfrmGenres::CurrentRow() const
 {
     return m_genres->currentRow();
 }
 
-// A genre as the form shows it: every edit laid over it, as typed.
-TGameGenresData TfrmGenres::ShownGenre(const TGameGenresData &genre) const
-{
-    TGameGenresData shown = genre;
-    for (const TGenreField field : kGenreFields) {
-        if (const std::optional<QString> edit = EditOf(genre.GenresName, field))
-            FieldOf(shown, field) = *edit;
-    }
-    for (const TDesignField field : kDesignFields) {
-        if (const std::optional<QString> edit = EditOf(genre.GenresName, field))
-            DesignFieldOf(shown, field) = *edit;
-    }
-    return shown;
-}
-
-TGameConfig TfrmGenres::ShownTable() const
-{
-    TGameConfig shown = m_table;
-    for (TGameGenresData &genre : shown.GameGenres)
-        genre = ShownGenre(genre);
-    return shown;
-}
-
 bool TfrmGenres::HasChanges() const
 {
-    return ShownTable() != m_loaded;
+    return m_pending.Shown(m_table) != m_loaded;
 }
 
 // A genre as the list and the form name it, with the edits made: by its display
@@ -127,8 +134,8 @@ bool TfrmGenres::HasChanges() const
 QString TfrmGenres::ListedName(const TGameGenresData &genre) const
 {
     TGameGenresData shown = genre;
-    shown.FullName = ShownField(genre, TGenreField::FullName);
-    shown.DisplayName = ShownField(genre, TGenreField::DisplayName);
+    shown.FullName = m_pending.Shown(genre, TGenreField::FullName);
+    shown.DisplayName = m_pending.Shown(genre, TGenreField::DisplayName);
     return ShownGenreName(shown);
 }
 
@@ -157,7 +164,7 @@ void TfrmGenres::ShowGenre(int row)
 
     m_showing = true;
     const TGameGenresData &genre = m_table.GameGenres[row];
-    const auto shown = [&](TGenreField field) { return ShownField(genre, field); };
+    const auto shown = [&](TGenreField field) { return m_pending.Shown(genre, field); };
     m_code->setText(genre.GenresName);
     m_fullName->setText(shown(TGenreField::FullName));
     m_displayName->setText(shown(TGenreField::DisplayName));
@@ -169,7 +176,7 @@ void TfrmGenres::ShowGenre(int row)
     ShowMinorGenres(showing);
     ShowScheme(shown(TGenreField::Scheme));
     if (SecondGame())
-        m_design2->ShowGenre(ShownGenre(genre));
+        m_design2->ShowGenre(m_pending.Shown(genre));
     const QStringList themes = SplitCommaList(genre.Themes);
     m_themesCaption->setText(tr("主题（%1）").arg(themes.size()));
     m_themes->setPlainText(themes.join(tr("，")));
@@ -279,7 +286,7 @@ void TfrmGenres::Edited(TGenreField field)
         break;
     }
     }
-    m_edits[Key(genre.GenresName)][FieldIndex(field)] = value;
+    m_pending.Set(genre.GenresName, field, value);
     if (field == TGenreField::DisplayName || field == TGenreField::FullName)
         m_genres->item(row)->setText(GenreLabel(genre.GenresName, ListedName(genre)));
     ShowProblems(genre.GenresName); // the notes follow the edits
@@ -291,7 +298,7 @@ void TfrmGenres::DesignValueEdited(TDesignField field)
     if (m_showing || row < 0)
         return;
     const QString &code = m_table.GameGenres[row].GenresName;
-    m_designEdits[Key(code)][static_cast<std::size_t>(field)] = m_design2->Value(field);
+    m_pending.Set(code, field, m_design2->Value(field));
     ShowProblems(code);
 }
 
@@ -369,7 +376,7 @@ void TfrmGenres::RemoveClick()
         const TGameGenresData &other = m_table.GameGenres[i];
         if (SameCode(other.GenresName, code) || GenreIndexOf(m_table, other.GenresName) != i)
             continue; // itself, or the earlier entry of a code named twice
-        if (HoldsItem(ListValueItems(ShownField(other, TGenreField::MinorGenres)), code))
+        if (HoldsItem(ListValueItems(m_pending.Shown(other, TGenreField::MinorGenres)), code))
             naming.append(tr("“%1”").arg(GenreLabel(other.GenresName, ListedName(other))));
     }
     if (!naming.isEmpty())
@@ -381,8 +388,7 @@ void TfrmGenres::RemoveClick()
         return;
     RemoveGenre(m_table, row);
     if (GenreIndexOf(m_table, code) < 0) {
-        m_edits.remove(Key(code));
-        m_designEdits.remove(Key(code));
+        m_pending.Drop(code);
     }
     FillList(std::max(0, row - (row >= m_genres->count() - 1 ? 1 : 0)));
 }
@@ -419,7 +425,7 @@ bool TfrmGenres::ApplyEdits(TGameConfig &table)
         if (GenreIndexOf(table, genre.GenresName) != row)
             continue; // an earlier entry of a code named twice: the later one stands for both
         for (const TGenreField field : kGenreFields) {
-            const std::optional<QString> edit = EditOf(genre.GenresName, field);
+            const std::optional<QString> edit = m_pending.Of(genre.GenresName, field);
             if (!edit)
                 continue;
             const TCheckedValue value = CheckValue(table, row, field, *edit, KeptCodes(genre));
@@ -428,7 +434,7 @@ bool TfrmGenres::ApplyEdits(TGameConfig &table)
             checked.append({row, field, value.value});
         }
         for (const TDesignField field : kDesignFields) {
-            const std::optional<QString> edit = EditOf(genre.GenresName, field);
+            const std::optional<QString> edit = m_pending.Of(genre.GenresName, field);
             if (!edit)
                 continue;
             const TCheckedValue value = CheckDesignValue(field, *edit);
@@ -479,7 +485,7 @@ void TfrmGenres::accept()
 // show as it stands.
 void TfrmGenres::ShowProblems(const QString &code)
 {
-    const QStringList lines = FormProblemLines(ShownTable(), code);
+    const QStringList lines = FormProblemLines(m_pending.Shown(m_table), code);
     m_problemsArea->setVisible(!lines.isEmpty());
     m_problemsNote->setText(lines.isEmpty()
                                 ? QString()

@@ -1,6 +1,6 @@
 // The genre editor: how its form is laid out.
 
-#include "uGenres.h"
+#include "uGenresForm.h"
 
 #include "CommaList.h"
 #include "Controls.h"
@@ -49,53 +49,31 @@ QString SchemeCaption(int k)
 
 } // namespace
 
-TfrmGenres::TfrmGenres(TTableSession &session, QWidget *parent)
-    : QDialog(parent)
-    , m_session(session)
-    , m_loaded(session.Table())
-    , m_table(session.Table())
+void TGenresForm::SetUpForm(QDialog *dialog, bool secondGame)
 {
-    setObjectName(u"frmGenres"_s);
+    dialog->setObjectName(u"frmGenres"_s);
     // On a small or scaled screen the fields scroll, and the notes in a place of
     // their own below them; the list with its buttons, OK and Cancel stay in view.
-    auto *scroll = new QScrollArea(this);
+    auto *scroll = new QScrollArea(dialog);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setFocusPolicy(Qt::NoFocus); // the fields inside take the focus
-    scroll->setWidget(BuildFieldsColumn(scroll));
+    scroll->setWidget(BuildFieldsColumn(scroll, secondGame));
     auto *right = new QVBoxLayout;
     right->addWidget(scroll, 1);
-    right->addWidget(BuildProblemsArea(this));
+    right->addWidget(BuildProblemsArea(dialog));
     auto *columns = new QHBoxLayout;
-    columns->addWidget(BuildListColumn(this));
+    columns->addWidget(BuildListColumn(dialog));
     columns->addLayout(right, 1);
-    auto *layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(dialog);
     layout->addLayout(columns, 1);
 
-    m_buttons = Named(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this),
+    m_buttons = Named(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog),
                       u"bbxGenres"_s);
     layout->addWidget(m_buttons);
-    ConnectGuarded(m_buttons, &QDialogButtonBox::accepted, this, &TfrmGenres::accept);
-    ConnectGuarded(m_buttons, &QDialogButtonBox::rejected, this, &TfrmGenres::reject);
-
-    // Roomy, but never beyond a small or scaled screen.
-    QSize size(820, 640);
-    if (const QScreen *shown = parent ? parent->screen() : screen())
-        size = size.boundedTo(shown->availableGeometry().size() - QSize(20, 60));
-    resize(size);
-    // Everything the list and the form show is shown again in the language chosen.
-    Translated(this, [this] {
-        setWindowTitle(tr("类型资料"));
-        // The five markets offered, not imposed: another text is marked.
-        m_showing = true;
-        m_customer->clear();
-        m_customer->addItems(MarketNames());
-        m_showing = false;
-        FillList(std::max(m_genres->currentRow(), 0));
-    });
 }
 
-QWidget *TfrmGenres::BuildListColumn(QWidget *parent)
+QWidget *TGenresForm::BuildListColumn(QWidget *parent)
 {
     auto *column = new QWidget(parent);
     auto *layout = new QVBoxLayout(column);
@@ -113,26 +91,20 @@ QWidget *TfrmGenres::BuildListColumn(QWidget *parent)
         PressOnEnter(b);          // but on the button itself, the button
         return b;
     };
-    QPushButton *add = button(u"btnAddGenre"_s, QT_TR_NOOP("添加…"));
-    QPushButton *remove = m_remove = button(u"btnRemoveGenre"_s, QT_TR_NOOP("移除"));
-    QPushButton *up = m_moveUp = button(u"btnMoveUp"_s, QT_TR_NOOP("上移"));
-    QPushButton *down = m_moveDown = button(u"btnMoveDown"_s, QT_TR_NOOP("下移"));
+    m_add = button(u"btnAddGenre"_s, QT_TR_NOOP("添加…"));
+    m_remove = button(u"btnRemoveGenre"_s, QT_TR_NOOP("移除"));
+    m_moveUp = button(u"btnMoveUp"_s, QT_TR_NOOP("上移"));
+    m_moveDown = button(u"btnMoveDown"_s, QT_TR_NOOP("下移"));
     auto *buttons = new QGridLayout;
-    buttons->addWidget(add, 0, 0);
-    buttons->addWidget(remove, 0, 1);
-    buttons->addWidget(up, 1, 0);
-    buttons->addWidget(down, 1, 1);
+    buttons->addWidget(m_add, 0, 0);
+    buttons->addWidget(m_remove, 0, 1);
+    buttons->addWidget(m_moveUp, 1, 0);
+    buttons->addWidget(m_moveDown, 1, 1);
     layout->addLayout(buttons);
-
-    ConnectGuarded(m_genres, &QListWidget::currentRowChanged, this, &TfrmGenres::ShowGenre);
-    ConnectGuarded(add, &QPushButton::clicked, this, &TfrmGenres::AddClick);
-    ConnectGuarded(remove, &QPushButton::clicked, this, &TfrmGenres::RemoveClick);
-    ConnectGuarded(up, &QPushButton::clicked, this, [this] { MoveClick(-1); });
-    ConnectGuarded(down, &QPushButton::clicked, this, [this] { MoveClick(1); });
     return column;
 }
 
-QWidget *TfrmGenres::BuildFieldsColumn(QWidget *parent)
+QWidget *TGenresForm::BuildFieldsColumn(QWidget *parent, bool secondGame)
 {
     auto *column = m_fields = Named(new QWidget(parent), u"pnlGenre"_s);
     auto *form = new QFormLayout(column);
@@ -170,29 +142,14 @@ QWidget *TfrmGenres::BuildFieldsColumn(QWidget *parent)
     // A table of the second game has target groups and that game's design instead
     // of a market and a recipe.
     m_design2 = new TGame2DesignEditor(form, column);
-    m_design2->SetVisible(SecondGame());
-    form->setRowVisible(m_customer, !SecondGame());
-    form->setRowVisible(scheme, !SecondGame());
+    m_design2->SetVisible(secondGame);
+    form->setRowVisible(m_customer, !secondGame);
+    form->setRowVisible(scheme, !secondGame);
     form->addRow(m_themesCaption, m_themes);
-
-    ConnectGuarded(m_fullName, &QLineEdit::textChanged, this,
-                   [this] { Edited(TGenreField::FullName); });
-    ConnectGuarded(m_displayName, &QLineEdit::textChanged, this,
-                   [this] { Edited(TGenreField::DisplayName); });
-    ConnectGuarded(m_customer, &QComboBox::currentTextChanged, this, [this] {
-        MarkMarket();
-        Edited(TGenreField::Customer);
-    });
-    ConnectGuarded(m_minorGenres, &QListWidget::itemChanged, this,
-                   [this] { Edited(TGenreField::MinorGenres); });
-    ConnectGuarded(m_design2, &TGame2DesignEditor::GroupsEdited, this,
-                   [this] { Edited(TGenreField::Customer); });
-    ConnectGuarded(m_design2, &TGame2DesignEditor::DesignEdited, this,
-                   &TfrmGenres::DesignValueEdited);
     return column;
 }
 
-QWidget *TfrmGenres::BuildProblemsArea(QWidget *parent)
+QWidget *TGenresForm::BuildProblemsArea(QWidget *parent)
 {
     auto *area = Named(new QScrollArea(parent), u"scrGenreProblems"_s);
     m_problemsArea = area;
@@ -208,13 +165,13 @@ QWidget *TfrmGenres::BuildProblemsArea(QWidget *parent)
     m_problemsNote->setPalette(warning);
     area->setWidget(m_problemsNote);
     // A few lines at most; more scroll in their own place.
-    area->setMaximumHeight(fontMetrics().lineSpacing() * 5 + 4);
+    area->setMaximumHeight(area->fontMetrics().lineSpacing() * 5 + 4);
     area->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     area->hide();
     return area;
 }
 
-QWidget *TfrmGenres::BuildSchemeBoxes(QWidget *parent)
+QWidget *TGenresForm::BuildSchemeBoxes(QWidget *parent)
 {
     auto *boxes = new QWidget(parent);
     auto *grid = new QGridLayout(boxes);
@@ -234,7 +191,6 @@ QWidget *TfrmGenres::BuildSchemeBoxes(QWidget *parent)
                             spin, [k] { return SchemeCaption(k); }, boxes),
                         row, column, Qt::AlignRight);
         grid->addWidget(spin, row, column + 1);
-        ConnectGuarded(spin, &QSpinBox::valueChanged, this, [this, k] { SchemeEdited(k); });
     }
     grid->setColumnMinimumWidth(2, 60);
     return boxes;
