@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Checks the tracked sources without building anything: the C++ files are as
-# clang-format lays them out (.clang-format), the window's files are small and
-# include each other in no circle, and the shell scripts pass the checks of
-# their checker; with --tidy, clang-tidy's checks too (scripts/tidy.sh, which
-# takes minutes). Prints every finding; exits non-zero when there is any.
+# clang-format lays them out (.clang-format), their functions fit on a screen,
+# the window's files are small and include each other in no circle, and the
+# shell scripts pass the checks of their checker; with --tidy, clang-tidy's
+# checks too (scripts/tidy.sh, which takes minutes). Prints every finding;
+# exits non-zero when there is any.
 #   usage: scripts/lint.sh [--tidy]
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
@@ -23,6 +24,17 @@ failed=0
 echo "== formatting of the C++ sources"
 if ! git ls-files -z -- '*.cpp' '*.h' | xargs -0 -r clang-format --dry-run -Werror; then
   echo "some C++ files are not formatted: run clang-format -i on the files named above"
+  failed=1
+fi
+
+echo "== length of functions"
+# A function longer than 80 lines, from its head to its closing brace, does more
+# than one thing: it is split into helpers named after what each does. A
+# function that only builds a table (one row after another, as the command
+# line's commands) is let off by the comment "// lint: table" on the line right
+# before its head. The tests are left out: a test's table of cases is its body.
+if ! git ls-files -z -- '*.cpp' '*.h' ':!tests/' \
+  | xargs -0 -r python3 scripts/function-lengths.py 80; then
   failed=1
 fi
 
