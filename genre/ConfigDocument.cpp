@@ -248,7 +248,7 @@ private:
             || mine == theirs)
             return Pick({}, key, baseValue, theirs, mine);
         bool bothReordered = false;
-        const QString value = MergeCodeLists(baseValue, mine, theirs, bothReordered);
+        QString value = MergeCodeLists(baseValue, mine, theirs, bothReordered);
         if (bothReordered)
             m_conflicts.append({{}, key});
         return value;
