@@ -10,7 +10,7 @@ namespace {
 // How a call is read where it could be read more than one way: arguments are
 // taken as given, and what looks like an option is one only where the call
 // would be wrong without it.
-TEST(CliCalls, WhatLooksLikeAnOptionIsTakenAsTheContractSays)
+TEST(CliCalls, ACallThatCouldBeReadTwoWaysIsReadOneWay)
 {
     const QTemporaryDir dir;
     const QString ini = dir.filePath(u"calls.ini"_s);
