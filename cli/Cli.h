@@ -1,18 +1,13 @@
 #pragma once
 
+#include "CliResult.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
-
-// What one run of the command-line companion printed and how it ended.
-struct TCliResult {
-    int exitCode = 0; // 0 success, 1 the command failed, 2 a usage error
-    QByteArray out;   // UTF-8, one line per line, each ended by a line feed
-    QByteArray err;
-};
 
 // Runs the companion with its arguments (without the program name). Without
 // --ini it uses `defaultIni`, the settings file beside the executable; it is

@@ -266,6 +266,38 @@ std::optional<TFileStamp> CreateNewFile(const QString &path, QByteArrayView byte
 
 namespace {
 
+// Puts the temporary file, written and closed, in the target's place: with
+// `onlyNew` only where nothing stands there by then, else only where
+// `mayReplace` says yes; false where it was not put there. The temporary file
+// is gone afterwards either way.
+bool PutInPlace(const QString &path, const QString &tempPath, const QByteArray &targetName,
+                bool onlyNew, const std::function<bool()> &mayReplace)
+{
+    const QByteArray tempName = QFile::encodeName(tempPath);
+    if (onlyNew) {
+        // A link, unlike a rename, never takes the place of a file that another
+        // program made meanwhile.
+        const int linked = ::link(tempName.constData(), targetName.constData());
+        const int error = errno;
+        QFile::remove(tempPath);
+        if (linked != 0 && error == EEXIST)
+            return false;
+        if (linked != 0)
+            throw UnableToWriteError(path, SystemReason(error));
+        return true;
+    }
+    if (mayReplace && !mayReplace()) {
+        QFile::remove(tempPath);
+        return false;
+    }
+    if (::rename(tempName.constData(), targetName.constData()) != 0) {
+        const int error = errno;
+        QFile::remove(tempPath);
+        throw UnableToWriteError(path, SystemReason(error));
+    }
+    return true;
+}
+
 // ReplaceFile, or, with `onlyNew`, the same for a path where nothing may stand
 // when the new file takes its place: nothing when something does by then, or
 // when `mayReplace` says no.
@@ -330,25 +362,8 @@ std::optional<TFileStamp> WriteWholeFile(const QString &path, QByteArrayView byt
         fail(errno);
     temp.Close(); // synced above: nothing is left for the close to report
     const TFileStamp stamp = StampOf(written);
-    const QByteArray tempName = QFile::encodeName(tempPath);
-    if (onlyNew) {
-        // A link, unlike a rename, never takes the place of a file that another
-        // program made meanwhile.
-        const int linked = ::link(tempName.constData(), targetName.constData());
-        const int error = errno;
-        QFile::remove(tempPath);
-        if (linked != 0 && error == EEXIST)
-            return std::nullopt;
-        if (linked != 0)
-            throw UnableToWriteError(path, SystemReason(error));
-    } else {
-        if (mayReplace && !mayReplace()) {
-            QFile::remove(tempPath);
-            return std::nullopt;
-        }
-        if (::rename(tempName.constData(), targetName.constData()) != 0)
-            fail(errno);
-    }
+    if (!PutInPlace(path, tempPath, targetName, onlyNew, mayReplace))
+        return std::nullopt;
     if (g_afterReplaceForTests)
         g_afterReplaceForTests();
     // The new name is on disk only once the folder is; a failure here leaves a

@@ -218,6 +218,33 @@ QString JoinNames(const std::vector<QStringView> &names, const std::vector<std::
     return joined;
 }
 
+// The genres of the genres file into `table`, each ID once, with the blocks
+// that name none or one already read; the genre of each ID.
+TGenreOfId ReadGenres(QStringView genresText, QStringView lang, TGame2Table &table)
+{
+    TGenreOfId genreOfId;
+    QStringList codes;
+    const QList<TTagBlock> blocks = ReadTagBlocks(genresText);
+    table.genres.reserve(blocks.size());
+    for (const TTagBlock &block : blocks) {
+        const std::optional<qint64> id = block.id ? ReadId(*block.id) : std::nullopt;
+        if (!id) {
+            table.skipped.append(TSkippedBlock{block.line, {}});
+            continue;
+        }
+        const QString code = QString::number(*id);
+        if (genreOfId.Find(*id) >= 0) {
+            table.skipped.append(TSkippedBlock{block.line, code});
+            continue;
+        }
+        genreOfId.Insert(*id, table.genres.size());
+        codes.append(code);
+        table.genres.append(GenreOf(block, code, lang));
+    }
+    table.genresName = codes.join(u',');
+    return genreOfId;
+}
+
 } // namespace
 
 QString UnlockMonth(QStringView date)
@@ -241,26 +268,7 @@ TGame2Table ReadGame2(QStringView genresText, QStringView fitText, QStringView n
                       QStringView lang)
 {
     TGame2Table table;
-    TGenreOfId genreOfId;
-    QStringList codes;
-    const QList<TTagBlock> blocks = ReadTagBlocks(genresText);
-    table.genres.reserve(blocks.size());
-    for (const TTagBlock &block : blocks) {
-        const std::optional<qint64> id = block.id ? ReadId(*block.id) : std::nullopt;
-        if (!id) {
-            table.skipped.append(TSkippedBlock{block.line, {}});
-            continue;
-        }
-        const QString code = QString::number(*id);
-        if (genreOfId.Find(*id) >= 0) {
-            table.skipped.append(TSkippedBlock{block.line, code});
-            continue;
-        }
-        genreOfId.Insert(*id, table.genres.size());
-        codes.append(code);
-        table.genres.append(GenreOf(block, code, lang));
-    }
-    table.genresName = codes.join(u',');
+    const TGenreOfId genreOfId = ReadGenres(genresText, lang, table);
 
     // Line i is topic i in every language; the fit lines say which genres fit it.
     // Names are views into the texts (a quoted one into `quoted`) until each list

@@ -1,8 +1,6 @@
 #include "SettingsFile.h"
 
-#include "CommaList.h"
 #include "FileAccess.h"
-#include "GenreCode.h"
 #include "Logging.h"
 #include "LudoError.h"
 #include "ProgramFolder.h"
@@ -10,45 +8,14 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QHash>
-#include <QSet>
 #include <QStandardPaths>
 #include <QUtf8StringView>
 
 #include <algorithm>
-#include <array>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct ConfigKey {
-    QStringView key;
-    QString TGameConfig::*field;
-    QStringView fallback; // when the key is missing
-    // Added to a file only once it holds a value, so that a table which never
-    // used it keeps the bytes it had before the key existed.
-    bool whenSet = false;
-};
-
-const std::array<ConfigKey, 6> kConfigKeys{{
-    {kGameFileKey, &TGameConfig::GameFile, {}},
-    {kGenresNameKey, &TGameConfig::GenresName, kDefaultGenresName},
-    {kThemesNameKey, &TGameConfig::ThemesName, {}},
-    {kThemesLanguageKey, &TGameConfig::ThemesLanguage, {}, true},
-    {u"Game", &TGameConfig::Game, {}, true},
-    {u"ThemesRating", &TGameConfig::ThemesRating, {}, true},
-}};
-
-// Reads the genre's fields from its section; false when it has none with a key.
-bool ReadGenreSection(const TIniDocument &doc, TGameGenresData &genre)
-{
-    if (!doc.SectionHasKeys(genre.GenresName))
-        return false;
-    for (const TGenreKey &k : GenreKeys())
-        genre.*k.field = doc.Value(genre.GenresName, k.key).value_or(QString());
-    return true;
-}
 
 bool IsAscii(const QByteArray &bytes)
 {
@@ -92,6 +59,21 @@ QString StillBeingWrittenText(const QString &path)
            "ago, or has lost its [Config] section) and was not whole in time; nothing was "
            "changed. Try again once it is written; should it stay so, put its [Config] section "
            "back or remove the file"_s.arg(path);
+}
+
+// Lays `config` over `doc`, the file as another program left it, with `base`,
+// the file the table was read from, as what both started from; `config` is
+// then the table as merged, as the file will hold it. Returns the keys that
+// both changed.
+QList<TSaveConflict> MergeAndReread(TIniDocument &doc, const TIniDocument &base,
+                                    TGameConfig &config)
+{
+    QList<TSaveConflict> conflicts = MergeGameConfig(doc, base, config);
+    TGenresList unused;
+    TGameConfig merged;
+    ReadGameConfig(doc, merged, unused);
+    config = std::move(merged);
+    return conflicts;
 }
 
 // Whether a file's bytes hold the table's own section: a file that lost it
@@ -155,12 +137,7 @@ void TSettingsFile::Load(TGameConfig &config, TGenresList &genresList)
     const TFileLock own = LockForChange();
     const TFileLock &lock = ActiveLock(own);
     if (KindOfPath(m_path) == TPathKind::Missing) {
-        TIniDocument created;
-        for (const ConfigKey &k : kConfigKeys) {
-            if (!k.whenSet)
-                created.SetValue(kConfigSection.toString(), k.key.toString(),
-                                 k.fallback.toString());
-        }
+        TIniDocument created = NewSettingsDocument();
         created.Settle();
         QByteArray bytes = created.ToBytes();
         if (const std::optional<TFileStamp> stamp = CreateNewFile(m_path, bytes)) {
@@ -346,13 +323,9 @@ TPendingSave TSettingsFile::PrepareSave(TGameConfig &config)
             WriteGameConfig(save.doc, config);
         } else {
             save.doc = now.doc ? *std::move(now.doc) : TIniDocument::FromBytes(now.bytes);
-            save.conflicts = MergeGameConfig(save.doc, KeptDocument(), config);
+            save.conflicts = MergeAndReread(save.doc, KeptDocument(), config);
             qCDebug(lcMerge) << "another program wrote" << m_path << "since it was read; merged,"
                              << save.conflicts.size() << "keys changed on both sides";
-            TGenresList unused;
-            TGameConfig merged;
-            ReadGameConfig(save.doc, merged, unused);
-            config = std::move(merged);
         }
         break;
     }
@@ -416,14 +389,10 @@ void TSettingsFile::MergeAgain(TPendingSave &save, TGameConfig &config)
     qCDebug(lcMerge) << "another program changed" << m_path << "before the rename; merged again";
     const TIniDocument base = TIniDocument::FromBytes(save.read);
     save.doc = now.doc ? *std::move(now.doc) : TIniDocument::FromBytes(now.bytes);
-    for (const TSaveConflict &c : MergeGameConfig(save.doc, base, config)) {
+    for (const TSaveConflict &c : MergeAndReread(save.doc, base, config)) {
         if (!save.conflicts.contains(c))
             save.conflicts.append(c);
     }
-    TGenresList unused;
-    TGameConfig merged;
-    ReadGameConfig(save.doc, merged, unused);
-    config = std::move(merged);
     save.read = std::move(now.bytes);
     save.readStamp = now.stamp;
     save.readAtNs = now.readAtNs;
@@ -465,224 +434,4 @@ void LoadGameConfig(const QString &path, TGameConfig &config, TGenresList &genre
 void SaveGameConfig(const QString &path, TGameConfig &config)
 {
     TSettingsFile(path).Save(config);
-}
-
-void ReadGameConfig(const TIniDocument &doc, TGameConfig &config, TGenresList &genresList)
-{
-    for (const ConfigKey &k : kConfigKeys)
-        config.*k.field = doc.Value(kConfigSection, k.key).value_or(k.fallback.toString());
-
-    const QStringList codes = SplitCommaList(config.GenresName);
-    config.GameGenres.resize(codes.size());
-    for (qsizetype i = 0; i < codes.size(); ++i) {
-        TGameGenresData &genre = config.GameGenres[i];
-        genre.GenresName = codes[i];
-        ReadGenreSection(doc, genre);
-    }
-    // The list is made from the table, never beside it, so that the two cannot drift apart.
-    ListGenres(config, genresList);
-}
-
-namespace {
-
-// The keys of `codes` that `keep` holds, in their order, each once.
-QStringList KeysIn(const QStringList &codes, const QSet<QString> &keep)
-{
-    QStringList keys;
-    QSet<QString> seen;
-    for (const QString &code : codes) {
-        const QString key = CodeKey(code);
-        if (keep.contains(key) && !seen.contains(key)) {
-            keys.append(key);
-            seen.insert(key);
-        }
-    }
-    return keys;
-}
-
-QSet<QString> KeySet(const QStringList &codes)
-{
-    QSet<QString> keys;
-    for (const QString &code : codes)
-        keys.insert(CodeKey(code));
-    return keys;
-}
-
-// The code list of both sides, its membership and its order merged apart: the
-// genres that either added, less those that either removed, in the order of the
-// side that reordered the genres that all three share (the other program's
-// where neither did), with the codes that only the other side has each after
-// the code it follows there. `bothReordered` says when both sides did, where
-// this program's order stands.
-QString MergeCodeLists(const QString &base, const QString &ours, const QString &theirs,
-                       bool &bothReordered)
-{
-    const QStringList baseCodes = SplitCommaList(base);
-    const QStringList ourCodes = SplitCommaList(ours);
-    const QStringList theirCodes = SplitCommaList(theirs);
-    const QSet<QString> inBase = KeySet(baseCodes), inOurs = KeySet(ourCodes),
-                        inTheirs = KeySet(theirCodes);
-    const QSet<QString> shared = QSet<QString>(inBase).intersect(inOurs).intersect(inTheirs);
-    const QStringList baseOrder = KeysIn(baseCodes, shared);
-    const bool weReordered = KeysIn(ourCodes, shared) != baseOrder;
-    const bool theyReordered = KeysIn(theirCodes, shared) != baseOrder;
-    bothReordered = weReordered && theyReordered;
-    const bool oursFirst = weReordered;
-    const QStringList &first = oursFirst ? ourCodes : theirCodes;
-    const QStringList &second = oursFirst ? theirCodes : ourCodes;
-
-    // A genre stays unless one side removed it: it was there before and that side
-    // has it no more.
-    const auto stays = [&](const QString &key) {
-        return !inBase.contains(key) || (inOurs.contains(key) && inTheirs.contains(key));
-    };
-    QStringList merged;
-    QSet<QString> inMerged;
-    for (const QString &code : first) {
-        const QString key = CodeKey(code);
-        if (stays(key)) { // duplicates kept as the side wrote them
-            merged.append(code);
-            inMerged.insert(key);
-        }
-    }
-    for (qsizetype i = 0; i < second.size(); ++i) {
-        const QString key = CodeKey(second[i]);
-        if (inMerged.contains(key) || !stays(key))
-            continue;
-        qsizetype at = 0; // after the nearest code before it that the list has
-        for (qsizetype before = i - 1; before >= 0 && at == 0; --before) {
-            for (qsizetype m = merged.size() - 1; m >= 0; --m) {
-                if (SameCode(merged[m], second[before])) {
-                    at = m + 1;
-                    break;
-                }
-            }
-        }
-        merged.insert(at, second[i]);
-        inMerged.insert(key);
-    }
-    return JoinQuotedCommaList(merged);
-}
-
-// Lays `ours` over `now` with `base` as what both started from; `base` may be
-// `now` itself, where no one else wrote. Each key is read from both before it is
-// written, once. Where no one else wrote, the merge of a key that this program
-// holds once is its own value, whatever the file held: such a key is written
-// without being read first (the two reads, each a copy of the value, cost a save
-// that changes nothing as much again as writing the table).
-QList<TSaveConflict> Merge(TIniDocument &now, const TIniDocument &base, TGameConfig &ours)
-{
-    const bool noOneElse = &base == &now;
-    QList<TSaveConflict> conflicts;
-    // The value to write: this program's where it changed the key, else the file's.
-    const auto merge = [&](const QString &code, const QString &key, const QString &baseValue,
-                           const QString &theirs, const std::optional<QString> &mine) {
-        if (!mine || *mine == baseValue)
-            return theirs;
-        if (theirs != baseValue && theirs != *mine)
-            conflicts.append({code, key});
-        return *mine;
-    };
-
-    const QString config = kConfigSection.toString();
-    for (const ConfigKey &k : kConfigKeys) {
-        const QString key = k.key.toString();
-        QString value;
-        if (noOneElse) {
-            value = ours.*k.field;
-        } else {
-            const QString baseValue = base.Value(config, key).value_or(k.fallback.toString());
-            const QString theirs = now.Value(config, key).value_or(k.fallback.toString());
-            const QString &mine = ours.*k.field;
-            if (k.field == &TGameConfig::GenresName && mine != baseValue && theirs != baseValue
-                && mine != theirs) {
-                bool bothReordered = false;
-                value = MergeCodeLists(baseValue, mine, theirs, bothReordered);
-                if (bothReordered)
-                    conflicts.append({{}, key});
-            } else
-                value = merge({}, key, baseValue, theirs, mine);
-        }
-        if (k.whenSet && value.isEmpty() && !now.Value(config, key))
-            continue;
-        now.SetValue(config, key, value);
-    }
-
-    // The genres of the merged list, one section each, in the order of first
-    // mention; this program's value for a key is that of the last of its entries
-    // that changed it.
-    const QStringList codes =
-        SplitCommaList(now.Value(config, kGenresNameKey.toString()).value_or(QString()));
-    QHash<QString, QList<const TGameGenresData *>> entries;
-    for (const TGameGenresData &genre : std::as_const(ours.GameGenres))
-        entries[SectionKey(genre.GenresName)].append(&genre);
-    QSet<QString> written;
-    for (const QString &code : codes) {
-        const QString section = SectionKey(code);
-        if (written.contains(section))
-            continue;
-        written.insert(section);
-        const QList<const TGameGenresData *> mine = entries.value(section);
-        for (const TGenreKey &k : GenreKeys()) {
-            const QString key = k.key.toString();
-            QString value;
-            if (noOneElse && mine.size() == 1) {
-                value = mine.front()->*k.field;
-            } else {
-                const QString baseValue = base.Value(code, key).value_or(QString());
-                std::optional<QString> changed;
-                for (const TGameGenresData *genre : mine) {
-                    if (!changed || genre->*k.field != baseValue)
-                        changed = genre->*k.field;
-                }
-                value =
-                    merge(code, key, baseValue, now.Value(code, key).value_or(QString()), changed);
-            }
-            if (k.whenSet && value.isEmpty() && !now.Value(code, key))
-                continue;
-            now.SetValue(code, key, value);
-        }
-    }
-    if (noOneElse)
-        return conflicts;
-
-    // A genre that the other program removed goes, and each field that this one
-    // changed of it is told: the edit is lost, and must not be lost silently.
-    const QSet<QString> baseCodes = KeySet(SplitCommaList(
-        base.Value(config, u"GenresName"_s).value_or(kDefaultGenresName.toString())));
-    for (const TGameGenresData &genre : std::as_const(ours.GameGenres)) {
-        const QString section = SectionKey(genre.GenresName);
-        if (written.contains(section) || !baseCodes.contains(CodeKey(genre.GenresName)))
-            continue;
-        for (const TGenreKey &k : GenreKeys()) {
-            const QString key = k.key.toString();
-            const TSaveConflict lost{genre.GenresName, key};
-            if (genre.*k.field != base.Value(genre.GenresName, key).value_or(QString())
-                && !conflicts.contains(lost))
-                conflicts.append(lost);
-        }
-    }
-    return conflicts;
-}
-
-} // namespace
-
-void WriteGameConfig(TIniDocument &doc, TGameConfig &config)
-{
-    MergeGameConfig(doc, doc, config);
-}
-
-QList<TSaveConflict> MergeGameConfig(TIniDocument &now, const TIniDocument &base, TGameConfig &ours)
-{
-    const QStringList codes = SplitCommaList(ours.GenresName);
-    ours.GameGenres.resize(codes.size());
-    for (qsizetype i = 0; i < codes.size(); ++i)
-        ours.GameGenres[i].GenresName = codes[i];
-    return Merge(now, base, ours);
-}
-
-void ListGenres(const TGameConfig &config, TGenresList &genresList)
-{
-    for (const TGameGenresData &genre : config.GameGenres)
-        genresList.Append(genre.GenresName, genre.DisplayName);
 }

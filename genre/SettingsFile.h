@@ -191,6 +191,11 @@ void SaveGameConfig(const QString &path, TGameConfig &config);
 
 // The two halves of load and save over a settings file already in memory.
 void ReadGameConfig(const TIniDocument &doc, TGameConfig &config, TGenresList &genresList);
+// Reads the genre's fields from its section; false when it has none with a key.
+bool ReadGenreSection(const TIniDocument &doc, TGameGenresData &genre);
+// The document of a new settings file: [Config] with the keys that every table
+// holds, at their defaults.
+TIniDocument NewSettingsDocument();
 void WriteGameConfig(TIniDocument &doc, TGameConfig &config);
 // Writes into `now` (the file as it is now) the values that `ours` changed since
 // `base` (the file the table was read from), key by key; every other key keeps

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Checks the tracked sources without building anything: the C++ files are as
-# clang-format lays them out (.clang-format), the window's files are small and
-# include each other in no circle, and the shell scripts pass the checks of
-# their checker; with --tidy, clang-tidy's checks too (scripts/tidy.sh, which
-# takes minutes). Prints every finding; exits non-zero when there is any.
+# clang-format lays them out (.clang-format), their functions fit on a screen,
+# the window's files are small and include each other in no circle, and the
+# shell scripts pass the checks of their checker; with --tidy, clang-tidy's
+# checks too (scripts/tidy.sh, which takes minutes). Prints every finding;
+# exits non-zero when there is any.
 #   usage: scripts/lint.sh [--tidy]
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
@@ -26,34 +27,33 @@ if ! git ls-files -z -- '*.cpp' '*.h' | xargs -0 -r clang-format --dry-run -Werr
   failed=1
 fi
 
+echo "== length of functions"
+# A function longer than 80 lines, from its head to its closing brace, does more
+# than one thing: it is split into helpers named after what each does. A
+# function that only builds a table (one row after another, as the command
+# line's commands) is let off by the comment "// lint: table" on the line right
+# before its head. The tests are left out: a test's table of cases is its body.
+if ! git ls-files -z -- '*.cpp' '*.h' ':!tests/' \
+  | xargs -0 -r python3 scripts/function-lengths.py 80; then
+  failed=1
+fi
+
 echo "== the window's files"
-# Each file of ui/ does one thing and fits in a reading; a file pair (X.h with
-# X.cpp and its companions X*.cpp) is one part, and no parts include each other
-# in a circle, so that each can be read and changed on its own.
+# Each file of ui/ does one thing and fits in a reading.
 while read -r lines file; do
   if [ "$file" != total ] && [ "$lines" -gt 500 ]; then
     echo "$file: $lines lines, more than 500: split it"
     failed=1
   fi
 done < <(git ls-files -z -- 'ui/*.cpp' 'ui/*.h' | xargs -0 wc -l)
-part() {
-  local name=${1##*/}
-  name=${name%.*}
-  name=${name%Form}
-  echo "${name%Layout}"
-}
-edges=$(git ls-files -- 'ui/*.cpp' 'ui/*.h' | while read -r file; do
-  from=$(part "$file")
-  sed -n 's/^#include "\(.*\)\.h"$/\1/p' "$file" | while read -r header; do
-    [ -f "ui/$header.h" ] && [ "$header" != "$from" ] && echo "$from $header"
-  done
-done)
-if ! tsort <<<"$edges" >/dev/null 2>/tmp/ludomatch-tsort.$$; then
-  echo "files of ui/ include each other in a circle:"
-  cat /tmp/ludomatch-tsort.$$
+
+echo "== files that include each other"
+# A header with its source is one unit; no units include each other, directly or
+# through others, so that each floor of the house can be read and changed
+# without the ones above it.
+if ! git ls-files -z -- '*.cpp' '*.h' ':!tests/' | xargs -0 -r python3 scripts/include_circles.py; then
   failed=1
 fi
-rm -f /tmp/ludomatch-tsort.$$
 
 echo "== shell scripts"
 # -x with the scripts' own folder as the source path follows setup.sh where

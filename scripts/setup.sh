@@ -23,8 +23,9 @@ LUDOMATCH_WINDOW_MANAGER=(openbox)
 LUDOMATCH_PACKAGE_TOOLS=(dpkg-dev file desktop-file-utils appstream)
 
 # What scripts/lint.sh needs: clang 14's formatter, as Debian 12 ships it, which
-# .clang-format was written for, and the shell scripts' checker.
-LUDOMATCH_LINT_TOOLS=(git clang-format shellcheck)
+# .clang-format was written for, the shell scripts' checker, and Python for the
+# measure of the functions' lengths.
+LUDOMATCH_LINT_TOOLS=(git clang-format shellcheck python3)
 
 ludomatch_install_packages() {
   local missing=() pkg

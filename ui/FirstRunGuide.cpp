@@ -57,20 +57,45 @@ TFirstRunGuide::TFirstRunGuide(TFirstRunSteps steps, const QString &foundGame, Q
 
     auto *grid = new QGridLayout;
     grid->setColumnStretch(1, 1);
+    AddFillStep(grid, secondGame);
+    AddImportStep(grid, secondGame);
+    layout->addLayout(grid);
+    layout->addWidget(Wrapped(secondGame ? tr("以后也可以在 文件 → 指定游戏 中再次导入。")
+                                         : tr("以后也可以在 编辑 → 填入标准类型资料 和 文件 → "
+                                              "指定游戏 中\n做这两步。"),
+                              this));
+
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(m_close);
+    layout->addLayout(row);
+
+    ConnectButtons();
+    (secondGame ? m_importFound : m_fill)->setFocus();
+}
+
+// The first step, filling in the starter table, for a table of the first game.
+void TFirstRunGuide::AddFillStep(QGridLayout *grid, bool secondGame)
+{
     if (secondGame) {
         m_fill->hide();
         m_fillState->hide();
-    } else {
-        grid->addWidget(new QLabel(tr("第一步"), this), 0, 0, Qt::AlignTop);
-        grid->addWidget(Wrapped(tr("填入游戏十六个标准类型的名称、目标市场、\n子类型和设计配方"
-                                   "（只填空白的字段）。"),
-                                this),
-                        0, 1);
-        grid->addWidget(m_fill, 0, 2, Qt::AlignTop);
-        grid->addWidget(m_fillState, 1, 1);
-        grid->addWidget(new QLabel(tr("第二步"), this), 2, 0, Qt::AlignTop);
+        return;
     }
+    grid->addWidget(new QLabel(tr("第一步"), this), 0, 0, Qt::AlignTop);
+    grid->addWidget(Wrapped(tr("填入游戏十六个标准类型的名称、目标市场、\n子类型和设计配方"
+                               "（只填空白的字段）。"),
+                            this),
+                    0, 1);
+    grid->addWidget(m_fill, 0, 2, Qt::AlignTop);
+    grid->addWidget(m_fillState, 1, 1);
+    grid->addWidget(new QLabel(tr("第二步"), this), 2, 0, Qt::AlignTop);
+}
 
+// The import: from the game found in the Steam libraries, where there is one,
+// or from the one the player chooses.
+void TFirstRunGuide::AddImportStep(QGridLayout *grid, bool secondGame)
+{
     auto *buttons = new QVBoxLayout;
     if (m_foundGame.isEmpty()) {
         grid->addWidget(Wrapped(tr("从游戏导入主题：在 Steam 库中没有找到游戏，\n请选择游戏安装"
@@ -97,17 +122,10 @@ TFirstRunGuide::TFirstRunGuide(TFirstRunSteps steps, const QString &foundGame, Q
     buttons->addStretch();
     grid->addLayout(buttons, 2, 2);
     grid->addWidget(m_importState, 3, 1);
-    layout->addLayout(grid);
-    layout->addWidget(Wrapped(secondGame ? tr("以后也可以在 文件 → 指定游戏 中再次导入。")
-                                         : tr("以后也可以在 编辑 → 填入标准类型资料 和 文件 → "
-                                              "指定游戏 中\n做这两步。"),
-                              this));
+}
 
-    auto *row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(m_close);
-    layout->addLayout(row);
-
+void TFirstRunGuide::ConnectButtons()
+{
     for (QPushButton *button : findChildren<QPushButton *>()) {
         button->setAutoDefault(false);
         PressOnEnter(button);
@@ -115,7 +133,6 @@ TFirstRunGuide::TFirstRunGuide(TFirstRunSteps steps, const QString &foundGame, Q
     ConnectGuarded(m_fill, &QPushButton::clicked, this, &TFirstRunGuide::Fill);
     ConnectGuarded(m_choose, &QPushButton::clicked, this, &TFirstRunGuide::ChooseGame);
     connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
-    (secondGame ? m_importFound : m_fill)->setFocus();
 }
 
 void TFirstRunGuide::Fill()

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QGridLayout;
 class QLabel;
 class TImportFlow;
 class TTableSession;
@@ -29,6 +30,9 @@ public:
     TFirstRunGuide(TFirstRunSteps steps, const QString &foundGame, QWidget *parent = nullptr);
 
 private:
+    void AddFillStep(QGridLayout *grid, bool secondGame);
+    void AddImportStep(QGridLayout *grid, bool secondGame);
+    void ConnectButtons();
     void Fill();
     void ImportFound();
     void ChooseGame();

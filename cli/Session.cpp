@@ -1,0 +1,34 @@
+#include "Session.h"
+
+#include "CliCommand.h"
+#include "GenreEdit.h"
+#include "LudoError.h"
+
+using namespace Qt::StringLiterals;
+
+void TCliSession::PrintLines(const QStringList &lines)
+{
+    for (const QString &line : lines)
+        Print(line);
+}
+
+void TCliSession::TellConflicts(const QList<TSaveConflict> &conflicts)
+{
+    for (const TSaveConflict &c : conflicts)
+        result.err += u"conflict\t%1\t%2\n"_s.arg(c.code, c.key).toUtf8();
+}
+
+qsizetype TCliSession::GenreIndex(const QString &name) const
+{
+    const qsizetype index = GenreNamed(config, name);
+    if (index < 0) {
+        const QStringList codes = TableCodes(config);
+        throw LudoError(
+            Said(QT_TRANSLATE_NOOP("Cli", "未知的类型代码：%1（%2）"))
+                .arg(name,
+                     codes.isEmpty()
+                         ? Said(QT_TRANSLATE_NOOP("Cli", "表中没有类型"))
+                         : Said(QT_TRANSLATE_NOOP("Cli", "表中有 %1")).arg(codes.join(u", "))));
+    }
+    return index;
+}
