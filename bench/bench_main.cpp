@@ -414,7 +414,8 @@ struct Game2Fixture {
         TGenresList list;
         const QString ini = dir.filePath(u"Ludomatch.ini"_s);
         LoadGameConfig(ini, config, list);
-        ImportFromGame(game.exe, ini, config);
+        config = ImportTable(game.exe, config).table;
+        SaveGameConfig(ini, config);
     }
 };
 

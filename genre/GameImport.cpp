@@ -153,22 +153,7 @@ bool ImportNeedsReplace(const QString &gameExe, const TGameConfig &config)
     return GameOfExecutable(gameExe) != GameOf(config) && HoldsTableData(config);
 }
 
-TImportResult ImportFromGame(const QString &gameExe, const QString &iniPath, TGameConfig &config,
-                             const QString &namesLanguage, TOtherGame otherGame,
-                             TChangedFields fields)
-{
-    TSettingsFile settings(iniPath);
-    return ImportFromGame(gameExe, settings, config, namesLanguage, otherGame, fields);
-}
-
 namespace {
-
-// The import into a copy of `config`, with the game executable recorded, and its
-// result without the success text; only the result where a topic file is missing.
-struct TImported {
-    TImportResult result;
-    TGameConfig table;
-};
 
 TImported Refused(TImportOutcome outcome, const char *text, const QString &file)
 {
@@ -389,9 +374,10 @@ TImported ImportGame2(const QString &gameExe, const TGameConfig &config,
     return Game2Imported(std::move(game), gameExe, config, lang, sameGame, fields);
 }
 
-TImported ImportIntoCopy(const QString &gameExe, const TGameConfig &config,
-                         const QString &namesLanguage, TOtherGame otherGame,
-                         TChangedFields fields = TChangedFields::TakeGame)
+} // namespace
+
+TImported ImportTable(const QString &gameExe, const TGameConfig &config,
+                      const QString &namesLanguage, TOtherGame otherGame, TChangedFields fields)
 {
     const bool replace = ImportNeedsReplace(gameExe, config);
     if (replace && otherGame == TOtherGame::Refuse)
@@ -436,27 +422,13 @@ TImported ImportIntoCopy(const QString &gameExe, const TGameConfig &config,
     return imported;
 }
 
-} // namespace
-
-TImportResult ImportFromGame(const QString &gameExe, TSettingsFile &settings, TGameConfig &config,
-                             const QString &namesLanguage, TOtherGame otherGame,
-                             TChangedFields fields)
+QString ImportDoneText()
 {
-    // Imported into a copy, so that an import whose table the settings file could
-    // not hold changes nothing; a save that fails after that keeps the new data.
-    TImported imported = ImportIntoCopy(gameExe, config, namesLanguage, otherGame, fields);
-    if (imported.result.outcome != TImportOutcome::Imported)
-        return std::move(imported.result);
-    TPendingSave save = settings.PrepareSave(imported.table);
-    config = std::move(imported.table);
-    settings.CommitSave(save, config);
-    imported.result.message = QCoreApplication::translate("GameImport", "导入游戏设置完成！！！");
-    imported.result.conflicts = std::move(save.conflicts);
-    return std::move(imported.result);
+    return QCoreApplication::translate("GameImport", "导入游戏设置完成！！！");
 }
 
 TImportResult PreviewImport(const QString &gameExe, const TGameConfig &config,
                             const QString &namesLanguage, TOtherGame otherGame)
 {
-    return ImportIntoCopy(gameExe, config, namesLanguage, otherGame).result;
+    return ImportTable(gameExe, config, namesLanguage, otherGame).result;
 }

@@ -4,6 +4,7 @@
 #include "GenresList.h"
 #include "GenreTable.h"
 #include "ImportSummary.h"
+#include "ImportSupport.h"
 #include "IniDocument.h"
 #include "Language.h"
 #include "SettingsFile.h"

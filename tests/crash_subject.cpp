@@ -9,7 +9,7 @@
 //   crash_subject import INI GAME  an import from the game executable GAME
 //
 // Prints "saved" once the save is done.
-#include "GameImport.h"
+#include "ImportSupport.h"
 #include "LudoError.h"
 #include "SettingsFile.h"
 
