@@ -4,6 +4,7 @@
 #include "FileAtPath.h"
 #include "Game2Import.h"
 #include "GenreCode.h"
+#include "Language.h"
 #include "LudoError.h"
 #include "SettingsFile.h"
 #include "TextFile.h"
@@ -129,6 +130,20 @@ QString NamesLanguage(const TGameConfig &config)
         return config.ThemesLanguage;
     return (GameOf(config) == TGame::Second ? kGame2NamesLanguage : kDefaultNamesLanguage)
         .toString();
+}
+
+QString NamesLanguageToImport(const TGameConfig &config, const QString &gameExe,
+                              QStringView interfaceLanguage)
+{
+    // A player who reads the program in another language than Chinese is likely
+    // to read the topics in English too; a language chosen for the table stays.
+    if (!config.ThemesLanguage.isEmpty() || interfaceLanguage == kSourceLanguage)
+        return {};
+    for (const QString &language : GameTopicLanguages(gameExe)) {
+        if (SameItem(language, u"en"))
+            return language;
+    }
+    return {};
 }
 
 bool HoldsTableData(const TGameConfig &config)

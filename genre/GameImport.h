@@ -51,6 +51,14 @@ bool IsNamesLanguage(QStringView lang);
 // table of the second game).
 QString NamesLanguage(const TGameConfig &config);
 
+// The language whose topic names an import of `gameExe` into `config` takes
+// when the player names none, for a program that speaks `interfaceLanguage`:
+// empty (the table's own, NamesLanguage) where the table recorded one or the
+// program speaks Chinese; else English where the game ships English names (as
+// its disk spells the folder), which the table then records.
+QString NamesLanguageToImport(const TGameConfig &config, const QString &gameExe,
+                              QStringView interfaceLanguage);
+
 enum class TImportOutcome {
     Imported,
     FitFileMissing,

@@ -2,7 +2,7 @@
 
 #include "ErrorAdvice.h"
 #include "ImportWording.h"
-#include "NamesLanguageMenu.h"
+#include "Language.h"
 #include "TableSession.h"
 
 #include <QCoreApplication>
@@ -63,8 +63,9 @@ bool TImportFlow::Import(const QString &game, const QString &namesLanguage)
                                      "类型表（配置文件中不属于类型表的内容保留）。\n\n要替换吗？"))
                != QMessageBox::Yes)
         return false;
-    const QString language =
-        namesLanguage.isEmpty() ? NamesLanguageToImport(m_session.Table(), game) : namesLanguage;
+    const QString language = namesLanguage.isEmpty()
+                                 ? NamesLanguageToImport(m_session.Table(), game, CurrentLanguage())
+                                 : namesLanguage;
     // A table replaced whole is the game's: there is no value of the player's to keep.
     const std::optional<TChangedFields> fields =
         replace ? TChangedFields::TakeGame : AskAboutChangedFields(game, language);
