@@ -15,7 +15,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QScopeGuard>
 
 #include <algorithm>
 #include <deque>
@@ -366,7 +365,7 @@ const std::vector<Command> &Commands()
         {u"common"_s, u"MAIN SUB"_s, QT_TRANSLATE_NOOP("Cli", "两个类型共同的主题"),
          [](Session &s, const QStringList &a) {
              const qsizetype main = s.GenreIndex(a[0]);
-             s.Print(GetCommonThemes(main, s.GenreCode(a[1]), s.config, s.genresList));
+             s.Print(GetCommonThemes(main, s.GenreCode(a[1]), s.config, s.genresList, s.naming));
          }},
         {u"find"_s, u"TOPIC"_s, QT_TRANSLATE_NOOP("Cli", "适合一个主题的类型"),
          [](Session &s, const QStringList &a) {
@@ -540,6 +539,15 @@ QString LanguageAsked(const QStringList &args)
     return RememberedLanguage();
 }
 
+// The language of one run, `chosen` by LanguageAsked; its catalogue serves that
+// run only and is gone with the object.
+TLanguage LanguageOfRun(const QString &chosen)
+{
+    if (chosen.isEmpty())
+        return TLanguage(u"en"_s, {{u"Refusal"_s, u"Problem"_s, u"Cli"_s}});
+    return TLanguage(chosen);
+}
+
 // Whether the current folder's name comes back from text unchanged: a relative
 // name is made absolute with it.
 bool CurrentFolderIsText()
@@ -591,11 +599,7 @@ TCliResult Run(const QStringList &args, const QList<bool> &isText,
     // one the player chose in the window, else as before: answers in Chinese, the
     // tool's own messages in English.
     const QString chosen = LanguageAsked(args);
-    if (chosen.isEmpty())
-        UseLanguage(u"en"_s, {{u"Refusal"_s, u"Problem"_s, u"Cli"_s}});
-    else
-        UseLanguage(chosen);
-    const auto chineseAgain = qScopeGuard([] { UseLanguage(kSourceLanguage.toString()); });
+    const TLanguage inUse = LanguageOfRun(chosen);
 
     QStringList rest = args;
     // Whether each argument left in `rest` is the system's bytes unchanged.

@@ -4,6 +4,7 @@
 #include "ImportWording.h"
 #include "Language.h"
 #include "TableSession.h"
+#include "Translated.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -63,9 +64,10 @@ bool TImportFlow::Import(const QString &game, const QString &namesLanguage)
                                      "类型表（配置文件中不属于类型表的内容保留）。\n\n要替换吗？"))
                != QMessageBox::Yes)
         return false;
-    const QString language = namesLanguage.isEmpty()
-                                 ? NamesLanguageToImport(m_session.Table(), game, CurrentLanguage())
-                                 : namesLanguage;
+    const QString language =
+        namesLanguage.isEmpty()
+            ? NamesLanguageToImport(m_session.Table(), game, WindowLanguage().Code())
+            : namesLanguage;
     // A table replaced whole is the game's: there is no value of the player's to keep.
     const std::optional<TChangedFields> fields =
         replace ? TChangedFields::TakeGame : AskAboutChangedFields(game, language);

@@ -129,7 +129,7 @@ QString TfrmGenres::ListedName(const TGameGenresData &genre) const
     TGameGenresData shown = genre;
     shown.FullName = ShownField(genre, TGenreField::FullName);
     shown.DisplayName = ShownField(genre, TGenreField::DisplayName);
-    return ShownGenreName(shown);
+    return ShownGenreName(shown, WindowLanguage().Naming());
 }
 
 void TfrmGenres::FillList(int row)
