@@ -115,7 +115,8 @@ TSyntheticGame MakeSyntheticGame(const QString &folder, const TScale &scale)
     TGameConfig config;
     TGenresList list;
     LoadGameConfig(game.ini, config, list);
-    ImportFromGame(game.exe, game.ini, config);
+    config = ImportTable(game.exe, config).table;
+    SaveGameConfig(game.ini, config);
     return game;
 }
 

@@ -224,7 +224,8 @@ void ImportFirst(benchmark::State &state, Fixture &f)
 void Common(benchmark::State &state, Fixture &f)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(GetCommonThemes(f.MainIndex(), f.game.subCode, f.config, f.list));
+        benchmark::DoNotOptimize(GetCommonThemes(f.MainIndex(), f.game.subCode, f.config, f.list,
+                                                 TGenreNaming::DisplayName));
 }
 
 void Find(benchmark::State &state, Fixture &f)
@@ -277,7 +278,8 @@ void BaselineCommonPerRow(benchmark::State &state, Fixture &f)
         pairs.append({row.main, f.config.GameGenres[row.sub].GenresName});
     for (auto _ : state) {
         for (const auto &[main, sub] : std::as_const(pairs))
-            benchmark::DoNotOptimize(GetCommonThemes(main, sub, f.config, f.list));
+            benchmark::DoNotOptimize(
+                GetCommonThemes(main, sub, f.config, f.list, TGenreNaming::DisplayName));
     }
 }
 
@@ -414,7 +416,8 @@ struct Game2Fixture {
         TGenresList list;
         const QString ini = dir.filePath(u"Ludomatch.ini"_s);
         LoadGameConfig(ini, config, list);
-        ImportFromGame(game.exe, ini, config);
+        config = ImportTable(game.exe, config).table;
+        SaveGameConfig(ini, config);
     }
 };
 

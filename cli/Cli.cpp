@@ -10,7 +10,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -119,6 +118,15 @@ TCliResult RunCommand(const TCall &call, const QString &language,
     return session.result;
 }
 
+// The language of one run, `chosen` by LanguageAsked; its catalogue serves that
+// run only and is gone with the object.
+TLanguage LanguageOfRun(const QString &chosen)
+{
+    if (chosen.isEmpty())
+        return TLanguage(u"en"_s, {{u"Refusal"_s, u"Problem"_s, u"Cli"_s}});
+    return TLanguage(chosen);
+}
+
 TCliResult Run(const QStringList &args, const QList<bool> &isText,
                const std::function<QString()> &defaultIni)
 {
@@ -126,11 +134,7 @@ TCliResult Run(const QStringList &args, const QList<bool> &isText,
     // one the player chose in the window, else as before: answers in Chinese, the
     // tool's own messages in English.
     const QString chosen = LanguageAsked(args);
-    if (chosen.isEmpty())
-        UseLanguage(u"en"_s, {{u"Refusal"_s, u"Problem"_s, u"Cli"_s}});
-    else
-        UseLanguage(chosen);
-    const auto chineseAgain = qScopeGuard([] { UseLanguage(kSourceLanguage.toString()); });
+    const TLanguage inUse = LanguageOfRun(chosen);
 
     const TCall call = ReadCall(CliCommands(), args, isText);
     switch (call.kind) {

@@ -172,9 +172,8 @@ void Import(TCliSession &s, const QStringList &a)
     const bool dryRun = s.Flag(u"--dry-run"_s);
     const QString names = s.Value(u"--names"_s).value_or(QString());
     const TOtherGame otherGame = s.Flag(u"--replace"_s) ? TOtherGame::Replace : TOtherGame::Refuse;
-    const TImportResult result =
-        dryRun ? PreviewImport(gameExe, s.config, names, otherGame)
-               : ImportFromGame(gameExe, s.settings, s.config, names, otherGame);
+    TImported imported = ImportTable(gameExe, s.config, names, otherGame);
+    const TImportResult &result = imported.result;
     if (result.outcome != TImportOutcome::Imported) {
         // The window shows this text in its own message box, not as an error.
         s.result.exitCode = kCliFailed;
@@ -185,10 +184,12 @@ void Import(TCliSession &s, const QStringList &a)
                 + Said(QT_TRANSLATE_NOOP("Cli", "要替换这个表，请加上 --replace")).toUtf8() + '\n';
         return;
     }
-    if (!dryRun)
-        s.Print(result.message);
+    if (!dryRun) {
+        s.config = std::move(imported.table);
+        s.Save();
+        s.Print(ImportDoneText());
+    }
     s.PrintLines(ImportSummaryLines(result.summary));
-    s.TellConflicts(result.conflicts);
 }
 
 void SetField(TCliSession &s, const QStringList &a)
@@ -267,7 +268,7 @@ void PrintGenres(TCliSession &s)
 void PrintCommon(TCliSession &s, const QStringList &a)
 {
     const qsizetype main = s.GenreIndex(a[0]);
-    s.Print(GetCommonThemes(main, s.GenreCode(a[1]), s.config, s.genresList));
+    s.Print(GetCommonThemes(main, s.GenreCode(a[1]), s.config, s.genresList, s.naming));
 }
 
 void PrintFound(TCliSession &s, const QStringList &a)

@@ -4,6 +4,7 @@
 #include "FileAtPath.h"
 #include "Game2Import.h"
 #include "GenreCode.h"
+#include "Language.h"
 #include "LudoError.h"
 #include "SettingsFile.h"
 #include "TextFile.h"
@@ -131,6 +132,20 @@ QString NamesLanguage(const TGameConfig &config)
         .toString();
 }
 
+QString NamesLanguageToImport(const TGameConfig &config, const QString &gameExe,
+                              QStringView interfaceLanguage)
+{
+    // A player who reads the program in another language than Chinese is likely
+    // to read the topics in English too; a language chosen for the table stays.
+    if (!config.ThemesLanguage.isEmpty() || interfaceLanguage == kSourceLanguage)
+        return {};
+    for (const QString &language : GameTopicLanguages(gameExe)) {
+        if (SameItem(language, u"en"))
+            return language;
+    }
+    return {};
+}
+
 bool HoldsTableData(const TGameConfig &config)
 {
     return !config.ThemesName.isEmpty() || !config.ThemesRating.isEmpty() || HoldsGenreData(config);
@@ -153,22 +168,7 @@ bool ImportNeedsReplace(const QString &gameExe, const TGameConfig &config)
     return GameOfExecutable(gameExe) != GameOf(config) && HoldsTableData(config);
 }
 
-TImportResult ImportFromGame(const QString &gameExe, const QString &iniPath, TGameConfig &config,
-                             const QString &namesLanguage, TOtherGame otherGame,
-                             TChangedFields fields)
-{
-    TSettingsFile settings(iniPath);
-    return ImportFromGame(gameExe, settings, config, namesLanguage, otherGame, fields);
-}
-
 namespace {
-
-// The import into a copy of `config`, with the game executable recorded, and its
-// result without the success text; only the result where a topic file is missing.
-struct TImported {
-    TImportResult result;
-    TGameConfig table;
-};
 
 TImported Refused(TImportOutcome outcome, const char *text, const QString &file)
 {
@@ -389,9 +389,10 @@ TImported ImportGame2(const QString &gameExe, const TGameConfig &config,
     return Game2Imported(std::move(game), gameExe, config, lang, sameGame, fields);
 }
 
-TImported ImportIntoCopy(const QString &gameExe, const TGameConfig &config,
-                         const QString &namesLanguage, TOtherGame otherGame,
-                         TChangedFields fields = TChangedFields::TakeGame)
+} // namespace
+
+TImported ImportTable(const QString &gameExe, const TGameConfig &config,
+                      const QString &namesLanguage, TOtherGame otherGame, TChangedFields fields)
 {
     const bool replace = ImportNeedsReplace(gameExe, config);
     if (replace && otherGame == TOtherGame::Refuse)
@@ -436,27 +437,13 @@ TImported ImportIntoCopy(const QString &gameExe, const TGameConfig &config,
     return imported;
 }
 
-} // namespace
-
-TImportResult ImportFromGame(const QString &gameExe, TSettingsFile &settings, TGameConfig &config,
-                             const QString &namesLanguage, TOtherGame otherGame,
-                             TChangedFields fields)
+QString ImportDoneText()
 {
-    // Imported into a copy, so that an import whose table the settings file could
-    // not hold changes nothing; a save that fails after that keeps the new data.
-    TImported imported = ImportIntoCopy(gameExe, config, namesLanguage, otherGame, fields);
-    if (imported.result.outcome != TImportOutcome::Imported)
-        return std::move(imported.result);
-    TPendingSave save = settings.PrepareSave(imported.table);
-    config = std::move(imported.table);
-    settings.CommitSave(save, config);
-    imported.result.message = QCoreApplication::translate("GameImport", "导入游戏设置完成！！！");
-    imported.result.conflicts = std::move(save.conflicts);
-    return std::move(imported.result);
+    return QCoreApplication::translate("GameImport", "导入游戏设置完成！！！");
 }
 
 TImportResult PreviewImport(const QString &gameExe, const TGameConfig &config,
                             const QString &namesLanguage, TOtherGame otherGame)
 {
-    return ImportIntoCopy(gameExe, config, namesLanguage, otherGame).result;
+    return ImportTable(gameExe, config, namesLanguage, otherGame).result;
 }

@@ -2,15 +2,14 @@
 
 #include "GenreTable.h"
 #include "ImportSummary.h"
-#include "SettingsFile.h"
 
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
-// The import command: from the game executable a player chose, rebuild the topic
-// data and save the settings file. Shared by the window's menu and the
-// command-line companion, so that both check and say the same.
+// The import: from the game executable a player chose, the table rebuilt from
+// the game's files. Shared by the window's table session and the command-line
+// companion, so that both check and say the same; each saves the table itself.
 
 // The language of the topic names that a table which never chose one imports.
 inline constexpr QStringView kDefaultNamesLanguage = u"cn";
@@ -52,6 +51,14 @@ bool IsNamesLanguage(QStringView lang);
 // table of the second game).
 QString NamesLanguage(const TGameConfig &config);
 
+// The language whose topic names an import of `gameExe` into `config` takes
+// when the player names none, for a program that speaks `interfaceLanguage`:
+// empty (the table's own, NamesLanguage) where the table recorded one or the
+// program speaks Chinese; else English where the game ships English names (as
+// its disk spells the folder), which the table then records.
+QString NamesLanguageToImport(const TGameConfig &config, const QString &gameExe,
+                              QStringView interfaceLanguage);
+
 enum class TImportOutcome {
     Imported,
     FitFileMissing,
@@ -79,23 +86,28 @@ enum class TChangedFields { TakeGame, KeepTable };
 
 struct TImportResult {
     TImportOutcome outcome;
-    QString message;                     // the success text, or the text naming the missing file
-    TImportSummary summary = {};         // what a successful import changed
-    QList<TSaveConflict> conflicts = {}; // keys another program changed too, written over
-    // Whether the topic lists it wrote differ from the table's, even in letter case only.
+    QString message;             // the text naming the missing file, or what was refused
+    TImportSummary summary = {}; // what a successful import changes
+    // Whether the topic lists it makes differ from the table's, even in letter case only.
     bool changesTopics = false;
 };
 
-// Checks that both topic files exist, imports them into `config`, records the
-// game executable and saves `config` to `settings` (or the settings file at
-// `iniPath`). A missing file changes nothing. An import or save that fails raises
-// its error: a failed import, or one whose table would make the settings file
-// larger than a load accepts, leaves `config` as it was; a failed write leaves
-// the new data in memory. A game file is read whole or not at all: where its
-// path holds anything but a file that may be read (a folder, a FIFO, a loop of
-// links, a file without permission), or the file holds a NUL or bytes not valid
-// in its encoding, or the second game's Genres.txt holds no genre, the import
-// raises an error naming the file (and the line of a fault in it).
+// An import's outcome, and on success the table it makes of the one it was given.
+struct TImported {
+    TImportResult result;
+    TGameConfig table;
+};
+
+// Reads the game's files and makes of `config` the table that the game
+// describes, with the game executable recorded; `config` and every file stay as
+// they are: the caller saves the table through its own save (a table session,
+// the command line), so that an import is saved as any other change is. Checks
+// that the topic files exist: a missing one is the outcome, naming the file, and
+// no table. A game file is read whole or not at all: where its path holds
+// anything but a file that may be read (a folder, a FIFO, a loop of links, a
+// file without permission), or the file holds a NUL or bytes not valid in its
+// encoding, or the second game's Genres.txt holds no genre, the import raises an
+// error naming the file (and the line of a fault in it).
 //
 // The topic names are those of `namesLanguage`, which is recorded in the table
 // as its ThemesLanguage; empty, those of the table's own (NamesLanguage), and
@@ -106,18 +118,15 @@ struct TImportResult {
 // names in the names language (CH unless chosen, always recorded). A table of the
 // other game with data (ImportNeedsReplace) is refused with OtherGame, unless
 // `otherGame` is Replace: then the whole table is the game's, a first game's
-// starting from the default codes. Every line of the file that is not the table's stays.
-TImportResult ImportFromGame(const QString &gameExe, TSettingsFile &settings, TGameConfig &config,
-                             const QString &namesLanguage = {},
-                             TOtherGame otherGame = TOtherGame::Refuse,
-                             TChangedFields fields = TChangedFields::TakeGame);
-TImportResult ImportFromGame(const QString &gameExe, const QString &iniPath, TGameConfig &config,
-                             const QString &namesLanguage = {},
-                             TOtherGame otherGame = TOtherGame::Refuse,
-                             TChangedFields fields = TChangedFields::TakeGame);
+// starting from the default codes.
+TImported ImportTable(const QString &gameExe, const TGameConfig &config,
+                      const QString &namesLanguage = {}, TOtherGame otherGame = TOtherGame::Refuse,
+                      TChangedFields fields = TChangedFields::TakeGame);
 
-// The same import in memory only, for a look at what it would change: the same
-// checks and summary, with no success text; neither `config` nor any file changes.
+// What a player is told once an import's table is saved.
+QString ImportDoneText();
+
+// The import's outcome and summary alone, for a look at what it would change.
 TImportResult PreviewImport(const QString &gameExe, const TGameConfig &config,
                             const QString &namesLanguage = {},
                             TOtherGame otherGame = TOtherGame::Refuse);

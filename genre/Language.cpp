@@ -41,17 +41,6 @@ private:
     QStringList m_contexts;
 };
 
-struct TLanguageState {
-    QString language{kSourceLanguage.toString()}; // the language of the answers
-    std::unique_ptr<TScopedTranslator> translator;
-};
-
-TLanguageState &State()
-{
-    static TLanguageState state;
-    return state;
-}
-
 QString CatalogueOf(const QString &language)
 {
     return kCatalogueFolder + u'/' + kCataloguePrefix + language + u".qm"_s;
@@ -154,35 +143,43 @@ void RememberLanguage(const QString &language)
     preferences.sync();
 }
 
-void UseLanguage(const QString &language, const TTextScope &scope)
+TLanguage::TLanguage()
+    : m_language(kSourceLanguage.toString())
 {
-    TLanguageState &state = State();
-    if (state.translator) {
-        QCoreApplication::removeTranslator(state.translator.get());
-        state.translator.reset();
+}
+
+TLanguage::TLanguage(const QString &language, const TTextScope &scope)
+    : TLanguage()
+{
+    Use(language, scope);
+}
+
+// A catalogue takes itself out of the application as it goes.
+TLanguage::~TLanguage() = default;
+
+void TLanguage::Use(const QString &language, const TTextScope &scope)
+{
+    if (m_catalogue) {
+        QCoreApplication::removeTranslator(m_catalogue.get());
+        m_catalogue.reset();
     }
-    state.language = kSourceLanguage.toString();
+    m_language = kSourceLanguage.toString();
     if (language == kSourceLanguage)
         return;
-    auto translator = std::make_unique<TScopedTranslator>(scope.contexts);
-    if (!translator->load(CatalogueOf(language)))
+    auto catalogue = std::make_unique<TScopedTranslator>(scope.contexts);
+    if (!catalogue->load(CatalogueOf(language)))
         return; // no such catalogue: the texts stay as written
-    QCoreApplication::installTranslator(translator.get());
-    state.translator = std::move(translator);
+    QCoreApplication::installTranslator(catalogue.get());
+    m_catalogue = std::move(catalogue);
     // A catalogue for some texts only leaves the answers, and the genres' names
     // in them, in Chinese.
     if (scope.contexts.isEmpty())
-        state.language = language;
+        m_language = language;
 }
 
-QString CurrentLanguage()
+TGenreNaming TLanguage::Naming() const
 {
-    return State().language;
-}
-
-TGenreNaming NamingInUse()
-{
-    return State().language == kSourceLanguage ? TGenreNaming::DisplayName : TGenreNaming::FullName;
+    return m_language == kSourceLanguage ? TGenreNaming::DisplayName : TGenreNaming::FullName;
 }
 
 QString ShownGenreName(const TGameGenresData &genre, TGenreNaming naming)
@@ -190,11 +187,6 @@ QString ShownGenreName(const TGameGenresData &genre, TGenreNaming naming)
     if (naming == TGenreNaming::FullName && !genre.FullName.isEmpty())
         return genre.FullName;
     return genre.DisplayName;
-}
-
-QString ShownGenreName(const TGameGenresData &genre)
-{
-    return ShownGenreName(genre, NamingInUse());
 }
 
 QString ListSeparator()

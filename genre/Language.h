@@ -5,6 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class QTranslator;
+
 // The languages a player reads Ludomatch in. The texts are written in Chinese,
 // the language the program speaks when nobody chose another; every other
 // language is one catalogue compiled into the program (translations/).
@@ -37,21 +41,41 @@ struct TTextScope {
     QStringList contexts; // empty: every context
 };
 
-// Makes `language` the language of every text from now on, in the whole program
-// (for Chinese: removes the catalogue in use). An unknown language counts as Chinese.
-void UseLanguage(const QString &language, const TTextScope &scope = {});
-// The language in use: kSourceLanguage until another is chosen.
-QString CurrentLanguage();
-
 // How genres are named where they are shown: by their display names, or by their
-// English full names where they have one.
-enum class TGenreNaming { DisplayName, FullName };
-// The naming of the language in use: display names in Chinese, full names in
+// English full names where they have one. An answer that names them so lists its
+// topics alike: with blanks between them in Chinese, with the list separator in
 // any other language.
-TGenreNaming NamingInUse();
+enum class TGenreNaming { DisplayName, FullName };
 QString ShownGenreName(const TGameGenresData &genre, TGenreNaming naming);
-// As the window shows it, in the language in use.
-QString ShownGenreName(const TGameGenresData &genre);
+
+// The language that a program's texts are in: Chinese, as they are written, or
+// that of one catalogue, which the object installs into the application for as
+// long as it holds it. A program holds one: the window's is the application's
+// (ui/Translated.h), the command line's lives for one run. Qt tells every widget
+// of a change (QEvent::LanguageChange).
+class TLanguage final {
+public:
+    TLanguage();
+    // In `language` from the start (see Use).
+    explicit TLanguage(const QString &language, const TTextScope &scope = {});
+    ~TLanguage();
+    TLanguage(const TLanguage &) = delete;
+    TLanguage &operator=(const TLanguage &) = delete;
+
+    // Makes `language` the language of every text from now on (for Chinese:
+    // removes the catalogue in use). An unknown language counts as Chinese.
+    void Use(const QString &language, const TTextScope &scope = {});
+    // The language of the answers: kSourceLanguage until another is chosen, and
+    // while a catalogue serves some texts only.
+    const QString &Code() const { return m_language; }
+    // The naming of the language: display names in Chinese, full names in any
+    // other language.
+    TGenreNaming Naming() const;
+
+private:
+    QString m_language;
+    std::unique_ptr<QTranslator> m_catalogue;
+};
 
 // What separates the items of a list in a sentence, in the language in use ("、").
 QString ListSeparator();

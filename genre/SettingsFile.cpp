@@ -41,7 +41,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::chrono::milliseconds g_restTime = TSettingsFile::kDefaultRestTime;
+std::chrono::milliseconds g_restTimeOfNewFiles = TSettingsFile::kDefaultRestTime;
 
 qint64 NowNs()
 {
@@ -85,14 +85,14 @@ bool LooksWhole(const TIniDocument &doc)
 
 } // namespace
 
-void TSettingsFile::SetRestTime(std::chrono::milliseconds rest)
+void TSettingsFile::SetRestTimeOfNewFiles(std::chrono::milliseconds rest)
 {
-    g_restTime = rest;
+    g_restTimeOfNewFiles = rest;
 }
 
-std::chrono::milliseconds TSettingsFile::RestTime()
+std::chrono::milliseconds TSettingsFile::RestTimeOfNewFiles()
 {
-    return g_restTime;
+    return g_restTimeOfNewFiles;
 }
 
 TSettingsFile::TSettingsFile(QString path)
@@ -195,7 +195,7 @@ TSettingsFile::TSettledRead TSettingsFile::ReadSettled(const TFileLock &lock)
                 read = TSettledRead{std::move(once->bytes), once->stamp, readAtNs, std::nullopt};
                 if (IsVouchedFor(*read, lastSave))
                     return *std::move(read);
-                restedAt = Clock::now() + g_restTime;
+                restedAt = Clock::now() + m_restTime;
                 whole = !wasWhole;
                 if (wasWhole) {
                     read->doc = TIniDocument::FromBytes(read->bytes);

@@ -94,10 +94,13 @@ public:
     {
         m_whileWaiting = std::move(whileWaiting);
     }
-    // The rest that every settings file of the process asks of a file changed by
-    // another program; tests shorten it.
-    static void SetRestTime(std::chrono::milliseconds rest);
-    static std::chrono::milliseconds RestTime();
+    // The rest that this object asks of a file changed by another program.
+    void SetRestTime(std::chrono::milliseconds rest) { m_restTime = rest; }
+    // The rest that settings files made from now on ask (kDefaultRestTime until
+    // set): a test process shortens it once for every file its tests make, the
+    // command line's and the window's included.
+    static void SetRestTimeOfNewFiles(std::chrono::milliseconds rest);
+    static std::chrono::milliseconds RestTimeOfNewFiles();
 
     // The file's lock, held until the hold ends; reads and saves meanwhile take
     // no lock of their own.
@@ -174,6 +177,7 @@ private:
 
     QString m_path;
     std::chrono::milliseconds m_lockWait = TFileLock::kDefaultWait;
+    std::chrono::milliseconds m_restTime = RestTimeOfNewFiles();
     TFileLock::TWhileWaiting m_whileWaiting;
     bool m_holding = false;
     bool m_fellBack = false;

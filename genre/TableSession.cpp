@@ -104,20 +104,25 @@ QList<TSaveConflict> TTableSession::Save()
 
 QList<TSaveConflict> TTableSession::Save(TGameConfig table)
 {
-    QList<TSaveConflict> conflicts = OnFile([&] { return m_file.Save(table); });
-    Take(std::move(table), TTableChange::Saved, conflicts);
-    return conflicts;
+    return Commit(std::move(table), TTableChange::Saved);
 }
 
 TImportResult TTableSession::Import(const QString &gameExe, const QString &namesLanguage,
                                     TOtherGame otherGame, TChangedFields fields)
 {
-    TGameConfig table = m_table;
-    TImportResult result = OnFile(
-        [&] { return ImportFromGame(gameExe, m_file, table, namesLanguage, otherGame, fields); });
-    if (result.outcome == TImportOutcome::Imported)
-        Take(std::move(table), TTableChange::Imported, result.conflicts);
-    return result;
+    TImported imported = ImportTable(gameExe, m_table, namesLanguage, otherGame, fields);
+    if (imported.result.outcome == TImportOutcome::Imported) {
+        Commit(std::move(imported.table), TTableChange::Imported);
+        imported.result.message = ImportDoneText();
+    }
+    return std::move(imported.result);
+}
+
+QList<TSaveConflict> TTableSession::Commit(TGameConfig table, TTableChange why)
+{
+    QList<TSaveConflict> conflicts = OnFile([&] { return m_file.Save(table); });
+    Take(std::move(table), why, conflicts);
+    return conflicts;
 }
 
 void TTableSession::Take(TGameConfig table, TTableChange why, const QList<TSaveConflict> &conflicts)

@@ -40,8 +40,6 @@ public:
     const TGameConfig &Table() const { return m_table; }
     // The code-to-display-name list of Table(), position by position.
     const TGenresList &Genres() const { return m_genres; }
-    // The file itself, for tests that shorten its waits.
-    TSettingsFile &File() { return m_file; }
     // While the session waits for another program (its lock, or a file it is
     // writing), `whileWaiting` is asked every few tens of milliseconds; it keeps
     // the program answering and returns false to give up (TWaitCancelled).
@@ -62,7 +60,8 @@ public:
     // over the file as it is now; afterwards the held table is what the file holds.
     QList<TSaveConflict> Save();
     QList<TSaveConflict> Save(TGameConfig table);
-    // Imports from the game (see ImportFromGame); a successful import saves.
+    // Imports from the game (see ImportTable) and saves the table it makes as
+    // Save does; a refused import changes nothing, and says why in its result.
     TImportResult Import(const QString &gameExe, const QString &namesLanguage = {},
                          TOtherGame otherGame = TOtherGame::Refuse,
                          TChangedFields fields = TChangedFields::TakeGame);
@@ -89,6 +88,8 @@ private:
     // WaitStarted and WaitEnded.
     template <typename Work>
     auto OnFile(Work &&work);
+    // The one save: `table` laid over the file, then held.
+    QList<TSaveConflict> Commit(TGameConfig table, TTableChange why);
     void Take(TGameConfig table, TTableChange why, const QList<TSaveConflict> &conflicts);
     void OutsideChange();
 

@@ -16,7 +16,7 @@
 using namespace Qt::StringLiterals;
 
 QString GetCommonThemes(qsizetype mainIndex, const QString &subCode, const TGameConfig &RecArr,
-                        const TGenresList &genresList)
+                        const TGenresList &genresList, TGenreNaming naming)
 {
     const TGameGenresData *sub = GenreByCode(RecArr, genresList, subCode);
     if (mainIndex < 0 || mainIndex >= RecArr.GameGenres.size() || !sub)
@@ -25,7 +25,7 @@ QString GetCommonThemes(qsizetype mainIndex, const QString &subCode, const TGame
     TTopicLists lists;
     const TTopicLists::TList &subThemes = lists.Read(sub->Themes);
     const TTopicLists::TList &main = lists.ReadMain(RecArr.GameGenres[mainIndex].Themes);
-    return AnswerTopicsLine(lists.Common(main, subThemes), TopicsHoldBlanks(RecArr));
+    return AnswerTopicsLine(lists.Common(main, subThemes), TopicsHoldBlanks(RecArr), naming);
 }
 
 QStringList FindHeadingLines(const QString &topic)
@@ -89,7 +89,7 @@ void GetGenresMateG(const QString &AName, const QString &AType, const TGameConfi
             if (shares[numberOf[static_cast<std::size_t>(i)]])
                 shared.append(candidates[i]);
         }
-        return AnswerTopicsLine(shared, spaced);
+        return AnswerTopicsLine(shared, spaced, naming);
     };
 
     // A sub-genre listed more than once gets its block each time, worked out once.

@@ -9,9 +9,10 @@
 
 // The topics that fit both the main genre at `mainIndex` of the table and the
 // sub-genre with code `subCode`: the main genre's items that the sub-genre also
-// holds, in the main genre's writing and order, as an answer's line (AnswerTopicsLine).
+// holds, in the main genre's writing and order, as an answer's line (AnswerTopicsLine)
+// in the language whose naming is `naming`.
 QString GetCommonThemes(qsizetype mainIndex, const QString &subCode, const TGameConfig &RecArr,
-                        const TGenresList &genresList);
+                        const TGenresList &genresList, TGenreNaming naming);
 
 // The two lines that head the find command's answer for the topic text `topic`:
 // "主题：" and the topic, then "合适的类型：".

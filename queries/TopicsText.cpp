@@ -53,9 +53,10 @@ QString SeparatedTopics(const QList<QStringView> &topics)
     return text;
 }
 
-QString AnswerTopicsLine(const QList<QStringView> &topics, bool topicsHoldBlanks)
+QString AnswerTopicsLine(const QList<QStringView> &topics, bool topicsHoldBlanks,
+                         TGenreNaming naming)
 {
-    if (topicsHoldBlanks || CurrentLanguage() != kSourceLanguage)
+    if (topicsHoldBlanks || naming != TGenreNaming::DisplayName)
         return SeparatedTopics(topics);
     QString line;
     for (const QStringView topic : topics) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GenreTable.h"
+#include "Language.h"
 
 #include <QList>
 #include <QString>
@@ -18,7 +19,9 @@ bool TopicsHoldBlanks(const TGameConfig &table);
 // double quotes as the settings file writes it.
 QString SeparatedTopics(const QList<QStringView> &topics);
 
-// The topics as an answer's line. In Chinese, while no topic holds a blank, each
-// topic is followed by a blank, as the answers have always been written (players'
-// scripts read them so); otherwise as SeparatedTopics.
-QString AnswerTopicsLine(const QList<QStringView> &topics, bool topicsHoldBlanks);
+// The topics as an answer's line, for an answer that names genres by `naming`.
+// In Chinese (display names), while no topic holds a blank, each topic is
+// followed by a blank, as the answers have always been written (players' scripts
+// read them so); otherwise as SeparatedTopics.
+QString AnswerTopicsLine(const QList<QStringView> &topics, bool topicsHoldBlanks,
+                         TGenreNaming naming);

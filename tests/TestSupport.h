@@ -4,6 +4,7 @@
 #include "GenresList.h"
 #include "GenreTable.h"
 #include "ImportSummary.h"
+#include "ImportSupport.h"
 #include "IniDocument.h"
 #include "Language.h"
 #include "SettingsFile.h"
@@ -117,12 +118,14 @@ inline void EditElsewhere(const QString &ini, const std::function<void(TGameConf
     other.Save(table);
 }
 
-// `language` in use for the life of the object, then Chinese again.
+// `language` in use for the life of the object, as a program that speaks it
+// holds it; then Chinese again.
 struct TLanguageInUse {
-    explicit TLanguageInUse(const QString &language) { UseLanguage(language); }
-    ~TLanguageInUse() { UseLanguage(kSourceLanguage.toString()); }
-    TLanguageInUse(const TLanguageInUse &) = delete;
-    TLanguageInUse &operator=(const TLanguageInUse &) = delete;
+    explicit TLanguageInUse(const QString &language)
+        : held(language)
+    {
+    }
+    TLanguage held;
 };
 
 // A test with a temporary folder to write files into.

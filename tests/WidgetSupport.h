@@ -2,6 +2,7 @@
 
 #include "OutputArea.h"
 #include "TestSupport.h"
+#include "Translated.h"
 #include "uMain.h"
 
 #include <QAbstractButton>
@@ -72,6 +73,15 @@ inline void AnsweringModals(const std::function<void()> &action,
     action();
     timer.stop();
 }
+
+// `language` the windows' language for the life of the object, as the language
+// menu makes it; then Chinese again.
+struct TWindowLanguageInUse {
+    explicit TWindowLanguageInUse(const QString &language) { ApplyLanguage(language); }
+    ~TWindowLanguageInUse() { ApplyLanguage(kSourceLanguage.toString()); }
+    TWindowLanguageInUse(const TWindowLanguageInUse &) = delete;
+    TWindowLanguageInUse &operator=(const TWindowLanguageInUse &) = delete;
+};
 
 struct SeenBox {
     QString title;

@@ -16,7 +16,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     // A file that a test has just written is whole: the tests of the rest that a
     // file written by another program must take ask for it themselves.
-    TSettingsFile::SetRestTime(std::chrono::milliseconds(0));
+    TSettingsFile::SetRestTimeOfNewFiles(std::chrono::milliseconds(0));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

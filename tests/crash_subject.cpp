@@ -9,7 +9,7 @@
 //   crash_subject import INI GAME  an import from the game executable GAME
 //
 // Prints "saved" once the save is done.
-#include "GameImport.h"
+#include "ImportSupport.h"
 #include "LudoError.h"
 #include "SettingsFile.h"
 
@@ -55,10 +55,10 @@ int main(int argc, char **argv)
         return 2;
     const QByteArray mode = argv[1];
     const QString ini = QFile::decodeName(argv[2]);
-    // The kills are to fall in the save, not in a wait for a file at rest.
-    TSettingsFile::SetRestTime(std::chrono::milliseconds(0));
     try {
         TSettingsFile settings(ini);
+        // The kills are to fall in the save, not in a wait for a file at rest.
+        settings.SetRestTime(std::chrono::milliseconds(0));
         TGameConfig config;
         TGenresList list;
         settings.Load(config, list);

@@ -80,8 +80,9 @@ TEST(Combos, EveryRowHoldsWhatTheCommonTopicsAnswerGives)
     for (const TComboRow &row : combos.Rows()) {
         SCOPED_TRACE(testing::PrintToString(row));
         EXPECT_EQ(
-            AnswerTopicsLine(row.topics, TopicsHoldBlanks(t.config)),
-            GetCommonThemes(row.main, t.config.GameGenres[row.sub].GenresName, t.config, t.list));
+            AnswerTopicsLine(row.topics, TopicsHoldBlanks(t.config), TGenreNaming::DisplayName),
+            GetCommonThemes(row.main, t.config.GameGenres[row.sub].GenresName, t.config, t.list,
+                            TGenreNaming::DisplayName));
     }
 }
 

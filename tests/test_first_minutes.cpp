@@ -236,7 +236,7 @@ TEST_F(FirstMinutesTest, TheUpdateCheckKeepsTheTablesNamesLanguage)
                    "Themes=忍者,海盗\n[ARC]\nDisplayName=街机\nThemes=忍者,动物园\n"_s.arg(game)
                        .toUtf8())
             .empty());
-    const TLanguageInUse english(u"en"_s);
+    const TWindowLanguageInUse english(u"en"_s);
     const QString shown = Status();
     m_window->LookForGameUpdate();
     EXPECT_EQ(Status(), shown) << "the game did not change";

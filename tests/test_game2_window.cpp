@@ -233,7 +233,7 @@ TEST_F(Game2WindowTest, TheStartUpNoticeSaysWhatDiffersWithoutTheZeros)
     for (const Case &c : cases) {
         for (const QString &language : {u"zh_CN"_s, u"en"_s}) {
             SCOPED_TRACE(c.name + (u' ' + language).toStdString());
-            const TLanguageInUse inUse(language);
+            const TWindowLanguageInUse inUse(language);
             ASSERT_TRUE(ShowWindow(Edited(imported, c.edits)).empty());
             m_window->LookForGameUpdate();
             EXPECT_EQ(m_window->findChild<TStatusLine *>()->Text(),

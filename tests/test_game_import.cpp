@@ -197,6 +197,28 @@ TEST_F(GameLanguagesTest, ANamesFileIsFoundInAnyLetterCase)
     }
 }
 
+TEST_F(GameLanguagesTest, AProgramInAnotherLanguageImportsEnglishNamesUnlessTheTableChose)
+{
+    TGameConfig chosen;
+    chosen.ThemesLanguage = u"cn"_s;
+    const QString chineseOnly = Write(u"old/MadGamesTycoon.exe"_s, "MZ");
+    Write(u"old/MadGamesTycoon_Data/Text/cn/Themes_CN.txt"_s, "x\n");
+    const struct {
+        const char *name;
+        TGameConfig table;
+        QString game, interface, names;
+    } cases[] = {
+        {"in Chinese, the table's own", {}, m_exe, u"zh_CN"_s, {}},
+        {"in English, English as the disk spells it", {}, m_exe, u"en"_s, u"EN"_s},
+        {"a language the table recorded stays", chosen, m_exe, u"en"_s, {}},
+        {"a game without English names: the table's own", {}, chineseOnly, u"en"_s, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(NamesLanguageToImport(c.table, c.game, c.interface), c.names);
+    }
+}
+
 TEST_F(GameImportTest, ANamesLanguageChosenIsRecordedAndImportedUntilAnotherIs)
 {
     WriteGameFiles();

@@ -244,7 +244,7 @@ TEST_F(LanguagesTest, TheMenuRemembersTheChoiceForThePlayer)
 
     english->trigger();
     EXPECT_EQ(RememberedLanguage(), u"en"_s);
-    EXPECT_EQ(CurrentLanguage(), u"en"_s);
+    EXPECT_EQ(WindowLanguage().Code(), u"en"_s);
     EXPECT_TRUE(english->isChecked());
     EXPECT_EQ(Get<QMenu>(u"mniFile"_s)->title(), u"File"_s);
     // The genre table is no place for it.

@@ -155,7 +155,7 @@ TEST_F(MainWindowTest, TheConflictNoticeIsInformationInTheLanguageInUse)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const TLanguageInUse language(c.language);
+        const TWindowLanguageInUse language(c.language);
         const std::vector<SeenBox> boxes = AnsweringBoxes([&] {
             Q_EMIT m_window->Session().SavedOverOthers({{u"SKI"_s, u"Customer"_s}});
         });

@@ -19,10 +19,11 @@ struct Table : TTestTable {
         GetGenresMateT(topic, config, lines);
         return lines;
     }
-    QStringList MateG(const QString &topic, const QString &main) const
+    QStringList MateG(const QString &topic, const QString &main,
+                      TGenreNaming naming = TGenreNaming::DisplayName) const
     {
         QStringList lines;
-        GetGenresMateG(topic, main, config, list, lines);
+        GetGenresMateG(topic, main, config, list, lines, naming);
         return lines;
     }
 };
@@ -50,7 +51,8 @@ TEST(Matching, CommonThemesFollowTheMainGenre)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(GetCommonThemes(c.main, c.sub, t.config, t.list), c.line);
+        EXPECT_EQ(GetCommonThemes(c.main, c.sub, t.config, t.list, TGenreNaming::DisplayName),
+                  c.line);
     }
 }
 
@@ -80,8 +82,8 @@ TEST(Matching, TopicsAreToldApartInEveryLanguage)
             {u"M"_s, u"主"_s, u"S"_s, c.themes},
             {u"S"_s, u"子"_s, {}, c.themes},
         };
-        EXPECT_EQ(GetCommonThemes(0, u"S"_s, t.config, t.list), c.common);
-        EXPECT_EQ(t.MateG(u"t"_s, u"M"_s).value(2), c.subTopics);
+        EXPECT_EQ(GetCommonThemes(0, u"S"_s, t.config, t.list, language.held.Naming()), c.common);
+        EXPECT_EQ(t.MateG(u"t"_s, u"M"_s, language.held.Naming()).value(2), c.subTopics);
     }
 }
 
@@ -93,7 +95,7 @@ TEST(Matching, ASpacedNameOfTheTableWideListCounts)
     };
     t.config.ThemesName = u"a,b,\"a b\""_s;
     EXPECT_TRUE(TopicsHoldBlanks(t.config));
-    EXPECT_EQ(GetCommonThemes(0, u"S"_s, t.config, t.list), u"a、b"_s)
+    EXPECT_EQ(GetCommonThemes(0, u"S"_s, t.config, t.list, TGenreNaming::DisplayName), u"a、b"_s)
         << "\"a b \" would read as the table's topic \"a b\" too";
 }
 

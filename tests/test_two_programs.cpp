@@ -399,15 +399,15 @@ TEST_F(TwoProgramsTest, AFileReplacedDuringASaveIsMergedAgain)
     EXPECT_EQ(FieldIn(config, u"ARC"_s, &TGameGenresData::FullName), u"Sed"_s);
 }
 
-// The rest that a file written by another program must take, for the life of
-// the object.
+// The rest that a file written by another program must take, for every settings
+// file made during the life of the object (the command line's too).
 struct TRestTime {
     explicit TRestTime(std::chrono::milliseconds rest)
-        : before(TSettingsFile::RestTime())
+        : before(TSettingsFile::RestTimeOfNewFiles())
     {
-        TSettingsFile::SetRestTime(rest);
+        TSettingsFile::SetRestTimeOfNewFiles(rest);
     }
-    ~TRestTime() { TSettingsFile::SetRestTime(before); }
+    ~TRestTime() { TSettingsFile::SetRestTimeOfNewFiles(before); }
     const std::chrono::milliseconds before;
     TRestTime(const TRestTime &) = delete;
     TRestTime &operator=(const TRestTime &) = delete;
@@ -523,6 +523,7 @@ TEST_F(TwoProgramsTest, AFileWrittenInPiecesIsWaitedForWhole)
         settings.Load(config, list);
         QByteArray edited = ReadBytes(Ini());
         edited.replace("FullName=Arcade", "FullName=Edited");
+        settings.SetRestTime(TSettingsFile::kDefaultRestTime);
         const TRestTime rest(TSettingsFile::kDefaultRestTime);
 
         std::promise<void> cut;

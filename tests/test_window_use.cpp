@@ -340,7 +340,7 @@ TEST_F(WindowUseTest, SeparatedTopicsWrapAfterTheSeparatorAndNeverInsideAName)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const TLanguageInUse language(c.language);
+        const TWindowLanguageInUse language(c.language);
         TOutputArea area;
         area.resize(200, 300);
         area.ShowText(c.line, {u"Wild West"_s, u"Cops, Robbers"_s});

@@ -20,17 +20,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// Lines broken by hand: a label that wraps by itself leaves a dialog's height
-// too small for its text at some scales, and the text is cut.
-QLabel *Wrapped(const QString &text, QWidget *parent)
-{
-    return new QLabel(text, parent);
-}
-
-} // namespace
-
 TFirstRunGuide::TFirstRunGuide(TFirstRunSteps steps, const QString &foundGame, QWidget *parent)
     : QDialog(parent)
     , m_steps(std::move(steps))
@@ -48,22 +37,22 @@ TFirstRunGuide::TFirstRunGuide(TFirstRunSteps steps, const QString &foundGame, Q
     // whole table, so where that game was found its import is the only step.
     const bool secondGame =
         !m_foundGame.isEmpty() && GameOfExecutable(m_foundGame) == TGame::Second;
-    layout->addWidget(Wrapped(secondGame
-                                  ? tr("类型表里还没有类型资料。从游戏导入后，就可以查询主类型"
-                                       "\n与子类型的共同主题、主题合适的类型和推荐的设计。")
-                                  : tr("类型表里还没有类型资料。做完下面两步，就可以查询主类型"
-                                       "与子类型\n的共同主题、主题合适的类型和推荐的设计配方。"),
-                              this));
+    layout->addWidget(new QLabel(secondGame
+                                     ? tr("类型表里还没有类型资料。从游戏导入后，就可以查询主类型"
+                                          "\n与子类型的共同主题、主题合适的类型和推荐的设计。")
+                                     : tr("类型表里还没有类型资料。做完下面两步，就可以查询主类型"
+                                          "与子类型\n的共同主题、主题合适的类型和推荐的设计配方。"),
+                                 this));
 
     auto *grid = new QGridLayout;
     grid->setColumnStretch(1, 1);
     AddFillStep(grid, secondGame);
     AddImportStep(grid, secondGame);
     layout->addLayout(grid);
-    layout->addWidget(Wrapped(secondGame ? tr("以后也可以在 文件 → 指定游戏 中再次导入。")
-                                         : tr("以后也可以在 编辑 → 填入标准类型资料 和 文件 → "
-                                              "指定游戏 中\n做这两步。"),
-                              this));
+    layout->addWidget(new QLabel(secondGame ? tr("以后也可以在 文件 → 指定游戏 中再次导入。")
+                                            : tr("以后也可以在 编辑 → 填入标准类型资料 和 文件 → "
+                                                 "指定游戏 中\n做这两步。"),
+                                 this));
 
     auto *row = new QHBoxLayout;
     row->addStretch();
@@ -83,9 +72,9 @@ void TFirstRunGuide::AddFillStep(QGridLayout *grid, bool secondGame)
         return;
     }
     grid->addWidget(new QLabel(tr("第一步"), this), 0, 0, Qt::AlignTop);
-    grid->addWidget(Wrapped(tr("填入游戏十六个标准类型的名称、目标市场、\n子类型和设计配方"
-                               "（只填空白的字段）。"),
-                            this),
+    grid->addWidget(new QLabel(tr("填入游戏十六个标准类型的名称、目标市场、\n子类型和设计配方"
+                                  "（只填空白的字段）。"),
+                               this),
                     0, 1);
     grid->addWidget(m_fill, 0, 2, Qt::AlignTop);
     grid->addWidget(m_fillState, 1, 1);
@@ -98,19 +87,19 @@ void TFirstRunGuide::AddImportStep(QGridLayout *grid, bool secondGame)
 {
     auto *buttons = new QVBoxLayout;
     if (m_foundGame.isEmpty()) {
-        grid->addWidget(Wrapped(tr("从游戏导入主题：在 Steam 库中没有找到游戏，\n请选择游戏安装"
-                                   "文件夹中的 MadGamesTycoon.exe\n（第二代游戏为 Mad Games "
-                                   "Tycoon 2.exe，导入会填入全部类型资料）。"),
-                                this),
+        grid->addWidget(new QLabel(tr("从游戏导入主题：在 Steam 库中没有找到游戏，\n请选择游戏安装"
+                                      "文件夹中的 MadGamesTycoon.exe\n（第二代游戏为 Mad Games "
+                                      "Tycoon 2.exe，导入会填入全部类型资料）。"),
+                                   this),
                         2, 1);
     } else {
         // The game's path on a line of its own, a long one shortened in its middle.
         auto *found = new QVBoxLayout;
-        found->addWidget(
-            Wrapped(secondGame ? tr("从游戏导入全部类型资料：名称、目标群体、子类型、推荐的设计、\n"
-                                    "解锁时间和主题。在 Steam 库中找到了 Mad Games Tycoon 2：")
-                               : tr("从游戏导入主题。在 Steam 库中找到了游戏："),
-                    this));
+        found->addWidget(new QLabel(
+            secondGame ? tr("从游戏导入全部类型资料：名称、目标群体、子类型、推荐的设计、\n"
+                            "解锁时间和主题。在 Steam 库中找到了 Mad Games Tycoon 2：")
+                       : tr("从游戏导入主题。在 Steam 库中找到了游戏："),
+            this));
         found->addWidget(
             Named(PathLabel(QDir::toNativeSeparators(m_foundGame), 460, this), u"lblFoundGame"_s));
         grid->addLayout(found, 2, 1);

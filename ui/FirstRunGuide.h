@@ -21,7 +21,9 @@ struct TFirstRunSteps {
 // A short guide for a table without genre data: fill the starter table, then
 // import the topics from the game found in the player's Steam libraries (or from
 // the game's executable the player chooses). Each step can be skipped, and so can
-// the guide.
+// the guide. Its texts are broken into lines by hand: a label that wraps by itself
+// leaves a dialog's height too small for its text at some scales, and the text is
+// cut.
 class TFirstRunGuide final : public QDialog {
     Q_OBJECT
 

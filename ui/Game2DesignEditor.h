@@ -38,7 +38,6 @@ public:
     QString Groups() const;
 
     QSpinBox *Box(TDesignField field, int k) const;
-    QCheckBox *Group(int k) const { return m_groups[static_cast<std::size_t>(k)]; }
     QLineEdit *Unlock() const { return m_unlock; }
     QLabel *PrioritySum() const { return m_sum; }
 

@@ -2,8 +2,9 @@
 
 #include "ErrorAdvice.h"
 #include "ImportWording.h"
-#include "NamesLanguageMenu.h"
+#include "Language.h"
 #include "TableSession.h"
+#include "Translated.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -64,7 +65,9 @@ bool TImportFlow::Import(const QString &game, const QString &namesLanguage)
                != QMessageBox::Yes)
         return false;
     const QString language =
-        namesLanguage.isEmpty() ? NamesLanguageToImport(m_session.Table(), game) : namesLanguage;
+        namesLanguage.isEmpty()
+            ? NamesLanguageToImport(m_session.Table(), game, WindowLanguage().Code())
+            : namesLanguage;
     // A table replaced whole is the game's: there is no value of the player's to keep.
     const std::optional<TChangedFields> fields =
         replace ? TChangedFields::TakeGame : AskAboutChangedFields(game, language);

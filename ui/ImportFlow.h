@@ -24,8 +24,9 @@ public:
 
     // 文件 → 指定游戏: whether the player chose a game and it was imported.
     bool ChooseGameAndImport();
-    // Imports from `game`, the topic names in `namesLanguage` (empty: as
-    // NamesLanguageToImport says); whether it went through.
+    // Imports from `game` through the table session, the topic names in
+    // `namesLanguage` (empty: as NamesLanguageToImport says for the window's
+    // language); whether it went through.
     bool Import(const QString &game, const QString &namesLanguage = {});
     // Whether an import of the table's game would change its topics; says so by
     // GameChanged or GameUnchanged. A game that cannot be read now is the

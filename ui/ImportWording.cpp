@@ -3,6 +3,7 @@
 #include "GenreEdit.h"
 #include "Language.h"
 #include "TableWording.h"
+#include "Translated.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -108,7 +109,8 @@ QString ShownValue(const QString &value)
 QString GenreName(const TGameConfig &table, const QString &code)
 {
     const qsizetype index = GenreIndexOf(table, code);
-    const QString name = index < 0 ? QString() : ShownGenreName(table.GameGenres[index]);
+    const QString name =
+        index < 0 ? QString() : ShownGenreName(table.GameGenres[index], WindowLanguage().Naming());
     return name.isEmpty() ? code : name;
 }
 

@@ -17,7 +17,7 @@ void AddLanguageMenu(QMenu *menu, QWidget *window)
     auto *group = new QActionGroup(languages);
     const auto checkInUse = [group] {
         for (QAction *action : group->actions())
-            action->setChecked(action->data().toString() == CurrentLanguage());
+            action->setChecked(action->data().toString() == WindowLanguage().Code());
     };
     // Its items are made as it first opens: naming each language reads its
     // catalogue, which start-up has no need of.

@@ -13,17 +13,6 @@
 
 using namespace Qt::StringLiterals;
 
-QString NamesLanguageToImport(const TGameConfig &config, const QString &game)
-{
-    if (!config.ThemesLanguage.isEmpty() || CurrentLanguage() == kSourceLanguage)
-        return {};
-    for (const QString &language : GameTopicLanguages(game)) {
-        if (SameItem(language, u"en"))
-            return language;
-    }
-    return {};
-}
-
 void AddNamesLanguageMenu(QMenu *file, QWidget *window, std::function<const TGameConfig &()> table,
                           std::function<void(const QString &language)> import)
 {

@@ -1,6 +1,7 @@
 #include "ScreenFit.h"
 
 #include "Language.h"
+#include "Translated.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -196,5 +197,6 @@ void KeepDialogsOnScreen()
 int WidthForNames(int chineseWidth)
 {
     constexpr int kWiderForNames = 240;
-    return CurrentLanguage() == kSourceLanguage ? chineseWidth : chineseWidth + kWiderForNames;
+    return WindowLanguage().Code() == kSourceLanguage ? chineseWidth
+                                                      : chineseWidth + kWiderForNames;
 }

@@ -36,7 +36,7 @@ std::unique_ptr<TfrmMain> StartLudomatch(const QString &folder)
     // the texts are written, needs no catalogue.
     const QString language = RememberedLanguage();
     if (!language.isEmpty())
-        UseLanguage(language);
+        WindowLanguage().Use(language);
     auto window = std::make_unique<TfrmMain>(settingsFolder + u'/');
     window->show();
     TfrmMain *shown = window.get();

@@ -4,6 +4,7 @@
 #include "GenreEdit.h"
 #include "Language.h"
 #include "TableWording.h"
+#include "Translated.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -44,10 +45,11 @@ void ShowTableProblems(QWidget *parent, const QList<TTableProblem> &problems,
     list->setWordWrap(true);
     for (const TTableProblem &problem : problems) {
         const qsizetype genre = GenreIndexOf(config, problem.code);
-        const QString name = problem.code.isEmpty()
-                                 ? QCoreApplication::translate("TableCheckDialog", "（整个类型表）")
-                             : genre >= 0 ? ShownGenreName(config.GameGenres[genre])
-                                          : QString();
+        const QString name =
+            problem.code.isEmpty()
+                ? QCoreApplication::translate("TableCheckDialog", "（整个类型表）")
+            : genre >= 0 ? ShownGenreName(config.GameGenres[genre], WindowLanguage().Naming())
+                         : QString();
         new QTreeWidgetItem(list, {name, problem.code, ProblemMessage(problem)});
     }
     list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);

@@ -77,7 +77,7 @@ QString TopicsShown(const QList<QStringView> &topics, const TRatings &ratings)
 // its code where it has none.
 QString GenreShown(const TGameGenresData &genre)
 {
-    const QString name = ShownGenreName(genre);
+    const QString name = ShownGenreName(genre, WindowLanguage().Naming());
     return name.isEmpty() ? genre.GenresName : name;
 }
 
@@ -353,7 +353,7 @@ void TfrmCombos::ShowTable(const TGameConfig &config, const TGenresList &genresL
     m_main->setCurrentIndex(std::max(again, 0));
     m_model->SetTable(config, genresList);
     Filter();
-    if (CurrentLanguage() != kSourceLanguage) {
+    if (WindowLanguage().Code() != kSourceLanguage) {
         for (const int column : {kMain, kSub, kMarket})
             m_view->resizeColumnToContents(column);
     }
@@ -391,7 +391,7 @@ void TfrmCombos::Filter()
     filter.text = m_text->text();
     filter.main = m_main->currentIndex() - 1; // the first item is every main genre
     filter.minCount = m_min->value();
-    filter.naming = NamingInUse();
+    filter.naming = WindowLanguage().Naming();
     if (m_year->value() != kAnyYear)
         filter.year = m_year->value();
     m_model->SetFilter(filter);

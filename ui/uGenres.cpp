@@ -136,7 +136,7 @@ QString TfrmGenres::ListedName(const TGameGenresData &genre) const
     TGameGenresData shown = genre;
     shown.FullName = m_pending.Shown(genre, TGenreField::FullName);
     shown.DisplayName = m_pending.Shown(genre, TGenreField::DisplayName);
-    return ShownGenreName(shown);
+    return ShownGenreName(shown, WindowLanguage().Naming());
 }
 
 void TfrmGenres::FillList(int row)

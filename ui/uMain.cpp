@@ -274,9 +274,9 @@ void TfrmMain::ShowCommonTopics()
         return;
     }
     m_commonAnswered = true;
-    m_commonTopics->ShowText(
-        GetCommonThemes(main, CodeAt(m_subGenre, sub), m_session->Table(), m_session->Genres()),
-        m_spacedTopics);
+    m_commonTopics->ShowText(GetCommonThemes(main, CodeAt(m_subGenre, sub), m_session->Table(),
+                                             m_session->Genres(), WindowLanguage().Naming()),
+                             m_spacedTopics);
 }
 
 void TfrmMain::ShowLowerAnswer()
@@ -288,7 +288,7 @@ void TfrmMain::ShowLowerAnswer()
         return;
     case TLowerQuestion::Kind::Find:
         lines = FindHeadingLines(m_lower.topic);
-        GetGenresMateT(m_lower.topic, table, lines, NamingInUse());
+        GetGenresMateT(m_lower.topic, table, lines, WindowLanguage().Naming());
         break;
     case TLowerQuestion::Kind::Match:
         if (m_session->Genres().IndexOfName(m_lower.code) < 0) {
@@ -299,7 +299,7 @@ void TfrmMain::ShowLowerAnswer()
             return;
         }
         GetGenresMateG(m_lower.topic, m_lower.code, table, m_session->Genres(), lines,
-                       NamingInUse());
+                       WindowLanguage().Naming());
         break;
     }
     m_results->ShowText(lines.join(u'\n'), m_spacedTopics);
@@ -332,7 +332,8 @@ QString TfrmMain::ShownName(qsizetype entry) const
     const TGameConfig &table = m_session->Table();
     if (entry < table.GameGenres.size()) {
         const TGameGenresData &genre = table.GameGenres[entry];
-        if (const QString shown = ShownGenreName(genre); shown != genre.DisplayName)
+        if (const QString shown = ShownGenreName(genre, WindowLanguage().Naming());
+            shown != genre.DisplayName)
             return shown;
     }
     return m_session->Genres().Value(entry);
@@ -359,8 +360,9 @@ void TfrmMain::FillSubGenres(int mainIndex)
 void TfrmMain::cbbSubTypeChange(int index)
 {
     m_commonAnswered = true;
-    const QString common = GetCommonThemes(m_mainGenre->currentIndex(), CodeAt(m_subGenre, index),
-                                           m_session->Table(), m_session->Genres());
+    const QString common =
+        GetCommonThemes(m_mainGenre->currentIndex(), CodeAt(m_subGenre, index), m_session->Table(),
+                        m_session->Genres(), WindowLanguage().Naming());
     ShowPlaceholders();
     m_commonTopics->ShowText(common, m_spacedTopics);
     ShowFromTop(m_commonTopics);
@@ -392,7 +394,7 @@ void TfrmMain::btn1Click()
     m_lower = {TLowerQuestion::Kind::Find, topic, {}};
     QStringList lines = FindHeadingLines(topic);
     const qsizetype headings = lines.size();
-    GetGenresMateT(topic, m_session->Table(), lines, NamingInUse());
+    GetGenresMateT(topic, m_session->Table(), lines, WindowLanguage().Naming());
     m_results->ShowText(lines.join(u'\n'), m_spacedTopics);
     if (topic.isEmpty())
         Status()->AskForTopic();
