@@ -25,6 +25,13 @@ namespace {
 // The game's folder of texts, relative to the folder of its executable.
 constexpr QStringView kTextFolder = u"MadGamesTycoon_Data/Text";
 
+// A language's topics file below the game's folder of texts, as the game spells
+// it: <lang>/Themes_<LANG>.txt (cn/Themes_CN.txt, EN/Themes_EN.txt).
+QString TopicsFileOf(QStringView lang)
+{
+    return lang.toString() + u"/Themes_"_s + lang.toString().toUpper() + u".txt"_s;
+}
+
 // The names file in the language folder `folder`, whose name is the language: in
 // name order the first Themes_<FOLDER>.txt in any letter case; empty where there is none.
 QString NamesFileIn(const QDir &folder)
@@ -51,7 +58,7 @@ TGameTopicFiles GameTopicFiles(const QString &gameExe, QStringView lang)
     const QString text = game.filePath(kTextFolder.toString());
     const QString language = lang.toString();
     TGameTopicFiles files{QDir::toNativeSeparators(text + u"/ThemesFit.txt"_s),
-                          text + u'/' + language + u"/Themes_"_s + language.toUpper() + u".txt"_s};
+                          text + u'/' + TopicsFileOf(language)};
     // Looked for in other letter cases only where the game's own spelling is
     // missing, so that a game as it ships is read by the path it has always been.
     if (IsNamesLanguage(lang) && !QFileInfo(files.names).isFile()) {
@@ -284,8 +291,7 @@ std::optional<TFitFile> FindFitFile(const QString &gameExe)
 {
     const QString text = GameTextFolder(gameExe);
     const auto carrying = [&](const QString &language) -> std::optional<TFitFile> {
-        const QString path =
-            FileInAnyCase(text, QString(language + u"/Themes_"_s + language + u".txt"_s));
+        const QString path = FileInAnyCase(text, TopicsFileOf(language));
         if (!GameFileStands(path))
             return std::nullopt;
         QString content = ReadGameText(path);
@@ -363,12 +369,12 @@ TImported ImportGame2(const QString &gameExe, const TGameConfig &config,
     if (!fit)
         return Refused(TImportOutcome::FitFileMissing,
                        QT_TRANSLATE_NOOP("GameImport", "加载题材设置文件错误，\"%1\"文件不存在！"),
-                       text + u"/EN/Themes_EN.txt"_s);
+                       text + u'/' + TopicsFileOf(kGame2FitLanguages[0]));
     const bool sameGame = GameOf(config) == TGame::Second && !replace;
     const QString lang = !namesLanguage.isEmpty() ? namesLanguage
                          : sameGame               ? NamesLanguage(config)
                                                   : kGame2NamesLanguage.toString();
-    const QString namesPath = FileInAnyCase(text, QString(lang + u"/Themes_"_s + lang + u".txt"_s));
+    const QString namesPath = FileInAnyCase(text, TopicsFileOf(lang));
     if (!IsNamesLanguage(lang) || !GameFileStands(namesPath))
         return Refused(TImportOutcome::NamesFileMissing,
                        QT_TRANSLATE_NOOP("GameImport", "加载题材名称文件错误，\"%1\"文件不存在！"),
