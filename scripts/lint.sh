@@ -55,6 +55,12 @@ if ! git ls-files -z -- '*.cpp' '*.h' ':!tests/' | xargs -0 -r python3 scripts/i
   failed=1
 fi
 
+echo "== paths the documents name"
+# A guide that names a file the tree no longer has sends a newcomer nowhere.
+if ! python3 scripts/doc_paths.py README.md README.zh-CN.md CONTRIBUTING.md docs/*.md; then
+  failed=1
+fi
+
 echo "== shell scripts"
 # -x with the scripts' own folder as the source path follows setup.sh where
 # another script sources it.

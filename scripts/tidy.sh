@@ -16,11 +16,11 @@ cd "$LUDOMATCH_ROOT"
 rm -rf build-tidy/*/CMakeFiles/*/Unity # no unit of an earlier configuration is left behind
 cmake -S . -B build-tidy -G Ninja -DLUDOMATCH_BUILD_UI=OFF -DLUDOMATCH_BUILD_TESTS=OFF \
   -DCMAKE_UNITY_BUILD=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
-mapfile -t units < <(find build-tidy/genre build-tidy/queries build-tidy/cli -path '*/Unity/unity_*.cxx' | sort)
+mapfile -t units < <(find build-tidy/core build-tidy/queries build-tidy/cli -path '*/Unity/unity_*.cxx' | sort)
 [ ${#units[@]} -gt 0 ] || { echo "clang-tidy: the configuration wrote no units to check"; exit 1; }
 findings=$(printf '%s\0' "${units[@]}" \
   | xargs -0 -r -n 1 -P "$(nproc)" clang-tidy -p build-tidy --quiet \
-      --header-filter='/(genre|queries|cli)/[^/]*\.(h|cpp)$' --checks=-bugprone-suspicious-include 2>/dev/null \
+      --header-filter='/(core/[a-z]+|queries|cli)/[^/]*\.(h|cpp)$' --checks=-bugprone-suspicious-include 2>/dev/null \
   | grep -E 'warning:|error:' | sort -u || true)
 if [ -n "$findings" ]; then
   echo "$findings"

@@ -51,7 +51,7 @@ QString ShownGenreName(const TGameGenresData &genre, TGenreNaming naming);
 // The language that a program's texts are in: Chinese, as they are written, or
 // that of one catalogue, which the object installs into the application for as
 // long as it holds it. A program holds one: the window's is the application's
-// (ui/Translated.h), the command line's lives for one run. Qt tells every widget
+// (ui/texts/Translated.h), the command line's lives for one run. Qt tells every widget
 // of a change (QEvent::LanguageChange).
 class TLanguage final {
 public:
