@@ -7,6 +7,8 @@
 //   crash_subject merged INI       the same, over a file that another program
 //                                  replaced since it was read (sed -i)
 //   crash_subject import INI GAME  an import from the game executable GAME
+//   crash_subject raced INI        a save over which another program replaces the
+//                                  file between its read and its rename
 //
 // Prints "saved" once the save is done.
 #include "ImportSupport.h"
@@ -67,7 +69,17 @@ int main(int argc, char **argv)
             return 3;
         [[maybe_unused]] const int marker = ::access("/ludomatch-crash-test-marker", F_OK);
         if (mode == "import" && argc > 3) {
-            ImportFromGame(QFile::decodeName(argv[3]), settings, config);
+            if (ImportFromGame(QFile::decodeName(argv[3]), settings, config).outcome
+                != TImportOutcome::Imported)
+                return 4;
+        } else if (mode == "raced") {
+            // Another program replaces the file between the save's read and its
+            // rename: the save reads it again, merges again and writes anew.
+            SetFullName(config, u"SKI"_s, u"Saved"_s);
+            TPendingSave save = settings.PrepareSave(config);
+            if (!ReplaceAsAnotherProgram(ini, "FullName=Arcade", "FullName=Outside"))
+                return 3;
+            settings.CommitSave(save, config);
         } else {
             SetFullName(config, u"SKI"_s, u"Saved"_s);
             settings.Save(config);

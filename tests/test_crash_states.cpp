@@ -77,9 +77,14 @@ protected:
         return folder + u"/t.ini"_s;
     }
 
-    // Runs the subject on `ini`, under strace with `straceArgs`; whether it said
-    // that it saved.
-    bool RunSubject(const QStringList &straceArgs, const char *mode, const QString &ini)
+    // How a run of the subject ended.
+    struct TRun {
+        bool saved = false;  // it said that it saved
+        bool killed = false; // a signal ended it (strace ends itself with the subject's)
+    };
+
+    // Runs the subject on `ini`, under strace with `straceArgs`.
+    TRun RunSubject(const QStringList &straceArgs, const char *mode, const QString &ini)
     {
         QProcess strace;
         // A sanitized build's leak check cannot run under a tracer.
@@ -92,7 +97,8 @@ protected:
                                        QString::fromUtf8(mode), ini,
                                        QFileInfo(ini).path() + u"/game/MadGamesTycoon.exe"_s});
         EXPECT_TRUE(strace.waitForFinished(60000));
-        return strace.readAllStandardOutput() == "saved\n";
+        return {strace.readAllStandardOutput() == "saved\n",
+                strace.exitStatus() == QProcess::CrashExit || strace.exitCode() == 128 + 9};
     }
 
     QString m_strace;
@@ -103,12 +109,15 @@ TEST_F(CrashStatesTest, ASaveKilledAtAnyCallLeavesTheOldOrTheNewTableWhole)
     const struct {
         const char *name;
         const char *mode;
-        QByteArray before; // the file as the save finds it
+        QByteArray before;       // the file as the save finds it
+        QByteArray between = {}; // as another program leaves it during the save, if one does
     } cases[] = {
         {"a save", "save", kCrashTable},
         {"a save merged over another program's change", "merged",
          QByteArray(kCrashTable).replace("FullName=Arcade", "FullName=Outside")},
         {"an import", "import", kCrashTable},
+        {"a save whose file another program replaces before its rename", "raced", kCrashTable,
+         QByteArray(kCrashTable).replace("FullName=Arcade", "FullName=Outside")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -117,7 +126,7 @@ TEST_F(CrashStatesTest, ASaveKilledAtAnyCallLeavesTheOldOrTheNewTableWhole)
         // run waits for them to settle, and every run makes the same calls.
         QThread::msleep(150);
         const QString trace = m_dir.filePath(u"trace"_s);
-        ASSERT_TRUE(RunSubject({u"-o"_s, trace}, c.mode, reference));
+        ASSERT_TRUE(RunSubject({u"-o"_s, trace}, c.mode, reference).saved);
         const QByteArray after = ReadBytes(reference);
         ASSERT_NE(after, c.before);
         const QList<TCall> calls = CallsAfterMarker(ReadBytes(trace));
@@ -132,17 +141,17 @@ TEST_F(CrashStatesTest, ASaveKilledAtAnyCallLeavesTheOldOrTheNewTableWhole)
             const TCall &call = calls[i];
             SCOPED_TRACE(testing::Message()
                          << "killed at " << call.name.toStdString() << " #" << call.nth);
-            const bool saved =
+            const TRun run =
                 RunSubject({u"-o"_s, u"/dev/null"_s, u"-e"_s, u"trace="_s + call.name, u"-e"_s,
                             u"inject=%1:signal=KILL:when=%2"_s.arg(call.name).arg(call.nth)},
                            c.mode, inis[i]);
-            EXPECT_FALSE(saved) << "the kill came after the save";
+            EXPECT_TRUE(run.killed && !run.saved) << "the kill never came, or came after the save";
             // An import records the game's path, which is in this run's folder.
             const QByteArray whole =
                 QByteArray(after).replace(QFile::encodeName(QFileInfo(reference).path()),
                                           QFile::encodeName(QFileInfo(inis[i]).path()));
             const QByteArray left = ReadBytes(inis[i]);
-            const bool isOld = left == c.before;
+            const bool isOld = left == c.before || (!c.between.isEmpty() && left == c.between);
             ASSERT_TRUE(isOld || left == whole) << left.constData();
             (isOld ? oldSeen : newSeen)++;
 
@@ -150,7 +159,7 @@ TEST_F(CrashStatesTest, ASaveKilledAtAnyCallLeavesTheOldOrTheNewTableWhole)
             const TCliResult next = RunCli(
                 {u"--ini"_s, inis[i], u"set"_s, u"RPG"_s, u"FullName"_s, u"Next"_s}, QString());
             EXPECT_EQ(next.exitCode, 0) << next.err.toStdString();
-            TGameConfig expected = TTableFromText(isOld ? c.before : whole).config;
+            TGameConfig expected = TTableFromText(isOld ? left : whole).config;
             expected.GameGenres[2].FullName = u"Next"_s;
             EXPECT_EQ(TTableFromText(ReadBytes(inis[i])).config, expected);
             EXPECT_EQ(QDir(QFileInfo(inis[i]).path())

@@ -97,6 +97,13 @@ TEST_F(GameImportTest, ADamagedTopicFileIsRefusedNamingItsLineAndNothingChanges)
         {"a names file neither UTF-8 nor GB18030", files.names, "\xC8\xCC\xD5\xDF\nab\x80\n",
          u"The file \"%1\" is neither UTF-8 nor GB18030 text: line 2 holds bytes that are not "
          "valid GB18030"_s.arg(files.names)},
+        // Either would empty every topic list and call that a success.
+        {"an empty fit file", files.fit, "",
+         u"读取游戏文件出错：“%1”中没有任何主题"_s.arg(QDir::toNativeSeparators(files.fit))},
+        {"a fit file of a byte-order mark and blank lines", files.fit, "\xEF\xBB\xBF\r\n \r\n",
+         u"读取游戏文件出错：“%1”中没有任何主题"_s.arg(QDir::toNativeSeparators(files.fit))},
+        {"an empty names file", files.names, "",
+         u"读取游戏文件出错：“%1”中没有任何主题"_s.arg(QDir::toNativeSeparators(files.names))},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -333,6 +340,43 @@ TEST_F(Game2GenresFileTest, ADamagedGenresFileIsRefusedNamingItsLineAndNothingCh
         EXPECT_EQ(ReadBytes(ini), saved);
     }
 }
+
+// The second game's topic names in the names language, emptied: the import
+// would fall back to English names under a table that says Chinese.
+TEST_F(Game2GenresFileTest, AnEmptyNamesFileIsRefusedAndNothingChanges)
+{
+    const QString exe = MakeGame2Folder(m_dir.filePath(u"game"_s), GenreBlocks(0, 3),
+                                        {{u"EN"_s, "Ninja <0><2>\n"}, {u"CH"_s, "忍者\n"}});
+    const QString ini = m_dir.filePath(u"Ludomatch.ini"_s);
+    TGameConfig config = LoadedTable(ini);
+    ASSERT_EQ(ImportFromGame(exe, ini, config).outcome, TImportOutcome::Imported);
+    const QByteArray saved = ReadBytes(ini);
+    const QString names = GameTextFolder(exe) + u"/CH/Themes_CH.txt"_s;
+    WriteBytes(names, "\xEF\xBB\xBF");
+    EXPECT_EQ(FailureTextOf([&] { ImportFromGame(exe, ini, config); }),
+              u"读取游戏文件出错：“%1”中没有任何主题"_s.arg(QDir::toNativeSeparators(names)));
+    EXPECT_EQ(ReadBytes(ini), saved);
+}
+
+#ifdef LUDOMATCH_POSIX_FILES
+// Found in another letter case than the game's own, what stands at a game file's
+// path is named as what it is, as at the game's spelling.
+TEST_F(GameImportTest, AFifoInAnotherLetterCaseIsNamedAsOne)
+{
+    WriteGameFiles();
+    const QString folder = QFileInfo(GameTopicFiles(m_exe).names).absolutePath();
+    const QString other = QFileInfo(folder).absolutePath() + u"/CN"_s;
+    ASSERT_TRUE(QDir().rename(folder, other));
+    const QString fifo = other + u"/Themes_CN.txt"_s;
+    ASSERT_TRUE(QFile::remove(fifo));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QByteArray before = ReadBytes(m_ini);
+    EXPECT_EQ(FailureTextOf([&] { ImportFromGame(m_exe, m_ini, m_config); }),
+              u"读取游戏文件出错：“%1”是命名管道（FIFO），不是普通文件"_s.arg(
+                  QDir::toNativeSeparators(fifo)));
+    EXPECT_EQ(ReadBytes(m_ini), before);
+}
+#endif
 
 // What a test puts where a game file should be, and what the import then says
 // of that path (%1).

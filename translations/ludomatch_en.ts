@@ -378,6 +378,10 @@ commands:
         <translation>Error reading a game file: &quot;%1&quot; holds no genre (no genre block with a numeric [ID])</translation>
     </message>
     <message>
+        <source>读取游戏文件出错：“%1”中没有任何主题</source>
+        <translation>Error reading a game file: &quot;%1&quot; holds no topic</translation>
+    </message>
+    <message>
         <source>类型表中是另一个游戏的资料，导入这个游戏会替换整个类型表。</source>
         <translation>The genre table holds the other game&apos;s data; importing this game replaces the whole table.</translation>
     </message>

@@ -25,6 +25,12 @@ namespace {
 // The game's folder of texts, relative to the folder of its executable.
 constexpr QStringView kTextFolder = u"MadGamesTycoon_Data/Text";
 
+// What a name in another letter case may be found as: anything that stands
+// there, so that a FIFO, a folder or a link that leads nowhere is named as what
+// it is rather than taken for missing.
+constexpr QDir::Filters kAnyEntry =
+    QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot;
+
 // A language's topics file below the game's folder of texts, as the game spells
 // it: <lang>/Themes_<LANG>.txt (cn/Themes_CN.txt, EN/Themes_EN.txt).
 QString TopicsFileOf(QStringView lang)
@@ -33,11 +39,13 @@ QString TopicsFileOf(QStringView lang)
 }
 
 // The names file in the language folder `folder`, whose name is the language: in
-// name order the first Themes_<FOLDER>.txt in any letter case; empty where there is none.
-QString NamesFileIn(const QDir &folder)
+// name order the first Themes_<FOLDER>.txt in any letter case among the entries
+// of `kinds` (files, to list languages; anything, to name what stands there);
+// empty where there is none.
+QString NamesFileIn(const QDir &folder, QDir::Filters kinds)
 {
     const QString name = u"Themes_"_s + folder.dirName() + u".txt"_s;
-    for (const QString &file : folder.entryList(QDir::Files, QDir::Name)) {
+    for (const QString &file : folder.entryList(kinds, QDir::Name)) {
         if (file.compare(name, Qt::CaseInsensitive) == 0)
             return folder.filePath(file);
     }
@@ -66,7 +74,7 @@ TGameTopicFiles GameTopicFiles(const QString &gameExe, QStringView lang)
         for (const QString &folder : LanguageFolders(textFolder)) {
             if (folder.compare(language, Qt::CaseInsensitive) != 0)
                 continue;
-            const QString found = NamesFileIn(QDir(textFolder.filePath(folder)));
+            const QString found = NamesFileIn(QDir(textFolder.filePath(folder)), kAnyEntry);
             if (!found.isEmpty()) {
                 files.names = found;
                 break;
@@ -109,7 +117,7 @@ QStringList GameTopicLanguages(const QString &gameExe)
     const QDir text(GameTextFolder(gameExe));
     QStringList languages;
     for (const QString &folder : LanguageFolders(text)) {
-        if (!NamesFileIn(QDir(text.filePath(folder))).isEmpty())
+        if (!NamesFileIn(QDir(text.filePath(folder)), QDir::Files).isEmpty())
             languages.append(folder);
     }
     // Sorted as a player reads them; of one language in two spellings, which only
@@ -195,8 +203,7 @@ QString FileInAnyCase(const QString &folder, QStringView relative)
     for (const QStringView name : relative.split(u'/')) {
         QString next = path + u'/' + name.toString();
         if (!QFileInfo::exists(next)) {
-            for (const QString &entry :
-                 QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name)) {
+            for (const QString &entry : QDir(path).entryList(kAnyEntry, QDir::Name)) {
                 if (entry.compare(name, Qt::CaseInsensitive) == 0) {
                     next = path + u'/' + entry;
                     break;
@@ -383,6 +390,8 @@ TImported ImportGame2(const QString &gameExe, const TGameConfig &config,
     const QString genresText = ReadGameText(genresPath);
     const bool namesAreFit = namesPath == fit->path;
     const QString namesText = namesAreFit ? QString() : ReadGameText(namesPath);
+    if (!namesAreFit)
+        RefuseWithoutTopics(namesText, namesPath);
     TGame2Table game =
         ReadGame2(genresText, fit->text, namesAreFit ? QStringView(fit->text) : namesText, lang);
     // An import without a genre would empty the table and call that success.
@@ -427,7 +436,12 @@ TImported ImportTable(const QString &gameExe, const TGameConfig &config,
     TImported imported{{TImportOutcome::Imported, {}}, start};
     TGameConfig &table = imported.table;
     QList<TUnknownToken> unknown;
-    ImportGameThemes(files.fit, files.names, table, &unknown);
+    // A topics file without a topic would empty every list and pass for a success.
+    const QString fit = ReadGameText(files.fit);
+    RefuseWithoutTopics(fit, files.fit);
+    const QString names = ReadGameText(files.names);
+    RefuseWithoutTopics(names, files.names);
+    ImportGameThemes(SplitLineViews(fit), SplitLines(names), table, &unknown);
     table.GameFile = QDir::toNativeSeparators(QFileInfo(gameExe).absoluteFilePath());
     if (!namesLanguage.isEmpty())
         table.ThemesLanguage = namesLanguage;

@@ -3,6 +3,10 @@
 #include "FileAccess.h"
 #include "LudoError.h"
 #include "TextCodec.h"
+#include "TextHelpers.h"
+
+#include <QCoreApplication>
+#include <QDir>
 
 #include <algorithm>
 #include <cstring>
@@ -179,6 +183,17 @@ QString ReadGameText(const QString &path)
 QStringList ReadTextLines(const QString &path)
 {
     return SplitLines(ReadGameText(path));
+}
+
+void RefuseWithoutTopics(QStringView text, const QString &path)
+{
+    if (std::any_of(text.begin(), text.end(),
+                    [](QChar c) { return !IsBlank(c) && c != u'\r' && c != u'\n'; }))
+        return;
+    throw LudoError(
+        QCoreApplication::translate("GameImport", "读取游戏文件出错：“%1”中没有任何主题")
+            .arg(QDir::toNativeSeparators(path)),
+        TErrorKind::Other, path);
 }
 
 void TTopicListBudget::Spend(QStringView topicName)

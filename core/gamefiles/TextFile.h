@@ -47,6 +47,10 @@ inline constexpr qint64 kMaxTextFileBytes = qint64{64} * 1024 * 1024;
 QString ReadGameText(const QString &path);
 // The same file's text split into lines.
 QStringList ReadTextLines(const QString &path);
+// Raises an error naming `path` where `text` holds no line with anything but
+// blanks: a topics file without a topic would empty every topic list of the
+// table and pass for a successful import.
+void RefuseWithoutTopics(QStringView text, const QString &path);
 
 // Counts the characters of the topic lists an import collects. A genre named many
 // times on the line of a long topic name multiplies that name: past 64 MiB in all,

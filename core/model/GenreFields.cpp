@@ -18,8 +18,11 @@ std::span<const TGenreKey> GenreKeys()
 
 const TGenreKey &GenreKeyOf(QString TGameGenresData::*member)
 {
-    return *std::find_if(kGenreKeyTable.begin(), kGenreKeyTable.end(),
-                         [&](const TGenreKey &k) { return k.field == member; });
+    const auto found = std::find_if(kGenreKeyTable.begin(), kGenreKeyTable.end(),
+                                    [&](const TGenreKey &k) { return k.field == member; });
+    // Every member but the code has its row; the code is the section, not a key.
+    Q_ASSERT(found != kGenreKeyTable.end());
+    return found != kGenreKeyTable.end() ? *found : kGenreKeyTable.front();
 }
 
 const TGenreKey *GenreKeyNamed(QStringView name)

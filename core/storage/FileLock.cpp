@@ -283,12 +283,15 @@ void TFileLock::TakeExclusiveFile(const QString &lockPath, Clock::time_point dea
     const QByteArray name = QFile::encodeName(heldPath);
     const QByteArray text = HeldFileText();
     std::chrono::milliseconds pause{1};
+    bool triedPastDeadline = false; // once more after a stale file went at the very end
+    int notMade = 0;                // why the exclusive file could not be made, where not
     while (true) {
         TFd fd(
             ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644));
         if (fd.fd >= 0) {
             struct stat made {};
             if (!WriteFully(fd.fd, text.constData(), text.size()) || ::fstat(fd.fd, &made) != 0) {
+                notMade = errno;
                 ::unlink(name.constData());
                 break;
             }
@@ -296,8 +299,10 @@ void TFileLock::TakeExclusiveFile(const QString &lockPath, Clock::time_point dea
                                    static_cast<quint64>(made.st_ino)};
             return;
         }
-        if (errno != EEXIST)
+        if (errno != EEXIST) {
+            notMade = errno;
             break;
+        }
         struct stat info {};
         const QByteArray seen = ReadSmallFile(name, info);
         const THolder holder = info.st_ino != 0 ? HolderOf(seen, info) : THolder{};
@@ -313,7 +318,7 @@ void TFileLock::TakeExclusiveFile(const QString &lockPath, Clock::time_point dea
                     [[maybe_unused]] const int back = ::link(aside.constData(), name.constData());
                 }
                 ::unlink(aside.constData());
-                if (Clock::now() < deadline)
+                if (Clock::now() < deadline || !std::exchange(triedPastDeadline, true))
                     continue;
             } else {
                 notRemoved = SystemReason(errno);
@@ -329,9 +334,9 @@ void TFileLock::TakeExclusiveFile(const QString &lockPath, Clock::time_point dea
         pause = std::min(pause * 2, std::chrono::milliseconds(32));
     }
     // Neither lock can be had: nothing is saved.
-    m_noLockReason =
-        UnableToWriteError(m_settingsPath).text()
-        + u": its folder takes no lock file, and the file system does not lock files"_s;
+    m_noLockReason = UnableToWriteError(m_settingsPath).text()
+                     + u": its folder takes no lock file (%1), and the file system does not "
+                       "lock files"_s.arg(SystemReason(notMade));
 }
 
 bool TFileLock::MaySave() const

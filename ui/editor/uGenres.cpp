@@ -35,7 +35,6 @@
 
 using namespace Qt::StringLiterals;
 
-// The game's five markets by their names in the language in use.
 TfrmGenres::TfrmGenres(TTableSession &session, QWidget *parent)
     : QDialog(parent)
     , m_session(session)
@@ -89,6 +88,7 @@ void TfrmGenres::ConnectForm()
                        [this, k] { SchemeEdited(k); });
 }
 
+// The game's five markets by their names in the language in use.
 QStringList TfrmGenres::MarketNames()
 {
     QStringList names;

@@ -9,7 +9,6 @@
 #include "uGenresForm.h"
 
 #include <QDialog>
-#include <QHash>
 
 #include <array>
 #include <optional>

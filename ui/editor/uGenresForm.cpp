@@ -2,32 +2,27 @@
 
 #include "uGenresForm.h"
 
-#include "CommaList.h"
 #include "Controls.h"
 #include "DesignCaptions.h"
 #include "DesignPanel.h"
-#include "ErrorDisplay.h"
 #include "Game2DesignEditor.h"
 #include "KeyboardWays.h"
 #include "Language.h"
 #include "Scheme.h"
-#include "TableSession.h"
 #include "TableWording.h"
 #include "Translated.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QVBoxLayout>
