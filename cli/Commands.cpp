@@ -195,6 +195,8 @@ void Import(TCliSession &s, const QStringList &a)
 void SetField(TCliSession &s, const QStringList &a)
 {
     const qsizetype genre = s.GenreIndex(a[0]);
+    if (const std::optional<QString> otherGame = OtherGameFieldText(s.config, a[1]))
+        throw LudoError(*otherGame);
     const std::optional<TGenreField> field = FieldNamed(a[1]);
     const bool game2 = GameOf(s.config) == TGame::Second;
     if (const std::optional<TDesignField> design = game2 ? DesignFieldNamed(a[1]) : std::nullopt) {

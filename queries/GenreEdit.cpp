@@ -447,6 +447,21 @@ void MoveGenre(TGameConfig &config, qsizetype from, qsizetype to)
     config.GameGenres.move(from, to);
 }
 
+std::optional<QString> OtherGameFieldText(const TGameConfig &config, QStringView key)
+{
+    const TGenreKey *field = GenreKeyNamed(key);
+    const TGame game = GameOf(config);
+    if (!field || field->BelongsTo(game))
+        return std::nullopt;
+    const char *text =
+        game == TGame::Second
+            ? QT_TRANSLATE_NOOP("Refusal", "%1 是第一代游戏（MadGamesTycoon）的字段，"
+                                           "这个类型表是第二代游戏（MadGamesTycoon 2）的")
+            : QT_TRANSLATE_NOOP("Refusal", "%1 是第二代游戏（MadGamesTycoon 2）的字段，"
+                                           "这个类型表是第一代游戏（MadGamesTycoon）的");
+    return QCoreApplication::translate("Refusal", text).arg(field->key);
+}
+
 QString StandardIsFirstGameText()
 {
     return QCoreApplication::translate(

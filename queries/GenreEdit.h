@@ -172,6 +172,12 @@ struct TFilledField {
     friend bool operator==(const TFilledField &, const TFilledField &) = default;
 };
 
+// Why the field whose key is `key` cannot be set in `config`: it is a field of
+// the other game's tables (Scheme of the first game's, the design fields of the
+// second's), which the sentence names (translation context "Refusal"). Nothing
+// where the field belongs to the table's game, or no field has that key.
+std::optional<QString> OtherGameFieldText(const TGameConfig &config, QStringView key);
+
 // Why the starter table fills nothing in a table of the second game: it is the
 // first game's (translation context "Refusal").
 QString StandardIsFirstGameText();

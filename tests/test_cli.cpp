@@ -1069,6 +1069,38 @@ TEST_F(CliGame2Test, CheckKnowsTheSecondGamesFields)
                            u"7\talign-range"_s, u"7\tpriorities-sum"_s, u"7\tunlock-date"_s}));
 }
 
+// A field of the other game's tables is refused, naming the game, and nothing
+// is written: a second game's Scheme would be a line that nothing shows. (The
+// error display adds no full stop after a closing parenthesis.)
+TEST_F(CliTest, SetTakesOnlyTheFieldsOfTheTablesGame)
+{
+    const struct {
+        const char *name;
+        QByteArray table;
+        QStringList args;
+        QByteArray err;
+    } cases[] = {
+        {"the first game's scheme in a second game's table",
+         kGame2,
+         {u"set"_s, u"0"_s, u"Scheme"_s, u"1,2,3,4,5,6,7,8,9"_s},
+         "Scheme is a field of the first game (MadGamesTycoon); this table is of the second "
+         "game (MadGamesTycoon 2)\n"},
+        {"the second game's focus in a first game's table",
+         "[Config]\nGenresName=SKI\n",
+         {u"set"_s, u"SKI"_s, u"focus"_s, u"1,2,3,4,5,6,7,8"_s},
+         "Focus is a field of the second game (MadGamesTycoon 2); this table is of the first "
+         "game (MadGamesTycoon)\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(Ini(), c.table);
+        const TCliResult r = Run(c.args);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(ReadBytes(Ini()), c.table);
+    }
+}
+
 TEST_F(CliGame2Test, SetValidatesTheSecondGamesFields)
 {
     const struct {

@@ -680,6 +680,14 @@ commands:
         <translation>%1: &quot;%2&quot; is none of the game&apos;s five target groups: 儿童, 青少年, 成人, 老年, 全年龄</translation>
     </message>
     <message>
+        <source>%1 是第一代游戏（MadGamesTycoon）的字段，这个类型表是第二代游戏（MadGamesTycoon 2）的</source>
+        <translation>%1 is a field of the first game (MadGamesTycoon); this table is of the second game (MadGamesTycoon 2)</translation>
+    </message>
+    <message>
+        <source>%1 是第二代游戏（MadGamesTycoon 2）的字段，这个类型表是第一代游戏（MadGamesTycoon）的</source>
+        <translation>%1 is a field of the second game (MadGamesTycoon 2); this table is of the first game (MadGamesTycoon)</translation>
+    </message>
+    <message>
         <source>标准类型资料是第一代游戏的，不能填入第二代游戏（MadGamesTycoon 2）的类型表</source>
         <translation>The starter table is the first game&apos;s; it cannot fill a table of the second game (MadGamesTycoon 2)</translation>
     </message>
