@@ -307,7 +307,9 @@ void SetDesignField(TGameConfig &config, qsizetype genre, TDesignField field, co
 
 QStringList ListValueItems(QString value)
 {
-    value.replace(u'，', u',');
+    // A Chinese input method's comma, and the enumeration comma that the window
+    // itself lists target groups with.
+    value.replace(u'，', u',').replace(u'、', u',');
     return SplitCommaList(value);
 }
 
@@ -332,6 +334,10 @@ QString TableMarket(const QString &market)
 {
     const QStringView trimmed = TrimBlanks(market);
     for (qsizetype i = 0; i < qsizetype(std::size(kMarketTexts)); ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        if (SameItem(kMarketTags[at], trimmed)
+            || (!kMarketShortForms[at].isEmpty() && SameItem(kMarketShortForms[at], trimmed)))
+            return GameMarkets()[i];
         for (const QString &language : InterfaceLanguages()) {
             if (SameItem(TextIn(language, "Market", kMarketTexts[i]), trimmed))
                 return GameMarkets()[i];

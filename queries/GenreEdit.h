@@ -82,8 +82,8 @@ struct TCheckedValue {
 TCheckedValue CheckValue(const TGameConfig &config, qsizetype genre, TGenreField field,
                          const QString &value, const QStringList &keptCodes = {});
 
-// The items of a list value, where a full-width comma from a Chinese input method
-// counts as a comma.
+// The items of a list value, where a full-width comma from a Chinese input method,
+// and the enumeration comma "、", count as commas.
 QStringList ListValueItems(QString value);
 
 // The game's five target markets, in the game's order: 儿童, 青少年, 成人, 老年,
@@ -93,9 +93,10 @@ const QStringList &GameMarkets();
 // other text as it stands.
 QString MarketName(const QString &market);
 bool IsGameMarket(QStringView market);
-// A market named in any language of the program, letter case ignored and blanks
-// around it left out, as the table writes it (儿童 for "Children"); any other
-// text as it stands.
+// A market named in any language of the program, by the second game's tag (KID,
+// TEEN, ADULT, OLD, ALL) or by a short form (Kids, Teens, All), letter case
+// ignored and blanks around it left out, as the table writes it (儿童 for
+// "Children"); any other text as it stands.
 QString TableMarket(const QString &market);
 
 // A code is 1 to 32 ASCII letters, digits, "_" and "-".

@@ -1101,6 +1101,17 @@ TEST_F(CliTest, SetTakesOnlyTheFieldsOfTheTablesGame)
     }
 }
 
+// A refused target group is told with every word that is taken, in the
+// language in use.
+TEST_F(CliGame2Test, ARefusedTargetGroupListsTheWordsTaken)
+{
+    const TCliResult r = Run({u"set"_s, u"0"_s, u"Customer"_s, u"Kids,Aliens"_s});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, "Customer: \"Aliens\" is none of the game's five target groups: Children "
+                     "(Kids, KID), Teenagers (Teens, TEEN), Adults (ADULT), Seniors (OLD), "
+                     "Everyone (All, ALL)\n");
+}
+
 TEST_F(CliGame2Test, SetValidatesTheSecondGamesFields)
 {
     const struct {
@@ -1119,6 +1130,10 @@ TEST_F(CliGame2Test, SetValidatesTheSecondGamesFields)
         {"no month", u"Unlock"_s, u"1977-13"_s, {}},
         {"target groups", u"Customer"_s, u"老年，青少年"_s, "Customer=老年,青少年\n"},
         {"a target group that is none of the five", u"Customer"_s, u"儿童,外星人"_s, {}},
+        {"the game's tags and the window's separator", u"Customer"_s, u"KID、teen"_s,
+         "Customer=儿童,青少年\n"},
+        {"English words and short forms", u"Customer"_s, u"Adults, kids,All"_s,
+         "Customer=成人,儿童,全年龄\n"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

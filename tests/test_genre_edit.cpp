@@ -171,7 +171,8 @@ TEST(GenreEdit, TheSecondGamesTargetGroupsAreTakenInEitherLanguage)
         {"English groups as the table's words", u"Adults，Seniors"_s, u"成人,老年"_s},
         {"the two languages mixed", u"儿童,Everyone"_s, u"儿童,全年龄"_s},
         {"a group named twice in two languages", u"Adults,成人"_s, {}},
-        {"a word of neither", u"Kids"_s, {}},
+        {"the game's tag and a short form", u"kid、Teens"_s, u"儿童,青少年"_s},
+        {"a word of neither", u"Aliens"_s, {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

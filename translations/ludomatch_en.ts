@@ -677,7 +677,7 @@ commands:
     </message>
     <message>
         <source>%1：“%2”不是游戏中的五种目标群体之一（儿童、青少年、成人、老年、全年龄）</source>
-        <translation>%1: &quot;%2&quot; is none of the game&apos;s five target groups: 儿童, 青少年, 成人, 老年, 全年龄</translation>
+        <translation>%1: &quot;%2&quot; is none of the game&apos;s five target groups: Children (Kids, KID), Teenagers (Teens, TEEN), Adults (ADULT), Seniors (OLD), Everyone (All, ALL)</translation>
     </message>
     <message>
         <source>%1 是第一代游戏（MadGamesTycoon）的字段，这个类型表是第二代游戏（MadGamesTycoon 2）的</source>

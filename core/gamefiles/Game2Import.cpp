@@ -22,8 +22,7 @@ constexpr std::array<QStringView, 12> kMonths{u"JAN", u"FEB", u"MAR", u"APR", u"
                                               u"JUL", u"AUG", u"SEP", u"OCT", u"NOV", u"DEC"};
 
 // The game's target groups: the markets of the table, in their order.
-constexpr std::array<QStringView, std::size(kMarketTexts)> kGroups{u"KID", u"TEEN", u"ADULT",
-                                                                   u"OLD", u"ALL"};
+constexpr const auto &kGroups = kMarketTags;
 
 constexpr std::array<QStringView, 4> kPriorityTags{u"GAMEPLAY", u"GRAPHIC", u"SOUND", u"CONTROL"};
 constexpr int kFocusValues = 8;
