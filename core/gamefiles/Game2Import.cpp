@@ -21,9 +21,6 @@ namespace {
 constexpr std::array<QStringView, 12> kMonths{u"JAN", u"FEB", u"MAR", u"APR", u"MAY", u"JUN",
                                               u"JUL", u"AUG", u"SEP", u"OCT", u"NOV", u"DEC"};
 
-// The game's target groups: the markets of the table, in their order.
-constexpr const auto &kGroups = kMarketTags;
-
 constexpr std::array<QStringView, 4> kPriorityTags{u"GAMEPLAY", u"GRAPHIC", u"SOUND", u"CONTROL"};
 constexpr int kFocusValues = 8;
 constexpr int kAlignValues = 3;
@@ -98,12 +95,13 @@ QString Markets(QStringView value)
 {
     QStringList markets;
     for (const QString &group : EnclosedItems(value)) {
-        const auto known = std::find_if(kGroups.cbegin(), kGroups.cend(), [&](QStringView tag) {
-            return group.compare(tag, Qt::CaseInsensitive) == 0;
-        });
-        markets.append(known == kGroups.cend()
+        const auto known =
+            std::find_if(kMarketTags.cbegin(), kMarketTags.cend(), [&](QStringView tag) {
+                return group.compare(tag, Qt::CaseInsensitive) == 0;
+            });
+        markets.append(known == kMarketTags.cend()
                            ? group
-                           : QString::fromUtf8(kMarketTexts[known - kGroups.cbegin()]));
+                           : QString::fromUtf8(kMarketTexts[known - kMarketTags.cbegin()]));
     }
     return JoinQuotedCommaList(markets);
 }

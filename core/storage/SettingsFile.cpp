@@ -193,7 +193,9 @@ TSettingsFile::TSettledRead TSettingsFile::ReadSettled(const TFileLock &lock)
             read.reset();
             if (once) {
                 read = TSettledRead{std::move(once->bytes), once->stamp, readAtNs, std::nullopt};
-                if (IsVouchedFor(*read, lastSave))
+                // Compared once here; the callers ask `asKept` rather than compare again.
+                read->asKept = m_baseBytes && read->bytes == *m_baseBytes;
+                if (read->asKept || IsVouchedFor(*read, lastSave))
                     return *std::move(read);
                 restedAt = Clock::now() + m_restTime;
                 whole = !wasWhole;
@@ -214,14 +216,11 @@ TSettingsFile::TSettledRead TSettingsFile::ReadSettled(const TFileLock &lock)
     }
 }
 
-// Whether a file just read is known to be whole without a rest: the bytes this
-// object last took, or those that the lock file's record vouches for by their
-// stamp and checksum both.
+// Whether the lock file's record vouches for a file just read, by its stamp and
+// its checksum both.
 bool TSettingsFile::IsVouchedFor(const TSettledRead &read,
-                                 const std::optional<TWholeRecord> &record) const
+                                 const std::optional<TWholeRecord> &record)
 {
-    if (m_baseBytes && read.bytes == *m_baseBytes)
-        return true;
     return record && SameWrite(read.stamp, record->stamp)
            && ContentChecksum(read.bytes) == record->checksum;
 }
@@ -231,7 +230,7 @@ bool TSettingsFile::IsVouchedFor(const TSettledRead &read,
 const TIniDocument &TSettingsFile::ReadBase(const TFileLock &lock)
 {
     TSettledRead read = ReadSettled(lock);
-    if (m_baseDoc && m_baseBytes == read.bytes)
+    if (m_baseDoc && read.asKept)
         return *m_baseDoc;
     m_baseDoc.reset(); // its memory is free before the new document takes its own
     m_baseBytes.reset();
@@ -271,7 +270,7 @@ void TSettingsFile::ReadGenre(TGameGenresData &genre)
     if (KindOfPath(m_path) != TPathKind::RegularFile)
         return;
     const TSettledRead read = ReadSettled(ActiveLock(own));
-    if (m_baseDoc && m_baseBytes == read.bytes)
+    if (m_baseDoc && read.asKept)
         ReadGenreSection(*m_baseDoc, genre);
     else
         ReadGenreSection(read.doc ? *read.doc : TIniDocument::FromBytes(read.bytes), genre);
@@ -314,7 +313,7 @@ TPendingSave TSettingsFile::PrepareSave(TGameConfig &config)
         save.read = now.bytes;
         save.readStamp = now.stamp;
         save.readAtNs = now.readAtNs;
-        if (!m_baseBytes || m_baseBytes == now.bytes) {
+        if (!m_baseBytes || now.asKept) {
             // No one else wrote since: the kept document is the file as it is now,
             // handed over rather than copied.
             save.doc = m_baseDoc && m_baseBytes ? *std::exchange(m_baseDoc, std::nullopt)

@@ -164,11 +164,12 @@ private:
         TFileStamp stamp;
         qint64 readAtNs = 0;
         std::optional<TIniDocument> doc; // where it was parsed on the way
+        bool asKept = false;             // the bytes this object last read or wrote
     };
     TSettledRead ReadSettled(const TFileLock &lock);
     const TIniDocument &ReadBase(const TFileLock &lock);
     const TIniDocument &KeptDocument();
-    bool IsVouchedFor(const TSettledRead &read, const std::optional<TWholeRecord> &record) const;
+    static bool IsVouchedFor(const TSettledRead &read, const std::optional<TWholeRecord> &record);
     void KeepAsBase(QByteArray bytes, TIniDocument doc);
     void ReadInto(const TFileLock &lock, TGameConfig &config, TGenresList &genresList);
     void MergeAgain(TPendingSave &save, TGameConfig &config);
