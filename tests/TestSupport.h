@@ -22,6 +22,7 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <ostream>
 
 // GoogleTest prints Qt strings readably in failure messages.
@@ -141,17 +142,47 @@ protected:
     QTemporaryDir m_dir;
 };
 
-// A game installation in `folder`: its executable and its two topic files with
-// the given lines. Returns the executable's path.
+// A game installation in `folder`: its executable, its two topic files with the
+// given lines and, where `englishLines` are given, its English names file.
+// Returns the executable's path.
 inline QString MakeGameFolder(const QString &folder, const QByteArray &fitLines,
-                              const QByteArray &nameLines)
+                              const QByteArray &nameLines,
+                              const std::optional<QByteArray> &englishLines = std::nullopt)
 {
     const QString exe = QDir(folder).filePath(QStringLiteral("MadGamesTycoon.exe"));
     WriteFileAt(exe, "MZ");
     const TGameTopicFiles files = GameTopicFiles(exe);
     WriteFileAt(files.fit, fitLines);
     WriteFileAt(files.names, nameLines);
+    if (englishLines)
+        WriteFileAt(GameTopicFiles(exe, u"en").names, *englishLines);
     return exe;
+}
+
+// The line of an import's summary that tells a file of the game missing.
+inline QString MissingLine(const QString &path)
+{
+    return QStringLiteral("missing\t") + QDir::toNativeSeparators(path);
+}
+// That of the first game's English names, which the fixtures above leave out.
+inline QString MissingEnglishLine(const QString &exe)
+{
+    return MissingLine(GameTopicFiles(exe, u"en").names);
+}
+
+// Those of the second game's features and platforms, which MakeGame2Folder leaves
+// out, as lines of a command's output.
+inline QByteArray MissingGame2ItemsOutput(const QString &exe)
+{
+    const QString data = QFileInfo(exe).absolutePath()
+                         + QStringLiteral("/Mad Games Tycoon 2_Data/Extern/Text/DATA/");
+    return (MissingLine(data + QStringLiteral("GameplayFeatures.txt")) + u'\n'
+            + MissingLine(data + QStringLiteral("Platforms.txt")) + u'\n')
+        .toUtf8();
+}
+inline QStringList MissingGame2ItemLines(const QString &exe)
+{
+    return QString::fromUtf8(MissingGame2ItemsOutput(exe)).split(u'\n', Qt::SkipEmptyParts);
 }
 
 // A second game's installation in `folder`: its executable, DATA/Genres.txt and a

@@ -295,13 +295,15 @@ TEST_F(CliTest, ImportsFromAGameFolder)
     MakeGameFolder(m_dir.filePath(u"game"_s), "<ARC>\n<SKI><ARC>\n", "Zoo\nSpace\n");
     r = Run({u"import"_s, exe});
     EXPECT_EQ(r.exitCode, 0);
-    // The success text, then what changed against the demo table.
+    // The success text, then what changed against the demo table, then the
+    // file of English names that this game folder lacks.
     EXPECT_EQ(r.out, QByteArray("导入游戏设置完成！！！\n"
                                 "topics\t2\n"
                                 "added\tZoo\n"
                                 "removed\tNinja\nremoved\tPirates\n"
                                 "changed\tSKI\t+0\t-2\n"
-                                "changed\tARC\t+1\t-2\n"));
+                                "changed\tARC\t+1\t-2\n")
+                         + MissingEnglishLine(exe).toUtf8() + '\n');
     EXPECT_EQ(Run({u"common"_s, u"ARC"_s, u"SKI"_s}).out, QByteArray("Space \n"));
     EXPECT_TRUE(ReadBytes(Ini()).contains("GameFile=" + exe.toUtf8() + '\n'));
 
@@ -317,7 +319,8 @@ TEST_F(CliTest, ImportsFromAGameFolder)
 TEST_F(CliTest, ADryRunImportPrintsTheSummaryAndChangesNothing)
 {
     const QString game = m_dir.filePath(u"game"_s);
-    const QString exe = MakeGameFolder(game, "<ARC>\n<SKI><ARC>\n", "Zoo\nSpace\n");
+    const QString exe =
+        MakeGameFolder(game, "<ARC>\n<SKI><ARC>\n", "Zoo\nSpace\n", QByteArray("Zoo\nSpace\n"));
     const QString unused = m_dir.filePath(u"unused.ini"_s);
     const QByteArray summary = "topics\t2\n"
                                "added\tZoo\n"
@@ -403,8 +406,9 @@ TEST_F(CliTest, ImportsTheTopicNamesOfAChosenLanguageFromThenOn)
 
 TEST_F(CliTest, ATopicNameWithABlankStaysWholeFromTheImportToEveryAnswer)
 {
-    const QString exe = MakeGameFolder(m_dir.filePath(u"game"_s), "<SKI><ARC>\n<SKI><ARC>\n<ARC>\n",
-                                       "Space Opera\nNinja\nWild West\n");
+    const QByteArray names = "Space Opera\nNinja\nWild West\n";
+    const QString exe =
+        MakeGameFolder(m_dir.filePath(u"game"_s), "<SKI><ARC>\n<SKI><ARC>\n<ARC>\n", names, names);
     const TCliResult imported = Run({u"import"_s, exe});
     EXPECT_EQ(imported.out, QByteArray("导入游戏设置完成！！！\n"
                                        "topics\t3\n"
@@ -851,7 +855,9 @@ TEST_F(CliTest, ImportWithoutAGameTakesTheTablesOrTheOneSteamHas)
     EXPECT_EQ(Run({u"locate"_s}).out.count('\n'), 2);
     r = Run({u"import"_s});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_EQ(r.out, QByteArray("导入游戏设置完成！！！\ntopics\t1\n")) << "the same game again";
+    EXPECT_EQ(r.out,
+              "导入游戏设置完成！！！\ntopics\t1\n" + MissingEnglishLine(steamGame).toUtf8() + '\n')
+        << "the same game again";
 
     // Once it is gone, two other games are one too many.
     ASSERT_TRUE(QFile::remove(steamGame));
@@ -1151,17 +1157,18 @@ TEST_F(CliGame2Test, SetValidatesTheSecondGamesFields)
 
 TEST_F(CliGame2Test, AnImportTellsTheTablesValueAndTheGamesOfEachFieldItChanges)
 {
-    MakeGame2Folder(m_dir.filePath(u"game2"_s),
-                    "[ID]0\n[NAME CH]滑雪\n[DATE]JAN 1976\n\n"
-                    "[ID]5\n[NAME CH]动作\n[DATE]AUG 1979\n[EOF]\n",
-                    {{u"EN"_s, "Ninja <0><5>\n"}, {u"CH"_s, "忍者\n"}});
+    const QString exe = MakeGame2Folder(m_dir.filePath(u"game2"_s),
+                                        "[ID]0\n[NAME CH]滑雪\n[DATE]JAN 1976\n\n"
+                                        "[ID]5\n[NAME CH]动作\n[DATE]AUG 1979\n[EOF]\n",
+                                        {{u"EN"_s, "Ninja <0><5>\n"}, {u"CH"_s, "忍者\n"}});
     const QString game = m_dir.filePath(u"game2"_s);
     ASSERT_EQ(Run({u"import"_s, game}).exitCode, 0);
     ASSERT_EQ(Run({u"set"_s, u"5"_s, u"Unlock"_s, u"1980-02"_s}).exitCode, 0);
     ASSERT_EQ(Run({u"set"_s, u"0"_s, u"DisplayName"_s, u"我的\t滑雪"_s}).exitCode, 0);
     const QByteArray edited = ReadBytes(Ini());
     const QByteArray fields = "field\t0\tDisplayName\t我的 滑雪\t滑雪\n"
-                              "field\t5\tUnlock\t1980-02\t1979-08\n";
+                              "field\t5\tUnlock\t1980-02\t1979-08\n"
+                              + MissingGame2ItemsOutput(exe);
 
     TCliResult r = Run({u"import"_s, u"--dry-run"_s});
     EXPECT_EQ(r.out, "topics\t1\n" + fields) << r.err.toStdString();
@@ -1181,7 +1188,8 @@ TEST_F(CliGame2Test, ImportsTheSecondGameAndAsksBeforeReplacingTheOther)
     EXPECT_EQ(r.out, QByteArray("导入游戏设置完成！！！\ntopics\t1\nadded\t叁\nremoved\tNinja\n"
                                 "removed\tSea, Salt\nremoved\tPlain\nunknown\t8\t1\n"
                                 "genre\tadded\t3\ngenre\tremoved\t0\ngenre\tremoved\t5\n"
-                                "genre\tremoved\t7\nskipped\t4\tno-id\n"));
+                                "genre\tremoved\t7\nskipped\t4\tno-id\n")
+                         + MissingGame2ItemsOutput(game2));
     EXPECT_EQ(Run({u"topics"_s}).out, QByteArray("叁\t2\t3\n"));
     EXPECT_EQ(Run({u"languages"_s, game2}).out, QByteArray("CH\nEN\n"));
 

@@ -278,7 +278,8 @@ TEST_F(Game2ImportTest, EveryFileVariantGivesTheSameTable)
         const TImportResult result = PreviewImport(exe, config);
         ASSERT_EQ(result.outcome, TImportOutcome::Imported);
         EXPECT_FALSE(result.changesTopics);
-        EXPECT_EQ(ImportSummaryLines(result.summary), QStringList{u"topics\t3"_s});
+        EXPECT_EQ(ImportSummaryLines(result.summary),
+                  QStringList{u"topics\t3"_s} + MissingGame2ItemLines(exe));
     }
 }
 
@@ -294,7 +295,8 @@ TEST_F(Game2ImportTest, AFirstRunTableBecomesTheWholeSecondGameTable)
     EXPECT_EQ(ReadBytes(Ini()),
               "; my notes\n[Config]\nGenresName=0,5\nGameFile=" + exe.toUtf8()
                   + "\nThemesName=忍者,海与盐,平原\nThemesLanguage=CH\nGame=2\n"
-                    "ThemesRating=3,1,0\n[Other]\nkey=kept\n"
+                    "ThemesRating=3,1,0\nThemesFullName=Ninja,\"Sea and Salt\",Plain\n"
+                    "[Other]\nkey=kept\n"
                     "[0]\nFullName=Skiing\nDisplayName=滑雪\nCustomer=儿童,全年龄\nMinorGenres=5\n"
                     "Scheme=\nThemes=忍者\nFocus=1,2,3,4,5,6,7,8\nAlign=2,3,4\n"
                     "Priorities=40,30,20,10\nUnlock=1976-01\n"
@@ -303,7 +305,8 @@ TEST_F(Game2ImportTest, AFirstRunTableBecomesTheWholeSecondGameTable)
                     "Priorities=10,40,30,20\nUnlock=1979-08\n");
     EXPECT_EQ(ImportSummaryLines(result.summary),
               (QStringList{u"topics\t3"_s, u"added\t忍者"_s, u"added\t海与盐"_s, u"added\t平原"_s,
-                           u"genre\tadded\t0"_s, u"genre\tadded\t5"_s}));
+                           u"genre\tadded\t0"_s, u"genre\tadded\t5"_s}
+               + MissingGame2ItemLines(exe)));
     EXPECT_EQ(LoadedTable(Ini()), config);
 }
 
@@ -319,13 +322,14 @@ TEST_F(Game2ImportTest, AReimportTellsTheChangedValueAndTheAddedGenre)
     exe = Game(genres, "Ninja <0><5><9><M3>\nSea and Salt <5><M1>\nPlain\n");
     const TImportResult result = ImportFromGame(exe, Ini(), config, u"EN"_s);
     ASSERT_EQ(result.outcome, TImportOutcome::Imported);
-    EXPECT_EQ(ImportSummaryLines(result.summary),
-              (QStringList{u"topics\t3"_s, u"added\tNinja"_s, u"added\tSea and Salt"_s,
-                           u"added\tPlain"_s, u"removed\t忍者"_s, u"removed\t海与盐"_s,
-                           u"removed\t平原"_s, u"changed\t0\t+1\t-1"_s, u"changed\t5\t+2\t-2"_s,
-                           u"genre\tadded\t9"_s, u"field\t0\tDisplayName\t滑雪\tSkiing"_s,
-                           u"field\t5\tDisplayName\t动作\tAction"_s,
-                           u"field\t5\tAlign\t5,7,9\t5,7,8"_s}));
+    EXPECT_EQ(
+        ImportSummaryLines(result.summary),
+        (QStringList{u"topics\t3"_s, u"added\tNinja"_s, u"added\tSea and Salt"_s, u"added\tPlain"_s,
+                     u"removed\t忍者"_s, u"removed\t海与盐"_s, u"removed\t平原"_s,
+                     u"changed\t0\t+1\t-1"_s, u"changed\t5\t+2\t-2"_s, u"genre\tadded\t9"_s,
+                     u"field\t0\tDisplayName\t滑雪\tSkiing"_s,
+                     u"field\t5\tDisplayName\t动作\tAction"_s, u"field\t5\tAlign\t5,7,9\t5,7,8"_s}
+         + MissingGame2ItemLines(exe)));
     EXPECT_EQ(config.GameGenres[1].Align, u"5,7,8"_s);
     EXPECT_EQ(config.GameGenres[2].Themes, u"Ninja"_s);
     EXPECT_EQ(config.ThemesLanguage, u"EN"_s);
@@ -346,7 +350,8 @@ TEST_F(Game2ImportTest, AReimportThatKeepsTheTablesFieldsTakesEverythingElse)
         ImportFromGame(exe, Ini(), config, {}, TOtherGame::Refuse, TChangedFields::KeepTable);
     ASSERT_EQ(result.outcome, TImportOutcome::Imported) << result.message.toStdString();
     EXPECT_EQ(ImportSummaryLines(result.summary),
-              (QStringList{u"topics\t3"_s, u"changed\t5\t+1\t-0"_s, u"genre\tadded\t9"_s}));
+              (QStringList{u"topics\t3"_s, u"changed\t5\t+1\t-0"_s, u"genre\tadded\t9"_s}
+               + MissingGame2ItemLines(exe)));
     ASSERT_EQ(config.GameGenres.size(), 3);
     EXPECT_EQ(config.GameGenres[1].Unlock, u"1980-02"_s) << "the player's";
     EXPECT_EQ(config.GameGenres[1].Align, u"5,7,9"_s) << "the table's, which the game changed";

@@ -144,7 +144,8 @@ TEST_F(GameImportTest, APreviewTellsWhatTheImportWouldChangeAndChangesNothing)
     WriteBytes(GameTopicFiles(m_exe).names, "忍者\npirates\n");
     preview = PreviewImport(m_exe, m_config);
     EXPECT_TRUE(preview.changesTopics);
-    EXPECT_EQ(ImportSummaryLines(preview.summary), QStringList{u"topics\t2"_s});
+    EXPECT_EQ(ImportSummaryLines(preview.summary),
+              (QStringList{u"topics\t2"_s, MissingEnglishLine(m_exe)}));
 }
 
 // A game's language folders as a player's disk may spell them.

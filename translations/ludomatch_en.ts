@@ -385,6 +385,10 @@ commands:
         <source>类型表中是另一个游戏的资料，导入这个游戏会替换整个类型表。</source>
         <translation>The genre table holds the other game&apos;s data; importing this game replaces the whole table.</translation>
     </message>
+    <message>
+        <source>读取游戏文件出错：“%1”中没有任何条目（没有一个带数字 [ID] 的块）</source>
+        <translation>Error reading a game file: &quot;%1&quot; holds no entry (no block with a numeric [ID])</translation>
+    </message>
 </context>
 <context>
     <name>ImportWording</name>

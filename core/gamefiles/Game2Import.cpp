@@ -25,21 +25,6 @@ constexpr std::array<QStringView, 4> kPriorityTags{u"GAMEPLAY", u"GRAPHIC", u"SO
 constexpr int kFocusValues = 8;
 constexpr int kAlignValues = 3;
 
-// An ID as the game writes it: decimal digits. Mods choose IDs freely, so any
-// such number that fits is one.
-std::optional<qint64> ReadId(QStringView text)
-{
-    if (text.isEmpty() || text.size() > 18)
-        return std::nullopt;
-    qint64 id = 0;
-    for (const QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        id = id * 10 + (c.unicode() - u'0');
-    }
-    return id;
-}
-
 // The number n of a tag "<prefix>n" with n from 0 to count - 1.
 std::optional<int> NumberedTag(QStringView tag, QStringView prefix, int count)
 {
@@ -75,20 +60,6 @@ QString ItemList(const std::array<std::optional<QStringView>, N> &items)
             written += *item;
     }
     return written;
-}
-
-// The tags of a value as "<1><5><6>", each as a list item.
-QStringList EnclosedItems(QStringView value)
-{
-    QStringList items;
-    ReadTopicLine(value, [&](QStringView tag) {
-        tag = TrimBlanks(tag);
-        if (const std::optional<qint64> id = ReadId(tag))
-            items.append(QString::number(*id));
-        else if (!tag.isEmpty())
-            items.append(tag.toString());
-    });
-    return items;
 }
 
 QString Markets(QStringView value)
@@ -262,7 +233,7 @@ QString UnlockMonth(QStringView date)
 }
 
 TGame2Table ReadGame2(QStringView genresText, QStringView fitText, QStringView namesText,
-                      QStringView lang)
+                      QStringView lang, QStringView englishText)
 {
     TGame2Table table;
     const TGenreOfId genreOfId = ReadGenres(genresText, lang, table);
@@ -273,7 +244,12 @@ TGame2Table ReadGame2(QStringView genresText, QStringView fitText, QStringView n
     const QList<QStringView> fitLines = TopicLines(fitText);
     const QList<QStringView> nameLines =
         namesText.data() == fitText.data() ? fitLines : TopicLines(namesText);
-    std::vector<QStringView> names;
+    const bool hasEnglish = !englishText.isNull();
+    const QList<QStringView> englishLines = !hasEnglish ? QList<QStringView>()
+                                            : englishText.data() == fitText.data()
+                                                ? fitLines
+                                                : TopicLines(englishText);
+    std::vector<QStringView> names, english;
     names.reserve(static_cast<std::size_t>(fitLines.size()));
     std::deque<QString> quoted;
     QString ratings;
@@ -292,6 +268,13 @@ TGame2Table ReadGame2(QStringView genresText, QStringView fitText, QStringView n
         names.push_back(NeedsQuotes(name) ? QStringView(quoted.emplace_back(QuotedItem(name)))
                                           : name);
         const std::size_t topic = names.size() - 1;
+        if (hasEnglish) {
+            const QStringView inEnglish =
+                i < englishLines.size() ? TopicName(englishLines[i]) : QStringView();
+            english.push_back(NeedsQuotes(inEnglish)
+                                  ? QStringView(quoted.emplace_back(QuotedItem(inEnglish)))
+                                  : inEnglish);
+        }
         int rating = 0;
         ReadTopicLine(fitLines[i], [&](QStringView tag) {
             tag = TrimBlanks(tag);
@@ -320,6 +303,8 @@ TGame2Table ReadGame2(QStringView genresText, QStringView fitText, QStringView n
     std::vector<std::size_t> every(names.size());
     std::iota(every.begin(), every.end(), std::size_t(0));
     table.themesName = JoinNames(names, every);
+    if (hasEnglish)
+        table.themesFullName = JoinNames(english, every);
     table.themesRating = std::move(ratings);
     table.unknown = unknown.Take();
     return table;

@@ -28,7 +28,8 @@ struct TGame2Table {
     QString genresName;            // the IDs of the genres, as codes, in file order
     QList<TGameGenresData> genres; // one per ID; Scheme left empty
     QString themesName;
-    QString themesRating; // one item per topic of themesName: 1-5, or 0
+    QString themesRating;   // one item per topic of themesName: 1-5, or 0
+    QString themesFullName; // one item per topic: its English name; empty without English names
     QList<TUnknownToken> unknown;
     QList<TSkippedBlock> skipped;
 };
@@ -37,9 +38,11 @@ struct TGame2Table {
 // and of the topics file in the names language `lang` (which may be the same
 // text), in time linear in their length. Genres take their DisplayName from
 // [NAME <lang>], else from [NAME EN]; topics their names from the names text,
-// else from the fit text. A topic without a name is no topic.
+// else from the fit text. A topic without a name is no topic. Where
+// `englishText` (the English topics file) is given, each topic's English name
+// is its line there.
 TGame2Table ReadGame2(QStringView genresText, QStringView fitText, QStringView namesText,
-                      QStringView lang);
+                      QStringView lang, QStringView englishText = {});
 
 // The unlock month of a [DATE] value "MON YYYY" (JAN 1976) as the table writes
 // it, YYYY-MM; the value as it stands when it is not such a month.

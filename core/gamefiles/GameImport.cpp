@@ -3,6 +3,7 @@
 #include "CommaList.h"
 #include "FileAtPath.h"
 #include "Game2Import.h"
+#include "Game2Items.h"
 #include "GenreCode.h"
 #include "Language.h"
 #include "LudoError.h"
@@ -269,6 +270,43 @@ bool GameFileStands(const QString &path)
     return true;
 }
 
+// A game file that a table may do without: its text where it stands, else
+// nothing, with its path added to `missing`.
+std::optional<QString> ReadOptionalGameFile(const QString &path, QStringList &missing)
+{
+    if (!GameFileStands(path)) {
+        missing.append(QDir::toNativeSeparators(path));
+        return std::nullopt;
+    }
+    return ReadGameText(path);
+}
+
+// The items a file of them holds; one that stands but holds none is no file of
+// the game's, and is refused whole rather than taken for an empty list.
+template <typename Item>
+QList<Item> RefuseWithoutItems(QList<Item> items, const QString &path)
+{
+    if (items.isEmpty())
+        throw LudoError(
+            QCoreApplication::translate(
+                "GameImport", "读取游戏文件出错：“%1”中没有任何条目（没有一个带数字 [ID] 的块）")
+                .arg(QDir::toNativeSeparators(path)),
+            TErrorKind::Other, path);
+    return items;
+}
+
+// The English names of the first game's topics: line i of the English names
+// file for topic i, each written as the topics list writes its names.
+QString FirstGameEnglishNames(const QString &text, qsizetype topics)
+{
+    const QStringList lines = SplitLines(text);
+    QStringList names;
+    names.reserve(topics);
+    for (qsizetype i = 0; i < topics; ++i)
+        names.append(WrittenItem(i < lines.size() ? lines[i] : QString()));
+    return names.join(u',');
+}
+
 // The table that an import replacing another game's table starts from: that of a
 // first run, of the game imported.
 TGameConfig FreshTable(TGame game)
@@ -324,9 +362,27 @@ std::optional<TFitFile> FindFitFile(const QString &gameExe)
     return std::nullopt;
 }
 
+// What the second game's files other than its genres and topics hold.
+struct TGame2Items {
+    QList<TGameFeature> features;
+    QList<TGamePlatform> platforms;
+    QStringList missing; // the files of them not found
+};
+
+template <typename Item>
+QString CodesOf(const QList<Item> &items)
+{
+    QStringList codes;
+    codes.reserve(items.size());
+    for (const Item &item : items)
+        codes.append(item.Code);
+    return codes.join(u',');
+}
+
 // The table that the second game's files make of `config`, with what changed.
-TImported Game2Imported(TGame2Table game, const QString &gameExe, const TGameConfig &config,
-                        const QString &lang, bool sameGame, TChangedFields fields)
+TImported Game2Imported(TGame2Table game, TGame2Items items, const QString &gameExe,
+                        const TGameConfig &config, const QString &lang, bool sameGame,
+                        TChangedFields fields)
 {
     TImported imported{{TImportOutcome::Imported, {}},
                        sameGame ? config : FreshTable(TGame::Second)};
@@ -336,6 +392,11 @@ TImported Game2Imported(TGame2Table game, const QString &gameExe, const TGameCon
     table.GenresName = game.genresName;
     table.ThemesName = std::move(game.themesName);
     table.ThemesRating = std::move(game.themesRating);
+    table.ThemesFullName = std::move(game.themesFullName);
+    table.Features = std::move(items.features);
+    table.FeaturesName = CodesOf(table.Features);
+    table.Platforms = std::move(items.platforms);
+    table.PlatformsName = CodesOf(table.Platforms);
     // A genre the table had keeps what the game does not describe (its Scheme).
     QHash<QString, qsizetype> had;
     for (qsizetype g = 0; g < table.GameGenres.size(); ++g)
@@ -357,6 +418,7 @@ TImported Game2Imported(TGame2Table game, const QString &gameExe, const TGameCon
         KeepTableFields(before, table);
     imported.result.summary = SummariseImport(before, table, std::move(game.unknown));
     imported.result.summary.skipped = std::move(game.skipped);
+    imported.result.summary.missing = std::move(items.missing);
     TGameConfig unchanged = table;
     unchanged.GameFile = config.GameFile;
     imported.result.changesTopics = unchanged != config;
@@ -392,8 +454,23 @@ TImported ImportGame2(const QString &gameExe, const TGameConfig &config,
     const QString namesText = namesAreFit ? QString() : ReadGameText(namesPath);
     if (!namesAreFit)
         RefuseWithoutTopics(namesText, namesPath);
-    TGame2Table game =
-        ReadGame2(genresText, fit->text, namesAreFit ? QStringView(fit->text) : namesText, lang);
+    const QStringView names = namesAreFit ? QStringView(fit->text) : QStringView(namesText);
+    TGame2Items items;
+    const QString englishPath = FileInAnyCase(text, TopicsFileOf(u"EN"));
+    std::optional<QString> englishText;
+    if (englishPath != fit->path && englishPath != namesPath)
+        englishText = ReadOptionalGameFile(englishPath, items.missing);
+    const QStringView english = englishPath == fit->path   ? QStringView(fit->text)
+                                : englishPath == namesPath ? names
+                                : englishText              ? QStringView(*englishText)
+                                                           : QStringView();
+    TGame2Table game = ReadGame2(genresText, fit->text, names, lang, english);
+    const QString featuresPath = FileInAnyCase(text, kGame2FeaturesFile);
+    if (const std::optional<QString> features = ReadOptionalGameFile(featuresPath, items.missing))
+        items.features = RefuseWithoutItems(ReadFeatures(*features, lang), featuresPath);
+    const QString platformsPath = FileInAnyCase(text, kGame2PlatformsFile);
+    if (const std::optional<QString> platforms = ReadOptionalGameFile(platformsPath, items.missing))
+        items.platforms = RefuseWithoutItems(ReadPlatforms(*platforms, lang), platformsPath);
     // An import without a genre would empty the table and call that success.
     if (game.genres.isEmpty())
         throw LudoError(QCoreApplication::translate(
@@ -401,7 +478,8 @@ TImported ImportGame2(const QString &gameExe, const TGameConfig &config,
                             "读取游戏文件出错：“%1”中没有任何类型（没有一个带数字 [ID] 的类型块）")
                             .arg(QDir::toNativeSeparators(genresPath)),
                         TErrorKind::Other, genresPath);
-    return Game2Imported(std::move(game), gameExe, config, lang, sameGame, fields);
+    return Game2Imported(std::move(game), std::move(items), gameExe, config, lang, sameGame,
+                         fields);
 }
 
 } // namespace
@@ -441,13 +519,23 @@ TImported ImportTable(const QString &gameExe, const TGameConfig &config,
     RefuseWithoutTopics(fit, files.fit);
     const QString names = ReadGameText(files.names);
     RefuseWithoutTopics(names, files.names);
-    ImportGameThemes(SplitLineViews(fit), SplitLines(names), table, &unknown);
+    const QList<QStringView> fitLines = SplitLineViews(fit);
+    const QStringList nameLines = SplitLines(names);
+    ImportGameThemes(fitLines, nameLines, table, &unknown);
+    QStringList missing;
+    const QString englishPath = GameTopicFiles(gameExe, u"en").names;
+    if (const std::optional<QString> english = ReadOptionalGameFile(englishPath, missing))
+        table.ThemesFullName =
+            FirstGameEnglishNames(*english, std::min(fitLines.size(), nameLines.size()));
+    else
+        table.ThemesFullName.clear();
     table.GameFile = QDir::toNativeSeparators(QFileInfo(gameExe).absoluteFilePath());
     if (!namesLanguage.isEmpty())
         table.ThemesLanguage = namesLanguage;
     if (!replace && fields == TChangedFields::KeepTable)
         KeepTableFields(config, table);
     imported.result.summary = SummariseImport(config, table, std::move(unknown));
+    imported.result.summary.missing = std::move(missing);
     imported.result.changesTopics = table.ThemesName != config.ThemesName
                                     || table.GameGenres.size() != config.GameGenres.size();
     for (qsizetype g = 0; g < table.GameGenres.size() && !imported.result.changesTopics; ++g) {

@@ -26,6 +26,34 @@ QStringList Missing(const TListItems &list, const TItemSet &other)
     return missing;
 }
 
+// The items of `after` that `before` lacks and those of `before` that `after`
+// lacks, by code, and each field of an item in both that changed.
+template <typename Item>
+void SummariseItems(const QList<Item> &before, const QList<Item> &after, QStringList &added,
+                    QStringList &removed, QList<TFieldChange> &fields)
+{
+    QHash<QString, const Item *> old;
+    for (const Item &item : before)
+        old.insert(item.Code, &item);
+    QSet<QString> kept;
+    for (const Item &now : after) {
+        const Item *was = old.value(now.Code);
+        if (!was) {
+            added.append(now.Code);
+            continue;
+        }
+        kept.insert(now.Code);
+        for (const TItemKey<Item> &k : TItemKind<Item>::Keys()) {
+            if (was->*k.field != now.*k.field)
+                fields.append({ItemSection(now), k.key.toString(), was->*k.field, now.*k.field});
+        }
+    }
+    for (const Item &item : before) {
+        if (!kept.contains(item.Code))
+            removed.append(item.Code);
+    }
+}
+
 } // namespace
 
 void TUnknownTally::Note(QStringView token, qsizetype line)
@@ -114,6 +142,10 @@ TImportSummary SummariseImport(const TGameConfig &before, const TGameConfig &aft
         summary.removed = Missing(oldTopics, TItemSet(newTopics.Items()));
     }
     SummariseGenres(before, after, summary);
+    SummariseItems(before.Features, after.Features, summary.featuresAdded, summary.featuresRemoved,
+                   summary.fields);
+    SummariseItems(before.Platforms, after.Platforms, summary.platformsAdded,
+                   summary.platformsRemoved, summary.fields);
     summary.unknown = std::move(unknown);
     return summary;
 }
@@ -165,7 +197,9 @@ QStringList ImportSummaryLines(const TImportSummary &summary)
                                         u"changed\t%1\t+%2\t-%3"_s, u"unknown\t%1\t%2"_s,
                                         u"genre\tadded\t%1"_s, u"genre\tremoved\t%1"_s,
                                         u"field\t%1\t%2\t%3\t%4"_s, u"skipped\t%1\tno-id"_s,
-                                        u"skipped\t%1\trepeated-id\t%2"_s});
+                                        u"skipped\t%1\trepeated-id\t%2"_s, u"feature\tadded\t%1"_s,
+                                        u"feature\tremoved\t%1"_s, u"platform\tadded\t%1"_s,
+                                        u"platform\tremoved\t%1"_s, u"missing\t%1"_s});
 }
 
 QStringList ImportSummaryLines(const TImportSummary &summary, const TSummaryWording &wording)
@@ -189,6 +223,16 @@ QStringList ImportSummaryLines(const TImportSummary &summary, const TSummaryWord
         for (const QString &code : summary.genresRemoved)
             lines.append(wording.genreRemoved.arg(code));
     }
+    const auto each = [&](const QString &words, const QStringList &items) {
+        if (!words.isEmpty()) {
+            for (const QString &item : items)
+                lines.append(words.arg(item));
+        }
+    };
+    each(wording.featureAdded, summary.featuresAdded);
+    each(wording.featureRemoved, summary.featuresRemoved);
+    each(wording.platformAdded, summary.platformsAdded);
+    each(wording.platformRemoved, summary.platformsRemoved);
     if (!wording.field.isEmpty()) {
         for (const TFieldChange &field : summary.fields)
             lines.append(wording.field.arg(field.code, field.key, OneColumn(field.was),
@@ -200,5 +244,6 @@ QStringList ImportSummaryLines(const TImportSummary &summary, const TSummaryWord
         else if (!block.id.isEmpty() && !wording.repeatedId.isEmpty())
             lines.append(wording.repeatedId.arg(QString::number(block.line), block.id));
     }
+    each(wording.missing, summary.missing);
     return lines;
 }

@@ -71,6 +71,14 @@ struct TImportSummary {
     QStringList genresRemoved = {};    // codes gone from it, in the old table's order
     QList<TFieldChange> fields = {};   // other than Themes, of genres in both, in table order
     QList<TSkippedBlock> skipped = {}; // blocks of Genres.txt left out, in file order
+    // The second game's features and platforms new in the table or gone from it,
+    // by ID in the order of their lists; their fields that changed are among
+    // `fields`, after the genres', under the code of their section (Feature.ID).
+    QStringList featuresAdded = {}, featuresRemoved = {};
+    QStringList platformsAdded = {}, platformsRemoved = {};
+    // The game's files that a table may do without and the import did not find,
+    // as the paths tried: what the game's folder lacks, told by every import.
+    QStringList missing = {};
 
     friend bool operator==(const TImportSummary &, const TImportSummary &) = default;
 };
@@ -78,6 +86,7 @@ struct TImportSummary {
 // Compares the table before and after an import, in time linear in the topics.
 // Genres are matched by their codes (where both tables list the same codes, by
 // their place); a field other than Themes that changed is one TFieldChange.
+// Features and platforms are matched by their IDs.
 TImportSummary SummariseImport(const TGameConfig &before, const TGameConfig &after,
                                QList<TUnknownToken> unknown);
 
@@ -101,13 +110,16 @@ QString ShownToken(QStringView token);
 struct TSummaryWording {
     QString topics, added, removed, changed, unknown;
     QString genreAdded = {}, genreRemoved = {}, field = {}, noId = {}, repeatedId = {};
+    QString featureAdded = {}, featureRemoved = {}, platformAdded = {}, platformRemoved = {};
+    QString missing = {}; // %1 the path
 };
 
 // The summary, one line per item, in the command line's words: tab-separated
 // "topics N", "added NAME", "removed NAME", "changed CODE +A -R", "unknown TOKEN
 // LINES" (the token as ShownToken shows it), then "genre added CODE", "genre
-// removed CODE", "field CODE KEY OLD NEW", "skipped LINE no-id" and "skipped LINE
-// repeated-id ID"; or in the words given. A value may hold a tab, which would
+// removed CODE", "feature added|removed ID", "platform added|removed ID", "field
+// CODE KEY OLD NEW", "skipped LINE no-id", "skipped LINE repeated-id ID" and
+// "missing PATH"; or in the words given. A value may hold a tab, which would
 // make a field line one column longer than a reader splits it into: a value's
 // tab (or line break, which no table holds) is shown as a blank.
 QStringList ImportSummaryLines(const TImportSummary &summary);

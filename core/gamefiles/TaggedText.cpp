@@ -49,3 +49,29 @@ QList<TTagBlock> ReadTagBlocks(QStringView text)
     }
     return blocks;
 }
+
+std::optional<qint64> ReadId(QStringView text)
+{
+    if (text.isEmpty() || text.size() > 18)
+        return std::nullopt;
+    qint64 id = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        id = id * 10 + (c.unicode() - u'0');
+    }
+    return id;
+}
+
+QStringList EnclosedItems(QStringView value)
+{
+    QStringList items;
+    ReadTopicLine(value, [&](QStringView tag) {
+        tag = TrimBlanks(tag);
+        if (const std::optional<qint64> id = ReadId(tag))
+            items.append(QString::number(*id));
+        else if (!tag.isEmpty())
+            items.append(tag.toString());
+    });
+    return items;
+}

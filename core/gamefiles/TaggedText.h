@@ -3,6 +3,7 @@
 #include "TextHelpers.h"
 
 #include <QList>
+#include <QStringList>
 #include <QStringView>
 
 #include <algorithm>
@@ -32,6 +33,14 @@ struct TTagBlock {
 // Every block of `text` in file order, in time linear in its length. Lines that
 // are not tags are read past; a line [EOF] ends the text.
 QList<TTagBlock> ReadTagBlocks(QStringView text);
+
+// An ID as the game writes it: decimal digits. Mods choose IDs freely, so any
+// such number that fits is one.
+std::optional<qint64> ReadId(QStringView text);
+
+// The tags of a value as "<1><5><6>", each as a list item: an ID as its number,
+// any other tag as it stands, empty ones left out.
+QStringList EnclosedItems(QStringView value);
 
 // Whether a tag's name is `name`, letter case ignored.
 bool IsTag(QStringView tag, QStringView name);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GameItems.h"
+
 #include <QList>
 #include <QString>
 
@@ -30,6 +32,13 @@ struct TGameConfig {
     QList<TGameGenresData> GameGenres; // element i carries code i of GenresName
     QString Game = {};                 // "2" for the second game; empty: the first
     QString ThemesRating = {};         // per topic of ThemesName its age rating 1-5, or 0
+    QString ThemesFullName = {};       // per topic of ThemesName its English name, where known
+    // The second game's gameplay features and platforms: the codes in the game's
+    // order, and element i carrying code i.
+    QString FeaturesName = {};
+    QList<TGameFeature> Features = {};
+    QString PlatformsName = {};
+    QList<TGamePlatform> Platforms = {};
 
     friend bool operator==(const TGameConfig &, const TGameConfig &) = default;
 };

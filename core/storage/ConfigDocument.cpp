@@ -23,14 +23,34 @@ struct TConfigKey {
     bool whenSet = false;
 };
 
-const std::array<TConfigKey, 6> kConfigKeys{{
+const std::array<TConfigKey, 9> kConfigKeys{{
     {kGameFileKey, &TGameConfig::GameFile, {}},
     {kGenresNameKey, &TGameConfig::GenresName, kDefaultGenresName},
     {kThemesNameKey, &TGameConfig::ThemesName, {}},
     {kThemesLanguageKey, &TGameConfig::ThemesLanguage, {}, true},
     {u"Game", &TGameConfig::Game, {}, true},
     {u"ThemesRating", &TGameConfig::ThemesRating, {}, true},
+    {u"ThemesFullName", &TGameConfig::ThemesFullName, {}, true},
+    {TItemKind<TGameFeature>::kListKey, &TGameConfig::FeaturesName, {}, true},
+    {TItemKind<TGamePlatform>::kListKey, &TGameConfig::PlatformsName, {}, true},
 }};
+
+// The items of a kind that `list` names, each read from its section.
+template <typename Item>
+QList<Item> ReadItems(const TIniDocument &doc, const QString &list)
+{
+    QList<Item> items;
+    const QStringList codes = SplitCommaList(list);
+    items.reserve(codes.size());
+    for (const QString &code : codes) {
+        Item &item = items.emplace_back();
+        item.Code = code;
+        const QString section = ItemSection(item);
+        for (const TItemKey<Item> &k : TItemKind<Item>::Keys())
+            item.*k.field = doc.Value(section, k.key).value_or(QString());
+    }
+    return items;
+}
 
 } // namespace
 
@@ -65,6 +85,8 @@ void ReadGameConfig(const TIniDocument &doc, TGameConfig &config, TGenresList &g
         genre.GenresName = codes[i];
         ReadGenreSection(doc, genre);
     }
+    config.Features = ReadItems<TGameFeature>(doc, config.FeaturesName);
+    config.Platforms = ReadItems<TGamePlatform>(doc, config.PlatformsName);
     // The list is made from the table, never beside it, so that the two cannot drift apart.
     ListGenres(config, genresList);
 }
@@ -189,6 +211,8 @@ private:
         for (const TConfigKey &k : kConfigKeys)
             Put(kConfigSection.toString(), k.key.toString(), ConfigValue(k), k.whenSet);
         WriteGenres();
+        WriteItems(m_ours.Features);
+        WriteItems(m_ours.Platforms);
         if (m_base)
             TellLostEdits();
         return m_conflicts;
@@ -250,6 +274,46 @@ private:
             const QList<const TGameGenresData *> mine = entries.value(section);
             for (const TGenreKey &k : GenreKeys())
                 Put(code, k.key.toString(), GenreValue(code, k, mine), k.whenSet);
+        }
+    }
+
+    // The features or platforms of the merged list, a section each. Only an
+    // import writes them, each item whole: a key takes this program's value
+    // where it changed it, else the file's.
+    template <typename Item>
+    void WriteItems(const QList<Item> &ours)
+    {
+        using Kind = TItemKind<Item>;
+        const QString config = kConfigSection.toString();
+        const QStringList codes =
+            SplitCommaList(m_now.Value(config, Kind::kListKey).value_or(QString()));
+        if (codes.isEmpty())
+            return;
+        QHash<QString, const Item *> mine;
+        for (const Item &item : ours)
+            mine.insert(item.Code, &item);
+        QSet<QString> written;
+        for (const QString &code : codes) {
+            if (written.contains(code))
+                continue;
+            written.insert(code);
+            Item item;
+            item.Code = code;
+            const QString section = ItemSection(item);
+            const Item *own = mine.value(code);
+            for (const TItemKey<Item> &k : Kind::Keys()) {
+                const QString key = k.key.toString();
+                if (!m_base && own) {
+                    Put(section, key, own->*k.field, true);
+                    continue;
+                }
+                const QString baseValue = Base().Value(section, key).value_or(QString());
+                const QString theirs = m_now.Value(section, key).value_or(QString());
+                Put(section, key,
+                    Pick(section, key, baseValue, theirs,
+                         own ? std::optional<QString>(own->*k.field) : std::nullopt),
+                    true);
+            }
         }
     }
 
