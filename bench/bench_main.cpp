@@ -463,7 +463,7 @@ void CombosYear(benchmark::State &state, const TScale2 &scale)
     ListGenres(f.config, list);
     const TCombos combos(f.config, list);
     TComboFilter filter;
-    filter.year = 1995;
+    filter.month = TMonth{1995, 12};
     for (auto _ : state)
         benchmark::DoNotOptimize(FilterCombos(combos.Rows(), filter, combos.Table()));
 }

@@ -2,6 +2,7 @@
 
 #include "GameImport.h"
 #include "Language.h"
+#include "Month.h"
 
 #include <algorithm>
 
@@ -172,6 +173,10 @@ private:
                 throw TMistake{GivenTwice(option.name)};
             if (option.rule == TValueRule::WholeNumber && !IsWholeNumber(value))
                 throw TMistake{Said(QT_TRANSLATE_NOOP("Cli", "%1 需要一个整数，而不是：%2"))
+                                   .arg(option.name, value)};
+            if (option.rule == TValueRule::Month && !ReadGivenMonth(value))
+                throw TMistake{Said(QT_TRANSLATE_NOOP(
+                                        "Cli", "%1 需要一个月份 YYYY-MM 或年份 YYYY，而不是：%2"))
                                    .arg(option.name, value)};
             m_call.values.insert(option.name, value);
         }

@@ -26,6 +26,7 @@ enum class TValueRule {
     Any,
     WholeNumber,   // decimal digits only
     NamesLanguage, // a folder name under MadGamesTycoon_Data/Text
+    Month,         // YYYY-MM, or YYYY for that year's December
 };
 
 // An option of one command, anywhere among its arguments: a flag, or a name
@@ -58,3 +59,5 @@ struct TCliCommand {
 
 // The commands in the order the usage lists them.
 const std::vector<TCliCommand> &CliCommands();
+// Those that plan one game of the second game: features, platforms, plan.
+std::vector<TCliCommand> PlanCommands();

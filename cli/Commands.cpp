@@ -7,6 +7,7 @@
 #include "Scheme.h"
 #include "SteamLibraries.h"
 #include "TableCheck.h"
+#include "TopicNames.h"
 #include "TopicRatings.h"
 
 #include <QDir>
@@ -42,7 +43,11 @@ void PrintCombos(TCliSession &s)
     if (const std::optional<QString> min = s.Value(u"--min"_s))
         filter.minCount = min->toLongLong();
     if (const std::optional<QString> year = s.Value(u"--year"_s))
-        filter.year = year->toInt();
+        filter.month = ReadGivenMonth(*year);
+    if (const std::optional<QString> market = s.Value(u"--market"_s))
+        filter.market = TableMarket(*market);
+    if (const std::optional<QString> rating = s.Value(u"--rating"_s))
+        filter.rating = rating->toInt();
     const bool csv = s.Flag(u"--csv"_s);
     if (csv)
         s.Print(u"main,sub,count,topics"_s);
@@ -276,14 +281,15 @@ void PrintCommon(TCliSession &s, const QStringList &a)
 void PrintFound(TCliSession &s, const QStringList &a)
 {
     QStringList lines = FindHeadingLines(a[0]);
-    GetGenresMateT(a[0], s.config, lines, s.naming);
+    GetGenresMateT(TableTopicName(s.config, a[0]), s.config, lines, s.naming);
     s.PrintLines(lines);
 }
 
 void PrintMatches(TCliSession &s, const QStringList &a)
 {
     QStringList lines;
-    GetGenresMateG(a[1], s.GenreCode(a[0]), s.config, s.genresList, lines, s.naming);
+    GetGenresMateG(TableTopicName(s.config, a[1]), s.GenreCode(a[0]), s.config, s.genresList, lines,
+                   s.naming);
     s.PrintLines(lines);
 }
 
@@ -379,16 +385,22 @@ const std::vector<TCliCommand> &CliCommands()
         {u"combos"_s,
          {},
          QT_TRANSLATE_NOOP("Cli", "每一对主类型与子类型及其共同主题，多的在前；--topic：共同主题中"
-                                  "有它的组合，--min：至少 N 个，--year：两个类型都在 N 年或之前"
-                                  "解锁，--csv：CSV 格式"),
+                                  "有它的组合，--min：至少 N 个，--year：两个类型都在那一年（YYYY）"
+                                  "或那个月（YYYY-MM）或之前解锁，--market：两个类型都面向这个"
+                                  "目标群体，--rating：只留年龄分级不高于 N 的主题（年龄分级是"
+                                  "游戏自己给主题的分级，从最温和的 M1 到最严格的 M5，0 表示没有"
+                                  "分级），--csv：CSV 格式"),
          [](TCliSession &s, const QStringList &) { PrintCombos(s); },
          {{u"--topic"_s, u"NAME"_s},
           {u"--min"_s, u"N"_s, TValueRule::WholeNumber},
-          {u"--year"_s, u"N"_s, TValueRule::WholeNumber},
+          {u"--year"_s, u"YYYY[-MM]"_s, TValueRule::Month},
+          {u"--market"_s, u"WORD"_s},
+          {u"--rating"_s, u"N"_s, TValueRule::WholeNumber},
           {u"--csv"_s}}},
         {u"topics"_s,
          {},
-         QT_TRANSLATE_NOOP("Cli", "每个主题及其年龄分级和适合的类型"),
+         QT_TRANSLATE_NOOP("Cli", "每个主题及其年龄分级（游戏自己给主题的分级，从最温和的 M1 "
+                                  "到最严格的 M5，0 表示没有分级）和适合的类型"),
          [](TCliSession &s, const QStringList &) { PrintTopics(s); }},
         {u"set"_s, u"CODE FIELD VALUE"_s,
          QT_TRANSLATE_NOOP("Cli", "设置一个类型的 FullName、DisplayName、Customer、MinorGenres 或 "
@@ -408,5 +420,11 @@ const std::vector<TCliCommand> &CliCommands()
          QT_TRANSLATE_NOOP("Cli", "列出表中的问题"),
          [](TCliSession &s, const QStringList &) { PrintProblems(s); }},
     };
-    return commands;
+    static const std::vector<TCliCommand> all = [] {
+        std::vector<TCliCommand> listed = commands;
+        for (TCliCommand &command : PlanCommands())
+            listed.push_back(std::move(command));
+        return listed;
+    }();
+    return all;
 }

@@ -22,7 +22,13 @@ qsizetype TCliSession::GenreIndex(const QString &name) const
 {
     const qsizetype index = GenreNamed(config, name);
     if (index < 0) {
-        const QStringList codes = TableCodes(config);
+        QStringList codes = TableCodes(config);
+        // The second game's codes are bare numbers, which say nothing without names.
+        if (GameOf(config) == TGame::Second) {
+            for (QString &code : codes)
+                code +=
+                    u'=' + ShownGenreName(config.GameGenres[GenreIndexOf(config, code)], naming);
+        }
         throw LudoError(
             Said(QT_TRANSLATE_NOOP("Cli", "未知的类型代码：%1（%2）"))
                 .arg(name,

@@ -1,10 +1,12 @@
 #include "Combos.h"
 
+#include "GenreCode.h"
 #include "Language.h"
 
-#include "GenreCode.h"
+#include <QHash>
 
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -77,13 +79,25 @@ bool UnlockedBy(const TGameGenresData &genre, int year)
     return !unlock || *unlock <= year;
 }
 
+bool UnlockedBy(const TGameGenresData &genre, TMonth month)
+{
+    if (const std::optional<TMonth> unlock = ReadMonth(genre.Unlock))
+        return *unlock <= month;
+    const std::optional<int> year = UnlockYear(genre);
+    return !year || *year <= month.year;
+}
+
 bool ComboShown(const TComboRow &row, const TComboFilter &filter, const TGameConfig &table)
 {
     if (row.Count() < filter.minCount || (filter.main >= 0 && row.main != filter.main))
         return false;
-    if (filter.year
-        && (!UnlockedBy(table.GameGenres[row.main], *filter.year)
-            || !UnlockedBy(table.GameGenres[row.sub], *filter.year)))
+    if (filter.month
+        && (!UnlockedBy(table.GameGenres[row.main], *filter.month)
+            || !UnlockedBy(table.GameGenres[row.sub], *filter.month)))
+        return false;
+    if (filter.market
+        && (!ListHolds(table.GameGenres[row.main].Customer, *filter.market)
+            || !ListHolds(table.GameGenres[row.sub].Customer, *filter.market)))
         return false;
     if (filter.topic
         && std::none_of(row.topics.cbegin(), row.topics.cend(),
@@ -97,14 +111,45 @@ bool ComboShown(const TComboRow &row, const TComboFilter &filter, const TGameCon
     });
 }
 
+namespace {
+
+// The rating of each topic, by its name folded.
+QHash<QString, int> RatingsOf(const TGameConfig &table)
+{
+    QHash<QString, int> ratings;
+    const QStringList names = SplitCommaList(table.ThemesName);
+    const QStringList items = SplitCommaList(table.ThemesRating);
+    for (qsizetype i = 0; i < names.size() && i < items.size(); ++i)
+        ratings.insert(names[i].toCaseFolded(), items[i].toInt());
+    return ratings;
+}
+
+} // namespace
+
 QList<TComboRow> FilterCombos(const QList<TComboRow> &rows, const TComboFilter &filter,
                               const TGameConfig &table)
 {
     QList<TComboRow> shown;
-    for (const TComboRow &row : rows) {
-        if (ComboShown(row, filter, table))
-            shown.append(row);
+    if (!filter.rating) {
+        for (const TComboRow &row : rows) {
+            if (ComboShown(row, filter, table))
+                shown.append(row);
+        }
+        return shown;
     }
+    const QHash<QString, int> ratings = RatingsOf(table);
+    for (const TComboRow &row : rows) {
+        TComboRow kept = row;
+        kept.topics.removeIf([&](QStringView topic) {
+            return ratings.value(topic.toString().toCaseFolded(), 0) > *filter.rating;
+        });
+        if (!kept.topics.isEmpty() && ComboShown(kept, filter, table))
+            shown.append(kept);
+    }
+    // In the order the rows are built in, by the topics each row keeps.
+    std::sort(shown.begin(), shown.end(), [](const TComboRow &a, const TComboRow &b) {
+        return std::tuple(b.Count(), a.main, a.sub) < std::tuple(a.Count(), b.main, b.sub);
+    });
     return shown;
 }
 

@@ -4,6 +4,7 @@
 #include "GenresList.h"
 #include "GenreTable.h"
 #include "Language.h"
+#include "Month.h"
 
 #include <QList>
 #include <QString>
@@ -62,17 +63,26 @@ struct TComboFilter {
     std::optional<QString> topic = {};
     // The names the genres are held by besides their display names and codes.
     TGenreNaming naming = TGenreNaming::DisplayName;
-    // Both genres unlocked in or before this year (UnlockedBy).
-    std::optional<int> year = {};
+    // Both genres unlocked by this month (UnlockedBy).
+    std::optional<TMonth> month = {};
+    // Both genres made for this target group, as the table writes it.
+    std::optional<QString> market = {};
+    // Of each row only the topics rated this or lower (0, unrated, always kept);
+    // a row left without a topic is not shown.
+    std::optional<int> rating = {};
 };
 
 // The year of a genre's Unlock (YYYY-MM); nothing where it holds none.
 std::optional<int> UnlockYear(const TGameGenresData &genre);
 // Whether a genre is unlocked in or before `year`: one without an unlock year is.
 bool UnlockedBy(const TGameGenresData &genre, int year);
+// Whether a genre is unlocked by `month`: one without an unlock month is, and one
+// whose Unlock holds a year alone counts from that year's first month.
+bool UnlockedBy(const TGameGenresData &genre, TMonth month);
 
 bool ComboShown(const TComboRow &row, const TComboFilter &filter, const TGameConfig &table);
-// The rows that the filter shows, in their order.
+// The rows that the filter shows, in their order; where it asks for a highest
+// rating, each with only the topics it keeps.
 QList<TComboRow> FilterCombos(const QList<TComboRow> &rows, const TComboFilter &filter,
                               const TGameConfig &table);
 

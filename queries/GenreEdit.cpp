@@ -93,7 +93,9 @@ TCheckedValue CheckMinorGenres(const TGameConfig &config, qsizetype genre, const
     for (const QString &item : ListValueItems(value)) {
         if (HoldsItem(written, item))
             return Refused({TRefusalReason::Repeated, field, item});
-        const qsizetype at = GenreIndexOf(config, item);
+        // The second game's codes are bare numbers: its genres are taken by name too.
+        const qsizetype at =
+            GameOf(config) == TGame::Second ? GenreNamed(config, item) : GenreIndexOf(config, item);
         if (at >= 0
             && SameCode(config.GameGenres[at].GenresName, config.GameGenres[genre].GenresName))
             return Refused({TRefusalReason::OwnCode, field, item});

@@ -4,6 +4,7 @@
 #include "CommonTopics.h"
 #include "ItemNumbers.h"
 #include "Language.h"
+#include "TopicNames.h"
 #include "TopicsText.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,24 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// The names that English answers give topics, where the table has English names.
+std::optional<TTopicNames> EnglishNamesOf(const TGameConfig &table, TGenreNaming naming)
+{
+    if (naming != TGenreNaming::FullName || table.ThemesFullName.isEmpty())
+        return std::nullopt;
+    return TTopicNames(table);
+}
+
+QString ShownTopicsLine(const QList<QStringView> &topics, const std::optional<TTopicNames> &names,
+                        bool spaced, TGenreNaming naming)
+{
+    return AnswerTopicsLine(names ? ShownTopics(topics, *names, naming) : topics, spaced, naming);
+}
+
+} // namespace
+
 QString GetCommonThemes(qsizetype mainIndex, const QString &subCode, const TGameConfig &RecArr,
                         const TGenresList &genresList, TGenreNaming naming)
 {
@@ -25,7 +44,8 @@ QString GetCommonThemes(qsizetype mainIndex, const QString &subCode, const TGame
     TTopicLists lists;
     const TTopicLists::TList &subThemes = lists.Read(sub->Themes);
     const TTopicLists::TList &main = lists.ReadMain(RecArr.GameGenres[mainIndex].Themes);
-    return AnswerTopicsLine(lists.Common(main, subThemes), TopicsHoldBlanks(RecArr), naming);
+    return ShownTopicsLine(lists.Common(main, subThemes), EnglishNamesOf(RecArr, naming),
+                           TopicsHoldBlanks(RecArr), naming);
 }
 
 QStringList FindHeadingLines(const QString &topic)
@@ -71,6 +91,7 @@ void GetGenresMateG(const QString &AName, const QString &AType, const TGameConfi
     std::vector<char> shares(static_cast<std::size_t>(numbers.Count()));
 
     const bool spaced = TopicsHoldBlanks(RecArr);
+    const std::optional<TTopicNames> english = EnglishNamesOf(RecArr, naming);
     // The topics that a sub-genre shares with the candidates, as a line, when the
     // sub-genre fits the topic; nothing when it does not.
     const auto sharedTopics = [&](const TGameGenresData &sub) -> std::optional<QString> {
@@ -89,7 +110,7 @@ void GetGenresMateG(const QString &AName, const QString &AType, const TGameConfi
             if (shares[numberOf[static_cast<std::size_t>(i)]])
                 shared.append(candidates[i]);
         }
-        return AnswerTopicsLine(shared, spaced, naming);
+        return ShownTopicsLine(shared, english, spaced, naming);
     };
 
     // A sub-genre listed more than once gets its block each time, worked out once.

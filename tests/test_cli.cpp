@@ -581,10 +581,26 @@ TEST_F(CliTest, HelpVersionAndWhereTheSettingsFileIsNamed)
     // The usage lists every command.
     const QByteArray usage = RunCli({u"--help"_s}, Ini()).out;
     for (const char *command :
-         {"genres", "common MAIN SUB", "find TOPIC", "match MAIN TOPIC", "scheme CODE",
-          "import [--names LANG] [--dry-run] [--replace] [GAME]", "languages [GAME]", "locate",
-          "save", "matrix", "set CODE FIELD VALUE", "add CODE", "remove CODE", "standard", "check",
-          "combos [--topic NAME] [--min N] [--year N] [--csv]", "topics"})
+         {"genres",
+          "common MAIN SUB",
+          "find TOPIC",
+          "match MAIN TOPIC",
+          "scheme CODE",
+          "import [--names LANG] [--dry-run] [--replace] [GAME]",
+          "languages [GAME]",
+          "locate",
+          "save",
+          "matrix",
+          "set CODE FIELD VALUE",
+          "add CODE",
+          "remove CODE",
+          "standard",
+          "check",
+          "combos [--topic NAME] [--min N] [--year YYYY[-MM]] [--market WORD] [--rating N] [--csv]",
+          "topics",
+          "features [--date YYYY-MM] [CODE]",
+          "platforms [--date YYYY-MM]",
+          "plan [--topic NAME] [--subtopic NAME] [--date YYYY-MM] MAIN [SUB]"})
         EXPECT_TRUE(usage.contains(QByteArray("\n  ") + command)) << command;
 }
 

@@ -160,7 +160,7 @@ TEST(Combos, TheYearKeepsThePairingsWhoseGenresAreBothUnlocked)
     table.config.GameGenres[4].Unlock = u"1990-12"_s; // SIM
     const TCombos combos(table.config, table.list);
     TComboFilter filter;
-    filter.year = 1979;
+    filter.month = TMonth{1979, 12};
     QList<TComboRow> expected;
     for (const TComboRow &row : combos.Rows()) {
         if (row.main != 1 && row.main != 4 && row.sub != 1 && row.sub != 4)

@@ -87,12 +87,12 @@
         <translation>the genre-by-topic fit table as CSV</translation>
     </message>
     <message>
-        <source>每一对主类型与子类型及其共同主题，多的在前；--topic：共同主题中有它的组合，--min：至少 N 个，--year：两个类型都在 N 年或之前解锁，--csv：CSV 格式</source>
-        <translation>every main genre and sub-genre pair with its common topics, most first; --topic: the pairs that have it in common, --min: with at least N, --year: both genres unlocked by year N, --csv: as CSV</translation>
+        <source>每一对主类型与子类型及其共同主题，多的在前；--topic：共同主题中有它的组合，--min：至少 N 个，--year：两个类型都在那一年（YYYY）或那个月（YYYY-MM）或之前解锁，--market：两个类型都面向这个目标群体，--rating：只留年龄分级不高于 N 的主题（年龄分级是游戏自己给主题的分级，从最温和的 M1 到最严格的 M5，0 表示没有分级），--csv：CSV 格式</source>
+        <translation>every main genre and sub-genre pair with its common topics, most first; --topic: the pairs that have it in common, --min: with at least N, --year: both genres unlocked by that year (YYYY) or month (YYYY-MM), --market: both genres made for that target group, --rating: only the topics rated N or lower (the rating is the game's own age classification of a topic, from M1, the mildest, to M5, the strictest, and 0 for none), --csv: as CSV</translation>
     </message>
     <message>
-        <source>每个主题及其年龄分级和适合的类型</source>
-        <translation>every topic with its age rating and the genres it fits</translation>
+        <source>每个主题及其年龄分级（游戏自己给主题的分级，从最温和的 M1 到最严格的 M5，0 表示没有分级）和适合的类型</source>
+        <translation>every topic with its age rating (the game's own age classification of the topic, from M1, the mildest, to M5, the strictest, and 0 for none) and the genres it fits</translation>
     </message>
     <message>
         <source>设置一个类型的 FullName、DisplayName、Customer、MinorGenres 或 Scheme（MadGamesTycoon 2：以 Focus、Align、Priorities 或 Unlock 代替 Scheme）</source>
@@ -219,6 +219,34 @@ commands:
     <message>
         <source>配置文件“%1”所在的文件夹不存在</source>
         <translation>The folder of the settings file &quot;%1&quot; does not exist</translation>
+    </message>
+    <message>
+        <source>%1 需要一个月份 YYYY-MM 或年份 YYYY，而不是：%2</source>
+        <translation>%1 needs a month YYYY-MM or a year YYYY, not: %2</translation>
+    </message>
+    <message>
+        <source>这是 MadGamesTycoon 的表：玩法特性、平台和计划只有 MadGamesTycoon 2 的表才有</source>
+        <translation>This is a table of MadGamesTycoon: only a table of MadGamesTycoon 2 has gameplay features, platforms and plans</translation>
+    </message>
+    <message>
+        <source>表中没有玩法特性：从游戏导入时没有找到 GameplayFeatures.txt</source>
+        <translation>The table has no gameplay features: the import found no GameplayFeatures.txt in the game</translation>
+    </message>
+    <message>
+        <source>表中没有平台：从游戏导入时没有找到 Platforms.txt</source>
+        <translation>The table has no platforms: the import found no Platforms.txt in the game</translation>
+    </message>
+    <message>
+        <source>MadGamesTycoon 2 的玩法特性；指定类型时：对它好的和坏的；--date：到那个月可以研究的</source>
+        <translation>MadGamesTycoon 2's gameplay features; with a genre: those good and bad for it; --date: those researchable by that month</translation>
+    </message>
+    <message>
+        <source>MadGamesTycoon 2 的平台；--date：那个月在售的</source>
+        <translation>MadGamesTycoon 2's platforms; --date: those on sale that month</translation>
+    </message>
+    <message>
+        <source>一款 MadGamesTycoon 2 游戏的计划：类型、主题（--topic、--subtopic，可用名称或英文名称）、目标群体、设计、玩法特性，--date：那个月的解锁情况和在售平台</source>
+        <translation>one MadGamesTycoon 2 game's plan: genres, topics (--topic, --subtopic, by name or English name), target groups, design, gameplay features; --date: what is unlocked and on sale that month</translation>
     </message>
 </context>
 <context>
@@ -1515,6 +1543,101 @@ Replace it?</translation>
     <message>
         <source>合适的类型，或可搭配的子类型与副主题</source>
         <translation>The genres that fit, or the sub-genres and second topics that go together</translation>
+    </message>
+</context>
+<context>
+    <name>Plan</name>
+    <message>
+        <source>（无）</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>适合</source>
+        <translation> fits</translation>
+    </message>
+    <message>
+        <source>不适合</source>
+        <translation> does not fit</translation>
+    </message>
+    <message>
+        <source>（年龄分级 M%1）</source>
+        <translation> (age rating M%1)</translation>
+    </message>
+    <message>
+        <source>：表中没有这个主题</source>
+        <translation>: the table has no such topic</translation>
+    </message>
+    <message>
+        <source>：主类型%1</source>
+        <translation>: main genre%1</translation>
+    </message>
+    <message>
+        <source>，子类型%1</source>
+        <translation>, sub-genre%1</translation>
+    </message>
+    <message>
+        <source>（%1 解锁）</source>
+        <translation> (unlocks %1)</translation>
+    </message>
+    <message>
+        <source>，在游戏日期还没有解锁</source>
+        <translation>, not yet unlocked at the game's date</translation>
+    </message>
+    <message>
+        <source>主类型：</source>
+        <translation>Main genre: </translation>
+    </message>
+    <message>
+        <source>子类型：</source>
+        <translation>Sub-genre: </translation>
+    </message>
+    <message>
+        <source>，是主类型的好搭配</source>
+        <translation>, a good match for the main genre</translation>
+    </message>
+    <message>
+        <source>，不在主类型推荐的子类型之中</source>
+        <translation>, not among the sub-genres the main genre lists</translation>
+    </message>
+    <message>
+        <source>主题：</source>
+        <translation>Topic: </translation>
+    </message>
+    <message>
+        <source>副主题：</source>
+        <translation>Sub-topic: </translation>
+    </message>
+    <message>
+        <source>共同的目标群体：</source>
+        <translation>Shared target groups: </translation>
+    </message>
+    <message>
+        <source>设计重点：</source>
+        <translation>Design focus: </translation>
+    </message>
+    <message>
+        <source>设计方向：</source>
+        <translation>Design direction: </translation>
+    </message>
+    <message>
+        <source>开发重点：</source>
+        <translation>Priorities: </translation>
+    </message>
+    <message>
+        <source>好的玩法特性：</source>
+        <translation>Good gameplay features: </translation>
+    </message>
+    <message>
+        <source>坏的玩法特性：</source>
+        <translation>Bad gameplay features: </translation>
+    </message>
+    <message>
+        <source>有好有坏的玩法特性：</source>
+        <translation>Mixed gameplay features: </translation>
+    </message>
+    <message>
+        <source>%1 在售的平台（销量多的在前）：</source>
+        <translation>Platforms on sale in %1 (most units first): </translation>
     </message>
 </context>
 </TS>

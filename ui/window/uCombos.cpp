@@ -393,7 +393,7 @@ void TfrmCombos::Filter()
     filter.minCount = m_min->value();
     filter.naming = WindowLanguage().Naming();
     if (m_year->value() != kAnyYear)
-        filter.year = m_year->value();
+        filter.month = TMonth{m_year->value(), 12};
     m_model->SetFilter(filter);
     ShowCount();
 }

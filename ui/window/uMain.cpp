@@ -17,6 +17,7 @@
 #include "TableCommands.h"
 #include "TableSession.h"
 #include "TableWording.h"
+#include "TopicNames.h"
 #include "TopicRatings.h"
 #include "TopicSelector.h"
 #include "Translated.h"
@@ -288,7 +289,8 @@ void TfrmMain::ShowLowerAnswer()
         return;
     case TLowerQuestion::Kind::Find:
         lines = FindHeadingLines(m_lower.topic);
-        GetGenresMateT(m_lower.topic, table, lines, WindowLanguage().Naming());
+        GetGenresMateT(TableTopicName(table, m_lower.topic), table, lines,
+                       WindowLanguage().Naming());
         break;
     case TLowerQuestion::Kind::Match:
         if (m_session->Genres().IndexOfName(m_lower.code) < 0) {
@@ -298,8 +300,8 @@ void TfrmMain::ShowLowerAnswer()
             m_results->clear();
             return;
         }
-        GetGenresMateG(m_lower.topic, m_lower.code, table, m_session->Genres(), lines,
-                       WindowLanguage().Naming());
+        GetGenresMateG(TableTopicName(table, m_lower.topic), m_lower.code, table,
+                       m_session->Genres(), lines, WindowLanguage().Naming());
         break;
     }
     m_results->ShowText(lines.join(u'\n'), m_spacedTopics);
@@ -394,7 +396,8 @@ void TfrmMain::btn1Click()
     m_lower = {TLowerQuestion::Kind::Find, topic, {}};
     QStringList lines = FindHeadingLines(topic);
     const qsizetype headings = lines.size();
-    GetGenresMateT(topic, m_session->Table(), lines, WindowLanguage().Naming());
+    GetGenresMateT(TableTopicName(m_session->Table(), topic), m_session->Table(), lines,
+                   WindowLanguage().Naming());
     m_results->ShowText(lines.join(u'\n'), m_spacedTopics);
     if (topic.isEmpty())
         Status()->AskForTopic();
