@@ -341,11 +341,10 @@ void RemoveGenre(TCliSession &s, const QString &name)
 // Its first argument, where given, is a game's executable or folder.
 constexpr bool kGameFirst = true;
 
-} // namespace
-
-const std::vector<TCliCommand> &CliCommands()
+// The commands that ask the table, import into it and edit it.
+std::vector<TCliCommand> TableCommands()
 {
-    static const std::vector<TCliCommand> commands{
+    return {
         {u"genres"_s,
          {},
          QT_TRANSLATE_NOOP("Cli", "类型代码和它们的显示名称"),
@@ -420,8 +419,14 @@ const std::vector<TCliCommand> &CliCommands()
          QT_TRANSLATE_NOOP("Cli", "列出表中的问题"),
          [](TCliSession &s, const QStringList &) { PrintProblems(s); }},
     };
+}
+
+} // namespace
+
+const std::vector<TCliCommand> &CliCommands()
+{
     static const std::vector<TCliCommand> all = [] {
-        std::vector<TCliCommand> listed = commands;
+        std::vector<TCliCommand> listed = TableCommands();
         for (TCliCommand &command : PlanCommands())
             listed.push_back(std::move(command));
         return listed;
