@@ -138,7 +138,8 @@ TSyntheticGame2 MakeSyntheticGame2(const QString &folder, const TScale2 &scale)
     const QString text = gameFolder + u"/Mad Games Tycoon 2_Data/Extern/Text"_s;
     TSyntheticGame2 game{gameFolder + u"/Mad Games Tycoon 2.exe"_s,
                          {text + u"/DATA/Genres.txt"_s, text + u"/EN/Themes_EN.txt"_s,
-                          text + u"/CH/Themes_CH.txt"_s}};
+                          text + u"/CH/Themes_CH.txt"_s, text + u"/DATA/GameplayFeatures.txt"_s,
+                          text + u"/DATA/Platforms.txt"_s}};
     const auto number = [&](int below) { return QByteArray::number(random() % below); };
     static const char *const kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                           "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
@@ -176,9 +177,37 @@ TSyntheticGame2 MakeSyntheticGame2(const QString &folder, const TScale2 &scale)
         english += "<M" + QByteArray::number(1 + random() % 5) + ">\r\n";
         chinese += name.toUtf8() + "\r\n";
     }
+    const auto date = [&] {
+        return QByteArray(kMonths[random() % 12]) + ' ' + QByteArray::number(1976 + random() % 40);
+    };
+    QByteArray features = "\xEF\xBB\xBF";
+    for (int f = 0; f < scale.features; ++f) {
+        const QByteArray id = QByteArray::number(f);
+        features += "[ID]" + id + "\r\n[TYP]" + number(7) + "\r\n[NAME EN]Feature " + id
+                    + "\r\n[NAME GE]Merkmal " + id + "\r\n[NAME CH]" + u"特性"_s.toUtf8() + id
+                    + "\r\n[DESC EN]What feature " + id + " adds to a game.\r\n[DATE]" + date()
+                    + "\r\n[PRICE]" + number(100000) + "\r\n[DEV COSTS]" + number(100000)
+                    + "\r\n[GOOD]<" + number(scale.genres) + "><" + number(scale.genres)
+                    + ">\r\n[BAD]<" + number(scale.genres) + ">\r\n[GAMEPLAY]" + number(10)
+                    + "\r\n[GRAPHIC]" + number(10) + "\r\n[SOUND]" + number(10) + "\r\n[TECH]"
+                    + number(10) + "\r\n\r\n";
+    }
+    features += "[EOF]\r\n";
+    QByteArray platforms = "\xEF\xBB\xBF";
+    for (int p = 0; p < scale.platforms; ++p) {
+        const QByteArray id = QByteArray::number(p);
+        platforms += "[ID]" + id + "\r\n[NAME EN]Platform " + id + "\r\n[NAME CH]"
+                     + u"平台"_s.toUtf8() + id + "\r\n[MANUFACTURER EN]Maker " + number(50)
+                     + "\r\n[MANUFACTURER GE]" + "Hersteller\r\n[DATE]" + date() + "\r\n[DATE END]"
+                     + date() + "\r\n[PIC]" + "platform_" + id + "\r\n[TYP]" + number(5)
+                     + "\r\n[UNITS]" + number(100000000) + "\r\n[TECHLEVEL]" + number(8)
+                     + "\r\n[END]\r\n\r\n";
+    }
     Write(game.exe, "MZ");
     Write(game.files[0], genres);
     Write(game.files[1], english);
     Write(game.files[2], chinese);
+    Write(game.files[3], features);
+    Write(game.files[4], platforms);
     return game;
 }

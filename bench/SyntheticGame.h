@@ -54,21 +54,24 @@ QString WriteManySections(const QString &folder, const QStringList &names);
 
 // A made-up installation of the second game: Genres.txt with every tag the game
 // writes (descriptions in two languages among them), and the topics files of EN,
-// with the fit tags and ratings, and of CH.
+// with the fit tags and ratings, and of CH; GameplayFeatures.txt and
+// Platforms.txt with every tag the game writes.
 struct TScale2 {
     const char *name;
     int genres;
     int topics;
+    int features;
+    int platforms;
 };
 
 inline constexpr TScale2 kGame2Scales[] = {
-    {"game", 20, 250},
-    {"x100", 2000, 25000},
+    {"game", 20, 250, 75, 136},
+    {"x100", 2000, 25000, 7500, 13600},
 };
 
 struct TSyntheticGame2 {
     QString exe;
-    QStringList files; // Genres.txt and the two topics files
+    QStringList files; // Genres.txt, the two topics files, the features and the platforms
 };
 
 TSyntheticGame2 MakeSyntheticGame2(const QString &folder, const TScale2 &scale);

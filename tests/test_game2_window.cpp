@@ -9,6 +9,7 @@
 #include "uCombos.h"
 #include "WidgetSupport.h"
 
+#include <QDateEdit>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -130,24 +131,38 @@ TEST_F(Game2WindowTest, ATableOfTheOtherGameIsReplacedOnlyWhenThePlayerSaysSo)
     EXPECT_FALSE(m_window->findChild<TGame2DesignPanel *>()->isVisible());
 }
 
-TEST_F(Game2WindowTest, TheOverviewKeepsThePairingsUnlockedByTheYearChosen)
+TEST_F(Game2WindowTest, TheOverviewKeepsThePairingsUnlockedByTheMonthChosenAndFollowsTheGameDate)
 {
     Import();
     Get<QAction>(u"mniCombos"_s)->trigger();
     auto *combos = m_window->findChild<TfrmCombos *>(u"frmCombos"_s);
     ASSERT_NE(combos, nullptr);
     auto *view = combos->findChild<QTableView *>(u"tblCombos"_s);
-    auto *year = combos->findChild<QSpinBox *>(u"spnCombosYear"_s);
+    auto *month = combos->findChild<QDateEdit *>(u"dteCombosMonth"_s);
     EXPECT_EQ(view->model()->rowCount(), 2);
     EXPECT_EQ(view->model()->index(0, 3).data().toString(), u"武术 (M3)"_s);
 
-    year->setValue(1978);
-    EXPECT_EQ(view->model()->rowCount(), 0) << "Action unlocks in 1979";
-    year->setValue(1979);
+    month->setDate(QDate(1979, 7, 1));
+    EXPECT_EQ(view->model()->rowCount(), 0) << "Action unlocks in August 1979";
+    month->setDate(QDate(1979, 8, 1));
     EXPECT_EQ(view->model()->rowCount(), 2);
-    year->setValue(year->minimum());
-    EXPECT_EQ(year->text(), u"任何年份"_s);
+    month->setDate(month->minimumDate());
+    EXPECT_EQ(month->text(), u"任何时间解锁"_s);
     EXPECT_EQ(view->model()->rowCount(), 2);
+
+    // The game's date, chosen in the main window, is the overview's month too.
+    auto *date = Get<QDateEdit>(u"dteGameDate"_s);
+    date->setDate(QDate(1979, 7, 1));
+    EXPECT_TRUE(ReadBytes(Ini()).contains("\nGameDate=1979-07\n"));
+    EXPECT_EQ(month->date(), QDate(1979, 7, 1));
+    EXPECT_EQ(view->model()->rowCount(), 0);
+    // The design panel says that Action is not yet unlocked then.
+    auto *design = Get<QComboBox>(u"cbb1"_s);
+    design->setCurrentIndex(design->findText(u"动作"_s));
+    Q_EMIT design->activated(design->currentIndex());
+    EXPECT_EQ(Get<QLabel>(u"lblUnlock"_s)->text(), u"1979-08（在游戏日期还没有解锁）"_s);
+    date->setDate(QDate(1979, 8, 1));
+    EXPECT_EQ(Get<QLabel>(u"lblUnlock"_s)->text(), u"1979-08"_s);
 }
 
 // A settings file with `edits` made, each a line as it stands and the line the

@@ -38,7 +38,7 @@ void AddMenu(QMenu *menu, QStringList &texts)
     for (const QAction *action : menu->actions()) {
         if (action->menu())
             AddMenu(action->menu(), texts);
-        else if (!action->isSeparator())
+        else if (!action->isSeparator() && action->isVisible())
             texts.append(u"item "_s + action->text());
     }
 }

@@ -87,6 +87,8 @@ TEST_F(MenuTest, TheMenuHoldsItsItemsInOrder)
     for (QAction *menu : m_window->menuBar()->actions()) {
         items.append(menu->menu()->objectName() + u':' + menu->text());
         for (QAction *action : menu->menu()->actions()) {
+            if (!action->isVisible()) // what a first game's table has no use for
+                continue;
             items.append(action->objectName() + u':' + action->text());
             EXPECT_TRUE(action->shortcut().isEmpty());
         }

@@ -754,6 +754,22 @@ commands:
         <source>%1（数值）</source>
         <translation>%1 (value)</translation>
     </message>
+    <message>
+        <source>游戏日期</source>
+        <translation>Game date</translation>
+    </message>
+    <message>
+        <source>未设定</source>
+        <translation>Not set</translation>
+    </message>
+    <message>
+        <source>游戏所在的年月：还没解锁的类型、还不能研究的玩法特性和不在售的平台随之标出</source>
+        <translation>The year and month the game is in: genres not yet unlocked, gameplay features not yet researchable and platforms not on sale are marked by it</translation>
+    </message>
+    <message>
+        <source>在游戏日期还没有解锁</source>
+        <translation>Not yet unlocked at the game date</translation>
+    </message>
 </context>
 <context>
     <name>TFirstRunGuide</name>
@@ -944,6 +960,10 @@ in the Steam libraries:</translation>
         <source>%1 ↔ %2</source>
         <extracomment>An alignment, named by its two poles.</extracomment>
         <translation>%1 ↔ %2</translation>
+    </message>
+    <message>
+        <source>%1（在游戏日期还没有解锁）</source>
+        <translation>%1 (not yet unlocked at the game date)</translation>
     </message>
 </context>
 <context>
@@ -1250,6 +1270,42 @@ in the Steam libraries:</translation>
         <source>主类型与子类型的组合</source>
         <translation>Pairings of main genre and sub-genre</translation>
     </message>
+    <message>
+        <source>任何时间解锁</source>
+        <translation>Unlocked any time</translation>
+    </message>
+    <message>
+        <source>到这个月已解锁</source>
+        <translation>Unlocked by this month</translation>
+    </message>
+    <message>
+        <source>只列出两个类型到这个月都已解锁的组合；跟随游戏日期</source>
+        <translation>Only the pairings whose genres are both unlocked by this month; follows the game date</translation>
+    </message>
+    <message>
+        <source>目标群体</source>
+        <translation>Target group</translation>
+    </message>
+    <message>
+        <source>最高年龄分级</source>
+        <translation>Highest age rating</translation>
+    </message>
+    <message>
+        <source>年龄分级是游戏自己给主题的分级，从最温和的 M1 到最严格的 M5；没有分级的主题总会列出</source>
+        <translation>The age rating is the game's own age classification of a topic, from M1, the mildest, to M5, the strictest; topics without a rating are always listed</translation>
+    </message>
+    <message>
+        <source>任何目标群体</source>
+        <translation>Any target group</translation>
+    </message>
+    <message>
+        <source>任何年龄分级</source>
+        <translation>Any age rating</translation>
+    </message>
+    <message>
+        <source>最高 M%1</source>
+        <translation>Up to M%1</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGenres</name>
@@ -1544,6 +1600,10 @@ Replace it?</translation>
         <source>合适的类型，或可搭配的子类型与副主题</source>
         <translation>The genres that fit, or the sub-genres and second topics that go together</translation>
     </message>
+    <message>
+        <source>游戏计划（MadGamesTycoon 2）</source>
+        <translation>Game plan (MadGamesTycoon 2)</translation>
+    </message>
 </context>
 <context>
     <name>Plan</name>
@@ -1638,6 +1698,157 @@ Replace it?</translation>
     <message>
         <source>%1 在售的平台（销量多的在前）：</source>
         <translation>Platforms on sale in %1 (most units first): </translation>
+    </message>
+</context>
+<context>
+    <name>TfrmPlanner</name>
+    <message>
+        <source>画面</source>
+        <translation>Graphics</translation>
+    </message>
+    <message>
+        <source>音效</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>世界</source>
+        <translation>World</translation>
+    </message>
+    <message>
+        <source>玩法</source>
+        <translation>Gameplay</translation>
+    </message>
+    <message>
+        <source>操控</source>
+        <translation>Control</translation>
+    </message>
+    <message>
+        <source>多人</source>
+        <translation>Multiplayer</translation>
+    </message>
+    <message>
+        <source>类别 %1</source>
+        <translation>Category %1</translation>
+    </message>
+    <message>
+        <source>电脑</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>主机</source>
+        <translation>Console</translation>
+    </message>
+    <message>
+        <source>掌机</source>
+        <translation>Handheld</translation>
+    </message>
+    <message>
+        <source>手机</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>街机</source>
+        <translation>Arcade</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>Good</translation>
+    </message>
+    <message>
+        <source>坏</source>
+        <translation>Bad</translation>
+    </message>
+    <message>
+        <source>有好有坏</source>
+        <translation>Mixed</translation>
+    </message>
+    <message>
+        <source>（无）</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>游戏计划</source>
+        <translation>Game plan</translation>
+    </message>
+    <message>
+        <source>玩法特性</source>
+        <translation>Gameplay features</translation>
+    </message>
+    <message>
+        <source>平台</source>
+        <translation>Platforms</translation>
+    </message>
+    <message>
+        <source>计划</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>对所选类型</source>
+        <translation>For the genres chosen</translation>
+    </message>
+    <message>
+        <source>可以研究</source>
+        <translation>Researchable from</translation>
+    </message>
+    <message>
+        <source>种类</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>厂商</source>
+        <translation>Maker</translation>
+    </message>
+    <message>
+        <source>上市</source>
+        <translation>Released</translation>
+    </message>
+    <message>
+        <source>停售</source>
+        <translation>Ended</translation>
+    </message>
+    <message>
+        <source>销量</source>
+        <translation>Units sold</translation>
+    </message>
+    <message>
+        <source>复制计划</source>
+        <translation>Copy the plan</translation>
+    </message>
+    <message>
+        <source>对所选类型好和坏的玩法特性</source>
+        <translation>Gameplay features good and bad for the genres chosen</translation>
+    </message>
+    <message>
+        <source>在游戏日期在售的平台</source>
+        <translation>Platforms on sale at the game date</translation>
+    </message>
+    <message>
+        <source>主类型（计划）</source>
+        <translation>Main genre (plan)</translation>
+    </message>
+    <message>
+        <source>子类型（计划）</source>
+        <translation>Sub-genre (plan)</translation>
+    </message>
+    <message>
+        <source>主题（计划）</source>
+        <translation>Topic (plan)</translation>
+    </message>
+    <message>
+        <source>副主题（计划）</source>
+        <translation>Sub-topic (plan)</translation>
+    </message>
+    <message>
+        <source>游戏日期：%1（在主窗口的游戏设置中更改）</source>
+        <translation>Game date: %1 (changed in the main window's game settings)</translation>
+    </message>
+    <message>
+        <source>游戏日期未设定：列出全部玩法特性和平台（在主窗口的游戏设置中设定）</source>
+        <translation>No game date set: every gameplay feature and platform is listed (set it in the main window's game settings)</translation>
+    </message>
+    <message>
+        <source>在游戏日期还不能研究</source>
+        <translation>Not yet researchable at the game date</translation>
     </message>
 </context>
 </TS>

@@ -39,6 +39,7 @@ struct TGameConfig {
     QList<TGameFeature> Features = {};
     QString PlatformsName = {};
     QList<TGamePlatform> Platforms = {};
+    QString GameDate = {}; // YYYY-MM: the month the player's game is planned in; empty: none
 
     friend bool operator==(const TGameConfig &, const TGameConfig &) = default;
 };

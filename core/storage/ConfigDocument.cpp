@@ -23,7 +23,7 @@ struct TConfigKey {
     bool whenSet = false;
 };
 
-const std::array<TConfigKey, 9> kConfigKeys{{
+const std::array<TConfigKey, 10> kConfigKeys{{
     {kGameFileKey, &TGameConfig::GameFile, {}},
     {kGenresNameKey, &TGameConfig::GenresName, kDefaultGenresName},
     {kThemesNameKey, &TGameConfig::ThemesName, {}},
@@ -33,6 +33,7 @@ const std::array<TConfigKey, 9> kConfigKeys{{
     {u"ThemesFullName", &TGameConfig::ThemesFullName, {}, true},
     {TItemKind<TGameFeature>::kListKey, &TGameConfig::FeaturesName, {}, true},
     {TItemKind<TGamePlatform>::kListKey, &TGameConfig::PlatformsName, {}, true},
+    {u"GameDate", &TGameConfig::GameDate, {}, true},
 }};
 
 // The items of a kind that `list` names, each read from its section.

@@ -1,13 +1,16 @@
 #include "DesignPanelBox.h"
 
+#include "Combos.h"
 #include "Controls.h"
 #include "DesignCaptions.h"
 #include "DesignSlider.h"
+#include "ErrorDisplay.h"
 #include "Game2DesignPanel.h"
 #include "GenreEdit.h"
 #include "Translated.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
@@ -19,6 +22,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kColumnWidth = 310;
+// The least date of the game date's control, which stands for none.
+const QDate kNoGameDate(1970, 1, 1);
 
 // A box that only shows a value: read-only, skipped by Tab, and drawn on the
 // window's own colour so that it does not look like a place to type. Its text
@@ -40,6 +45,8 @@ TDesignPanelBox::TDesignPanelBox(QWidget *parent)
     setObjectName(u"grpDesign"_s);
     setMinimumWidth(kColumnWidth);
     auto *layout = new QVBoxLayout(this);
+
+    BuildGameDate(layout);
 
     m_genre = ::GenreSelector(u"cbb1"_s, this);
     auto *genreRow = new QFormLayout;
@@ -76,6 +83,10 @@ TDesignPanelBox::TDesignPanelBox(QWidget *parent)
     // ends; a focus amount and its box by the amount's caption.
     Translated(this, [this] {
         m_genre->setAccessibleName(tr("主类型（游戏设置）"));
+        m_date->setSpecialValueText(tr("未设定"));
+        m_date->setAccessibleName(tr("游戏日期"));
+        m_date->setAccessibleDescription(
+            tr("游戏所在的年月：还没解锁的类型、还不能研究的玩法特性和不在售的平台随之标出"));
         m_market->setAccessibleName(tr("目标市场"));
         m_genre->setAccessibleDescription(tr("显示这个类型推荐的游戏设置"));
         for (int k = 1; k <= kBalanceSliders; ++k) {
@@ -129,6 +140,32 @@ void TDesignPanelBox::BuildSliders()
     static_cast<QVBoxLayout *>(m_firstGame->layout())->addLayout(grid);
 }
 
+void TDesignPanelBox::BuildGameDate(QVBoxLayout *layout)
+{
+    // The month the player's game is planned in: the genres, the features and the
+    // platforms follow it. Its least date stands for none.
+    m_dateRow = new QWidget(this);
+    auto *dateRow = new QFormLayout(m_dateRow);
+    dateRow->setContentsMargins(0, 0, 0, 0);
+    m_date = Named(new QDateEdit(m_dateRow), u"dteGameDate"_s);
+    m_date->setDisplayFormat(u"yyyy-MM"_s);
+    m_date->setDateRange(kNoGameDate, QDate(2500, 12, 1));
+    m_date->setDate(kNoGameDate);
+    m_date->setCurrentSection(QDateTimeEdit::YearSection);
+    dateRow->addRow(CaptionFor(
+                        m_date, [] { return tr("游戏日期"); }, m_dateRow),
+                    m_date);
+    m_dateRow->hide();
+    layout->addWidget(m_dateRow);
+    ConnectGuarded(m_date, &QDateEdit::dateChanged, this, [this](QDate date) {
+        const QString month = date <= kNoGameDate ? QString() : date.toString(u"yyyy-MM"_s);
+        if (month != m_gameDate) {
+            m_gameDate = month;
+            Q_EMIT GameDateChosen(month);
+        }
+    });
+}
+
 QLabel *TDesignPanelBox::Caption(const char *caption)
 {
     auto *label = new QLabel(m_firstGame);
@@ -148,11 +185,29 @@ void TDesignPanelBox::ShowGame(TGame game)
 {
     m_firstGame->setVisible(game == TGame::First);
     m_secondGame->setVisible(game == TGame::Second);
+    m_dateRow->setVisible(game == TGame::Second);
+}
+
+void TDesignPanelBox::ShowGameDate(const TGameConfig &table)
+{
+    m_gameDate = table.GameDate;
+    const std::optional<TMonth> month = ReadMonth(m_gameDate);
+    {
+        const QSignalBlocker quiet(m_date);
+        m_date->setDate(month ? QDate(month->year, month->month, 1) : kNoGameDate);
+    }
+    for (int i = 0; i < m_genre->count() && i < table.GameGenres.size(); ++i) {
+        const bool locked = month && !UnlockedBy(table.GameGenres[i], *month);
+        m_genre->setItemData(i, locked ? QVariant(WarningColor()) : QVariant(), Qt::ForegroundRole);
+        m_genre->setItemData(i, locked ? QVariant(tr("在游戏日期还没有解锁")) : QVariant(),
+                             Qt::ToolTipRole);
+    }
 }
 
 void TDesignPanelBox::ShowSecondGameGenre(const TGameGenresData &genre)
 {
-    m_secondGame->ShowGenre(genre);
+    const std::optional<TMonth> month = ReadMonth(m_gameDate);
+    m_secondGame->ShowGenre(genre, month && !UnlockedBy(genre, *month));
 }
 
 void TDesignPanelBox::Clear()

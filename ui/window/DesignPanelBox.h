@@ -8,9 +8,11 @@
 #include <array>
 
 class QComboBox;
+class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QSlider;
+class QVBoxLayout;
 class TGame2DesignPanel;
 
 // The design panel of the main window: its own genre selector, then the design
@@ -31,19 +33,32 @@ public:
     void Clear();
     // Shows the design of `game`'s tables from now on.
     void ShowGame(TGame game);
-    // Shows a genre of a table of the second game.
+    // Shows a genre of a table of the second game; one not yet unlocked at the
+    // game's date (GameDate) says so.
     void ShowSecondGameGenre(const TGameGenresData &genre);
+    // The game's date of a table of the second game, as the table holds it
+    // (YYYY-MM, empty: none): the control shows it, and the genre selector marks
+    // the genres of `table` not yet unlocked then.
+    void ShowGameDate(const TGameConfig &table);
 
     void SetSlider(int k, int value) override;
     int Slider(int k) const override;
     void SetValueText(int k, const QString &text) override;
     void SetMarket(const QString &text) override;
 
+Q_SIGNALS:
+    // The player chose another game date: YYYY-MM, or empty for none.
+    void GameDateChosen(const QString &month);
+
 private:
     void BuildSliders();
+    void BuildGameDate(QVBoxLayout *layout);
     QLabel *Caption(const char *caption);
 
     QComboBox *m_genre = nullptr; // cbb1
+    QWidget *m_dateRow = nullptr;
+    QDateEdit *m_date = nullptr; // dteGameDate: its least date is none
+    QString m_gameDate;          // as the table holds it
     QWidget *m_firstGame = nullptr;
     TGame2DesignPanel *m_secondGame = nullptr; // grpDesign2
     QString m_marketValue; // as the table holds it; the box shows its name in the language in use

@@ -132,7 +132,7 @@ void TGame2DesignPanel::BuildPriorities()
     });
 }
 
-void TGame2DesignPanel::ShowGenre(const TGameGenresData &genre)
+void TGame2DesignPanel::ShowGenre(const TGameGenresData &genre, bool locked)
 {
     const TGame2Design design = ReadGame2Design(genre);
     for (std::size_t k = 0; k < design.focus.size(); ++k) {
@@ -146,7 +146,8 @@ void TGame2DesignPanel::ShowGenre(const TGameGenresData &genre)
     for (std::size_t k = 0; k < design.priorities.size(); ++k)
         m_priorities[k]->setText(u"%1%"_s.arg(design.priorities[k]));
     m_groupsShown = design.groups;
-    m_unlock->setText(design.unlock);
+    m_unlockShown = design.unlock;
+    m_locked = locked;
     ShowTexts();
 }
 
@@ -163,4 +164,10 @@ void TGame2DesignPanel::ShowTexts()
     for (const QString &group : std::as_const(m_groupsShown))
         groups.append(MarketName(group));
     m_groups->setText(groups.join(ListSeparator()));
+    m_unlock->setText(m_locked ? tr("%1（在游戏日期还没有解锁）").arg(m_unlockShown)
+                               : m_unlockShown);
+    QPalette palette = m_unlock->palette();
+    palette.setColor(QPalette::WindowText,
+                     m_locked ? WarningColor() : this->palette().color(QPalette::WindowText));
+    m_unlock->setPalette(palette);
 }

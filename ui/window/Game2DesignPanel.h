@@ -24,7 +24,9 @@ public:
     explicit TGame2DesignPanel(QWidget *parent = nullptr);
 
     // Shows the genre's design as ReadGame2Design reads it.
-    void ShowGenre(const TGameGenresData &genre);
+    // `locked`: the genre is not yet unlocked at the game's date, which its unlock
+    // month then says.
+    void ShowGenre(const TGameGenresData &genre, bool locked = false);
     // As at the first show: every slider at 0, every text empty.
     void Clear();
 
@@ -47,5 +49,7 @@ private:
     std::array<QLabel *, kPriorities> m_priorities{};
     QLabel *m_groups = nullptr;
     QLabel *m_unlock = nullptr;
+    QString m_unlockShown;
+    bool m_locked = false;
     QStringList m_groupsShown; // as the table writes them; shown in the language in use
 };

@@ -64,6 +64,8 @@ void BuildMainMenu(QMainWindow *window, const TMainMenuCommands &commands)
 
     QMenu *mniTools = topMenu(u"mniTools"_s, QT_TRANSLATE_NOOP("TfrmMain", "工具"));
     item(mniTools, u"mniCombos"_s, QT_TRANSLATE_NOOP("TfrmMain", "组合总览"), commands.combos);
+    item(mniTools, u"mniPlanner"_s, QT_TRANSLATE_NOOP("TfrmMain", "游戏计划（MadGamesTycoon 2）"),
+         commands.planner);
 
     QMenu *mniHelp = topMenu(u"mniHelp"_s, QT_TRANSLATE_NOOP("TfrmMain", "帮助"));
     AddLanguageMenu(mniHelp, window);

@@ -18,6 +18,7 @@ struct TMainMenuCommands {
     std::function<void()> checkTable;     // 编辑 → 检查资料
     std::function<void()> openFolder;     // 编辑 → 打开配置文件所在文件夹
     std::function<void()> combos;         // 工具 → 组合总览
+    std::function<void()> planner;        // 工具 → 游戏计划
     std::function<void()> about;          // 帮助 → 关于
 };
 

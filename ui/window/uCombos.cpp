@@ -17,6 +17,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateEdit>
 #include <QFileDialog>
 #include <QHash>
 #include <QHBoxLayout>
@@ -288,10 +289,14 @@ TfrmCombos::TfrmCombos(QWidget *parent)
         m_text->setPlaceholderText(tr("类型名称、代码或主题"));
         m_min->setPrefix(tr("至少 "));
         m_min->setSuffix(tr(" 个共同主题"));
-        m_year->setSpecialValueText(tr("任何年份"));
-        m_year->setPrefix(tr("到 "));
-        m_year->setSuffix(tr(" 年已解锁"));
-        m_year->setAccessibleName(tr("解锁年份"));
+        m_month->setSpecialValueText(tr("任何时间解锁"));
+        m_month->setAccessibleName(tr("到这个月已解锁"));
+        m_month->setToolTip(tr("只列出两个类型到这个月都已解锁的组合；跟随游戏日期"));
+        m_market->setAccessibleName(tr("目标群体"));
+        m_rating->setAccessibleName(tr("最高年龄分级"));
+        m_rating->setToolTip(tr("年龄分级是游戏自己给主题的分级，从最温和的 M1 到最严格的 M5；"
+                                "没有分级的主题总会列出"));
+        FillChoices();
         m_text->setAccessibleName(tr("筛选文字"));
         m_text->setAccessibleDescription(tr("只列出类型名称、代码或主题中含有这段文字的组合"));
         m_main->setAccessibleName(tr("筛选主类型"));
@@ -315,31 +320,6 @@ TfrmCombos::TfrmCombos(QWidget *parent)
     resize(size);
 }
 
-QLayout *TfrmCombos::BuildFilters()
-{
-    auto *row = new QHBoxLayout;
-    m_text = Named(new QLineEdit(this), u"edtCombosText"_s);
-    m_text->setClearButtonEnabled(true);
-    row->addWidget(m_text, 1);
-    m_main = Named(new QComboBox(this), u"cbbCombosMain"_s);
-    m_main->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    row->addWidget(m_main);
-    m_min = Named(new QSpinBox(this), u"spnCombosMin"_s);
-    m_min->setRange(0, 999999);
-    row->addWidget(m_min);
-    // The pairings a player can make by a year of the game: both genres unlocked.
-    m_year = Named(new QSpinBox(this), u"spnCombosYear"_s);
-    m_year->setRange(kAnyYear, 2200);
-    row->addWidget(m_year);
-
-    ConnectGuarded(m_text, &QLineEdit::textChanged, this, &TfrmCombos::Filter);
-    // A selection event is the user's: activated, never a change made from code.
-    ConnectGuarded(m_main, &QComboBox::activated, this, &TfrmCombos::Filter);
-    ConnectGuarded(m_min, &QSpinBox::valueChanged, this, &TfrmCombos::Filter);
-    ConnectGuarded(m_year, &QSpinBox::valueChanged, this, &TfrmCombos::Filter);
-    return row;
-}
-
 void TfrmCombos::ShowTable(const TGameConfig &config, const TGenresList &genresList)
 {
     // The main genre chosen stays chosen while the table has it.
@@ -351,6 +331,13 @@ void TfrmCombos::ShowTable(const TGameConfig &config, const TGenresList &genresL
         m_main->addItem(GenreShown(genre), genre.GenresName);
     const int again = chosen.isNull() ? 0 : m_main->findData(chosen);
     m_main->setCurrentIndex(std::max(again, 0));
+    // The month follows the game's date whenever the date changes.
+    if (config.GameDate != m_gameDate) {
+        m_gameDate = config.GameDate;
+        const std::optional<TMonth> date = ReadMonth(m_gameDate);
+        const QSignalBlocker quiet(m_month);
+        m_month->setDate(date ? QDate(date->year, date->month, 1) : AnyMonth());
+    }
     m_model->SetTable(config, genresList);
     Filter();
     if (WindowLanguage().Code() != kSourceLanguage) {
@@ -392,8 +379,12 @@ void TfrmCombos::Filter()
     filter.main = m_main->currentIndex() - 1; // the first item is every main genre
     filter.minCount = m_min->value();
     filter.naming = WindowLanguage().Naming();
-    if (m_year->value() != kAnyYear)
-        filter.month = TMonth{m_year->value(), 12};
+    if (const QDate month = m_month->date(); month > AnyMonth())
+        filter.month = TMonth{month.year(), month.month()};
+    if (m_market->currentIndex() > 0)
+        filter.market = m_market->currentData().toString();
+    if (m_rating->currentIndex() > 0)
+        filter.rating = m_rating->currentData().toInt();
     m_model->SetFilter(filter);
     ShowCount();
 }

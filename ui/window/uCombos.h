@@ -4,10 +4,12 @@
 #include "GenresList.h"
 #include "GenreTable.h"
 
+#include <QDate>
 #include <QWidget>
 
 class QAction;
 class QComboBox;
+class QDateEdit;
 class QFileDialog;
 class QLabel;
 class QLineEdit;
@@ -51,18 +53,23 @@ private:
     void ExportClick();
 
     void TableChanged();
+    void FillChoices();
+    // The least date of the month filter, which stands for any month.
+    static QDate AnyMonth();
 
     TTableSession *m_session = nullptr;
     bool m_stale = false; // the table changed while the window was hidden
     TCombosModel *m_model = nullptr;
-    QLineEdit *m_text = nullptr;          // edtCombosText
-    QComboBox *m_main = nullptr;          // cbbCombosMain
-    QSpinBox *m_min = nullptr;            // spnCombosMin
-    QSpinBox *m_year = nullptr;           // spnCombosYear: kAnyYear, or a year
-    static constexpr int kAnyYear = 1970; // before any genre unlocks
-    QTableView *m_view = nullptr;         // tblCombos
-    QLabel *m_shown = nullptr;            // lblCombosShown
-    QAction *m_copy = nullptr;            // actCombosCopy
-    QPushButton *m_export = nullptr;      // btnCombosExport
-    QFileDialog *m_saveDialog = nullptr;  // dlgCombosExport, made at the first export
+    QLineEdit *m_text = nullptr;         // edtCombosText
+    QComboBox *m_main = nullptr;         // cbbCombosMain
+    QSpinBox *m_min = nullptr;           // spnCombosMin
+    QDateEdit *m_month = nullptr;        // dteCombosMonth: its least date is any month
+    QComboBox *m_market = nullptr;       // cbbCombosMarket: the first item is any
+    QComboBox *m_rating = nullptr;       // cbbCombosRating: the first item is any
+    QString m_gameDate;                  // the table's, which the month follows
+    QTableView *m_view = nullptr;        // tblCombos
+    QLabel *m_shown = nullptr;           // lblCombosShown
+    QAction *m_copy = nullptr;           // actCombosCopy
+    QPushButton *m_export = nullptr;     // btnCombosExport
+    QFileDialog *m_saveDialog = nullptr; // dlgCombosExport, made at the first export
 };

@@ -23,6 +23,7 @@
 #include "Translated.h"
 #include "uAbout.h"
 #include "uCombos.h"
+#include "uPlanner.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -71,6 +72,7 @@ TfrmMain::TfrmMain(const QString &appPath, QWidget *parent)
     scroll->setWidget(central);
     // A selection event is the user's: activated, never a change made from code.
     ConnectGuarded(m_design->GenreSelector(), &QComboBox::activated, this, &TfrmMain::cbb1Change);
+    ConnectGuarded(m_design, &TDesignPanelBox::GameDateChosen, this, &TfrmMain::KeepGameDate);
     SetTabOrder();
     new TMenuKeys(this);
     // The client area is the part below the menu bar.
@@ -148,6 +150,7 @@ void TfrmMain::BuildMenu()
                          .checkTable = [this] { CheckGenreTable(*m_session, this); },
                          .openFolder = [this] { OpenSettingsFolder(*m_session, this); },
                          .combos = [this] { mniCombosClick(); },
+                         .planner = [this] { mniPlannerClick(); },
                          .about =
                              [this] {
                                  TfrmAbout about(this);
@@ -194,6 +197,9 @@ void TfrmMain::FormShow()
 void TfrmMain::TableChanged(TTableChange why)
 {
     m_design->ShowGame(GameOf(m_session->Table()));
+    // The planner is the second game's: a first game's table has none of its data.
+    if (auto *planner = findChild<QAction *>(u"mniPlanner"_s))
+        planner->setVisible(GameOf(m_session->Table()) == TGame::Second);
     GrowToFit();
     ShowTable();
     AskAgain();
@@ -249,6 +255,7 @@ void TfrmMain::ShowTable()
     }
     for (QComboBox *selector : {m_mainGenre, m_matchGenre, design})
         WidenList(selector);
+    m_design->ShowGameDate(table);
 }
 
 void TfrmMain::AskAgain()
@@ -443,6 +450,25 @@ void TfrmMain::mniCombosClick()
         ConnectGuarded(m_combos, &TfrmCombos::PairChosen, this, &TfrmMain::ChoosePair);
     }
     m_combos->Open();
+}
+
+void TfrmMain::KeepGameDate(const QString &month)
+{
+    // Every view follows the date through the table, which keeps it for the next start.
+    TGameConfig table = m_session->Table();
+    if (table.GameDate == month)
+        return;
+    table.GameDate = month;
+    RunGuarded(this, [&] { m_session->Save(std::move(table)); });
+}
+
+void TfrmMain::mniPlannerClick()
+{
+    if (!m_planner) {
+        m_planner = new TfrmPlanner(this);
+        m_planner->Follow(*m_session);
+    }
+    m_planner->Open(ChosenCode(m_mainGenre));
 }
 
 void TfrmMain::ChoosePair(int mainIndex, const QString &subCode)

@@ -6,6 +6,7 @@
 class QComboBox;
 class TDesignPanelBox;
 class TfrmCombos;
+class TfrmPlanner;
 class TImportFlow;
 class TOutputArea;
 class TStatusLine;
@@ -61,6 +62,8 @@ private:
     void btn1Click();
     void btnMateClick();
     void mniCombosClick();
+    void mniPlannerClick();
+    void KeepGameDate(const QString &month);
 
     // While the session waits for another program: the window keeps painting,
     // takes no command but the status line's cancel, and shows that it waits.
@@ -98,8 +101,9 @@ private:
     bool m_matchAnswered = false;  // the lower area has shown a match
     TLowerQuestion m_lower;
 
-    TStatusLine *m_status = nullptr; // stbMain, once it has something to say
-    TfrmCombos *m_combos = nullptr;  // frmCombos, from its first opening
+    TStatusLine *m_status = nullptr;  // stbMain, once it has something to say
+    TfrmCombos *m_combos = nullptr;   // frmCombos, from its first opening
+    TfrmPlanner *m_planner = nullptr; // frmPlanner, from its first opening
 
     // The controls, with the object names they are found by.
     QComboBox *m_mainGenre = nullptr;      // cbbType
