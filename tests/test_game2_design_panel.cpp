@@ -3,6 +3,7 @@
 #include "Translated.h"
 #include "WidgetSupport.h"
 
+#include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QSlider>
@@ -72,6 +73,11 @@ TEST(Game2DesignPanel, CaptionsInTheLanguageInUse)
         ApplyLanguage(c.language);
         EXPECT_EQ(panel.Focus(2)->accessibleName(), c.focus);
         EXPECT_EQ(panel.Align(0)->accessibleName(), c.align);
+        // As a screen reader reads it: the core players' pole first, at 0.
+        const QAccessibleInterface *slider = QAccessible::queryAccessibleInterface(panel.Align(0));
+        ASSERT_NE(slider, nullptr);
+        EXPECT_EQ(slider->text(QAccessible::Name), c.align);
+        EXPECT_EQ(panel.Align(0)->minimum(), 0);
         EXPECT_EQ(panel.Groups()->text(), c.groups);
         bool captioned = false;
         for (const QLabel *label : panel.findChildren<QLabel *>())

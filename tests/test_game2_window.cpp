@@ -9,15 +9,21 @@
 #include "uCombos.h"
 #include "WidgetSupport.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTableWidget>
+#include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -298,6 +304,64 @@ TEST_F(Game2WindowTest, TheFirstRunGuideForTheSecondGameOnlyImports)
     QTest::keyClick(import, Qt::Key_Return);
     EXPECT_EQ(imported, QStringList{m_game});
     EXPECT_FALSE(import->isEnabled()) << "the step is done";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Game2WindowTest, ThePlannerListsFeaturesPlatformsAndThePlanAtTheGameDate)
+{
+    const QString data =
+        QFileInfo(m_game).absolutePath() + u"/Mad Games Tycoon 2_Data/Extern/Text/DATA/"_s;
+    WriteFileAt(data + u"GameplayFeatures.txt"_s,
+                "[ID]0\n[TYP]4\n[NAME CH]存档\n[DATE]JAN 1976\n[GOOD]<0><5>\n\n"
+                "[ID]1\n[TYP]6\n[NAME CH]分屏\n[DATE]OCT 1980\n[GOOD]<5>\n[BAD]<0>\n\n[EOF]\n");
+    WriteFileAt(data + u"Platforms.txt"_s,
+                "[ID]0\n[NAME CH]电脑甲\n[DATE]JAN 1976\n[TYP]0\n[UNITS]900\n[END]\n"
+                "[ID]7\n[NAME CH]主机乙\n[DATE]MAR 1977\n[DATE END]JUN 1980\n[TYP]1\n"
+                "[UNITS]5000\n[END]\n");
+    Import();
+    Get<QDateEdit>(u"dteGameDate"_s)->setDate(QDate(1980, 6, 1));
+    Get<QAction>(u"mniPlanner"_s)->trigger();
+    auto *planner = m_window->findChild<QWidget *>(u"frmPlanner"_s);
+    ASSERT_NE(planner, nullptr);
+    const auto choose = [&](const QString &name, const QString &text) {
+        auto *selector = planner->findChild<QComboBox *>(name);
+        selector->setCurrentIndex(selector->findText(text));
+        Q_EMIT selector->activated(selector->currentIndex());
+    };
+    choose(u"cbbPlanMain"_s, u"技巧"_s);
+    choose(u"cbbPlanSub"_s, u"动作"_s);
+    choose(u"cbbPlanTopic"_s, u"海盗"_s);
+
+    // By category, the feature good for one genre and bad for the other mixed,
+    // and greyed where it cannot be researched yet.
+    auto *features = planner->findChild<QTreeWidget *>(u"trePlanFeatures"_s);
+    ASSERT_EQ(features->topLevelItemCount(), 2);
+    const QTreeWidgetItem *multiplayer = features->topLevelItem(1);
+    EXPECT_EQ(multiplayer->text(0), u"多人"_s);
+    ASSERT_EQ(multiplayer->childCount(), 1);
+    EXPECT_EQ(multiplayer->child(0)->text(0), u"分屏"_s);
+    EXPECT_EQ(multiplayer->child(0)->text(1), u"有好有坏"_s);
+    EXPECT_TRUE(multiplayer->child(0)->isDisabled());
+    EXPECT_FALSE(features->topLevelItem(0)->child(0)->isDisabled());
+    // The platforms on sale in June 1980, that month the last of one of them.
+    auto *platforms = planner->findChild<QTableWidget *>(u"tblPlanPlatforms"_s);
+    EXPECT_EQ(platforms->rowCount(), 2);
+    // The plan, copied as the card shows it.
+    const QString card = planner->findChild<QPlainTextEdit *>(u"edtPlanCard"_s)->toPlainText();
+    EXPECT_TRUE(card.contains(u"子类型：动作（1979-08 解锁），是主类型的好搭配"_s))
+        << card.toStdString();
+    EXPECT_TRUE(card.contains(u"主题：海盗：主类型不适合，子类型适合"_s)) << card.toStdString();
+    EXPECT_TRUE(card.contains(u"1980-06 在售的平台（销量多的在前）：主机乙、电脑甲"_s))
+        << card.toStdString();
+    planner->findChild<QPushButton *>(u"btnPlanCopy"_s)->click();
+    EXPECT_EQ(QApplication::clipboard()->text(), card);
+
+    // A month later one platform is no longer sold.
+    Get<QDateEdit>(u"dteGameDate"_s)->setDate(QDate(1980, 7, 1));
+    EXPECT_EQ(platforms->rowCount(), 1);
 }
 
 } // namespace
