@@ -40,6 +40,16 @@ QString TableTopicName(const TGameConfig &table, const QString &typed)
     return TTopicNames(table).Find(typed).value_or(typed);
 }
 
+QStringList ShownTopicNames(QStringList topics, const TGameConfig &table, TGenreNaming naming)
+{
+    if (naming != TGenreNaming::FullName || table.ThemesFullName.isEmpty())
+        return topics;
+    const TTopicNames names(table);
+    for (QString &topic : topics)
+        topic = names.English(topic).toString();
+    return topics;
+}
+
 QList<QStringView> ShownTopics(const QList<QStringView> &topics, const TTopicNames &names,
                                TGenreNaming naming)
 {

@@ -37,6 +37,11 @@ private:
 // where no topic has it, so that a question about it is answered as before.
 QString TableTopicName(const TGameConfig &table, const QString &typed);
 
+// The topic names of a selector as a player of the language whose naming is
+// `naming` reads them: English where that is the naming and the table has
+// English names, else as they are (without a look at them).
+QStringList ShownTopicNames(QStringList topics, const TGameConfig &table, TGenreNaming naming);
+
 // The topics as a player of the language whose naming is `naming` reads them:
 // English names where that is the naming and the table has them, else as they
 // are. The views point into `topics` or into `names`.

@@ -4,8 +4,11 @@
 #include "FirstRunGuide.h"
 #include "Game2DesignPanel.h"
 #include "ImportWording.h"
+#include "Language.h"
+#include "OutputArea.h"
 #include "StatusLine.h"
 #include "TableSession.h"
+#include "Translated.h"
 #include "uCombos.h"
 #include "WidgetSupport.h"
 
@@ -362,6 +365,25 @@ TEST_F(Game2WindowTest, ThePlannerListsFeaturesPlatformsAndThePlanAtTheGameDate)
     // A month later one platform is no longer sold.
     Get<QDateEdit>(u"dteGameDate"_s)->setDate(QDate(1980, 7, 1));
     EXPECT_EQ(platforms->rowCount(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Game2WindowTest, TheEnglishWindowFindsAndShowsTopicsByTheirEnglishNames)
+{
+    Import();
+    ApplyLanguage(u"en"_s);
+    auto *topics = Get<QComboBox>(u"cbbGenres"_s);
+    EXPECT_NE(topics->findText(u"Pirates"_s), -1);
+    EXPECT_EQ(topics->findText(u"海盗"_s), -1);
+    topics->setEditText(u"pirates"_s);
+    Get<QPushButton>(u"btn1"_s)->click();
+    EXPECT_TRUE(Get<TOutputArea>(u"mmoText"_s)->Text().endsWith(u"\nAction"_s))
+        << Get<TOutputArea>(u"mmoText"_s)->Text().toStdString();
+    ApplyLanguage(kSourceLanguage.toString());
+    EXPECT_NE(topics->findText(u"海盗"_s), -1);
 }
 
 } // namespace
