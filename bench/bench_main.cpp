@@ -14,8 +14,10 @@
 #include "uCombos.h"
 #include "uMain.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -468,10 +470,28 @@ void CombosYear(benchmark::State &state, const TScale2 &scale)
         benchmark::DoNotOptimize(FilterCombos(combos.Rows(), filter, combos.Table()));
 }
 
+// The window's answer to a change of the game's date, the planner open: the
+// date kept in the table (a save), the design panel, the overview's month and
+// the planner's features and platforms shown anew.
+void GameDateChange(benchmark::State &state, const TScale2 &scale)
+{
+    Game2Fixture &f = Game2FixtureFor(scale);
+    TfrmMain window(f.dir.path() + u'/');
+    window.show();
+    window.findChild<QAction *>(u"mniPlanner"_s)->trigger();
+    auto *date = window.findChild<QDateEdit *>(u"dteGameDate"_s);
+    bool later = false;
+    for (auto _ : state) {
+        later = !later;
+        date->setDate(later ? QDate(1995, 6, 1) : QDate(1990, 6, 1));
+    }
+}
+
 void RegisterGame2()
 {
     const std::pair<const char *, void (*)(benchmark::State &, const TScale2 &)> benches[] = {
         {"import2", Import2},
+        {"handler_gameDate", GameDateChange},
         {"baseline_read2", BaselineRead2},
         {"combos_year2", CombosYear},
     };

@@ -217,17 +217,27 @@ TGenreOfId ReadGenres(QStringView genresText, QStringView lang, TGame2Table &tab
 
 QString UnlockMonth(QStringView date)
 {
+    // Every feature and platform has one or two: written without a format string.
     const QStringView value = TrimBlanks(date);
     const qsizetype blank = value.indexOf(u' ');
-    if (blank > 0) {
-        const QStringView month = value.first(blank);
+    if (blank == 3) {
         const QStringView year = TrimBlanks(value.sliced(blank));
-        const auto known = std::find_if(kMonths.cbegin(), kMonths.cend(), [&](QStringView m) {
-            return m.compare(month, Qt::CaseInsensitive) == 0;
-        });
-        if (known != kMonths.cend() && year.size() == 4 && ReadId(year))
-            return u"%1-%2"_s.arg(year).arg(static_cast<int>(known - kMonths.cbegin() + 1), 2, 10,
-                                            QChar(u'0'));
+        const auto upper1 = [](QChar c) {
+            const char16_t u = c.unicode();
+            return u >= u'a' && u <= u'z' ? char16_t(u - u'a' + u'A') : u;
+        };
+        const char16_t upper[] = {upper1(value[0]), upper1(value[1]), upper1(value[2])};
+        const QStringView month(upper, 3);
+        const auto known = std::find(kMonths.cbegin(), kMonths.cend(), month);
+        if (known != kMonths.cend() && year.size() == 4 && ReadId(year)) {
+            const int number = static_cast<int>(known - kMonths.cbegin()) + 1;
+            QString written(7, Qt::Uninitialized);
+            std::copy(year.begin(), year.end(), written.begin());
+            written[4] = u'-';
+            written[5] = QChar(u'0' + number / 10);
+            written[6] = QChar(u'0' + number % 10);
+            return written;
+        }
     }
     return value.toString();
 }

@@ -18,8 +18,9 @@ public:
     // Whether `tag` is `prefix` followed by a language; takes its value if so.
     bool Take(const TTagLine &t, QStringView prefix, QStringView lang)
     {
-        if (t.tag.size() <= prefix.size() + 1 || !t.tag.startsWith(prefix, Qt::CaseInsensitive)
-            || t.tag[prefix.size()] != u' ')
+        // Told apart by the blank after the prefix first: most tags have none there.
+        if (t.tag.size() <= prefix.size() + 1 || t.tag[prefix.size()] != u' '
+            || !t.tag.startsWith(prefix, Qt::CaseInsensitive))
             return false;
         const QStringView language = TrimBlanks(t.tag.sliced(prefix.size() + 1));
         if (language.compare(u"EN", Qt::CaseInsensitive) == 0)
@@ -102,15 +103,15 @@ QList<Item> ReadItemBlocks(QStringView text, ItemOf itemOf)
 {
     QList<Item> items;
     QSet<qint64> seen;
-    for (const TTagBlock &block : ReadTagBlocks(text)) {
+    ForEachTagBlock(text, [&](const TTagBlock &block) {
         const std::optional<qint64> id = block.id ? ReadId(*block.id) : std::nullopt;
         if (!id || seen.contains(*id))
-            continue;
+            return;
         seen.insert(*id);
         Item item = itemOf(block);
         item.Code = QString::number(*id);
         items.append(std::move(item));
-    }
+    });
     return items;
 }
 

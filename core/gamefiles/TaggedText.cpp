@@ -21,15 +21,20 @@ bool IsTag(QStringView tag, QStringView name)
     return tag.size() == name.size() && tag.compare(name, Qt::CaseInsensitive) == 0;
 }
 
-QList<TTagBlock> ReadTagBlocks(QStringView text)
+void ForEachTagBlock(QStringView text, const std::function<void(const TTagBlock &)> &onBlock)
 {
-    QList<TTagBlock> blocks;
-    bool open = false; // whether the last block still takes lines
+    TTagBlock block;
+    bool open = false; // whether the block still takes lines
+    const auto close = [&] {
+        if (open)
+            onBlock(block);
+        open = false;
+    };
     const QList<QStringView> lines = SplitLineViews(text);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QStringView line = TrimBlanks(lines[i]);
         if (line.isEmpty()) {
-            open = false;
+            close();
             continue;
         }
         const std::optional<TTagLine> tag = ReadTagLine(line);
@@ -38,15 +43,25 @@ QList<TTagBlock> ReadTagBlocks(QStringView text)
         if (IsTag(tag->tag, u"EOF") && tag->value.isEmpty())
             break;
         const bool isId = IsTag(tag->tag, u"ID");
-        if (!open || (isId && blocks.last().id)) {
-            blocks.append({i + 1, {}, std::nullopt});
+        if (open && isId && block.id)
+            close();
+        if (!open) {
+            block.line = i + 1;
+            block.tags.clear(); // its room kept for the next block
+            block.id.reset();
             open = true;
         }
-        TTagBlock &block = blocks.last();
         if (isId && !block.id)
             block.id = tag->value;
         block.tags.append(*tag);
     }
+    close();
+}
+
+QList<TTagBlock> ReadTagBlocks(QStringView text)
+{
+    QList<TTagBlock> blocks;
+    ForEachTagBlock(text, [&](const TTagBlock &block) { blocks.append(block); });
     return blocks;
 }
 

@@ -7,6 +7,7 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 // The second game's text files: Genres.txt, blocks of "[TAG]value" lines, and
@@ -33,6 +34,9 @@ struct TTagBlock {
 // Every block of `text` in file order, in time linear in its length. Lines that
 // are not tags are read past; a line [EOF] ends the text.
 QList<TTagBlock> ReadTagBlocks(QStringView text);
+// The same blocks, each given to `onBlock` as it is read, in one block object
+// that the next one reuses: a file of many blocks allocates for none of them.
+void ForEachTagBlock(QStringView text, const std::function<void(const TTagBlock &)> &onBlock);
 
 // An ID as the game writes it: decimal digits. Mods choose IDs freely, so any
 // such number that fits is one.
