@@ -11,6 +11,7 @@ import sys
 import time
 
 SCALES = ["game", "x10", "x100", "modded"]
+SAVE_STEPS = ["serialise", "identity", "reread", "lock_record", "folder_sync", "replace"]
 
 
 def fastest(path):
@@ -112,6 +113,12 @@ def main():
     for scale in ("x100", "modded"):
         rows.append((f"save {scale}, every topic list changed / write the same bytes",
                      t[f"save_changed/{scale}"] / t[f"baseline_write/{scale}"], 3))
+    # What a save does besides writing, each step timed alone against the same
+    # write: for information, to take the save's ratio apart.
+    for scale in ("x100", "modded"):
+        for step in SAVE_STEPS:
+            rows.append((f"save step {step} / write the same bytes ({scale})",
+                         t[f"save_step_{step}/{scale}"] / t[f"baseline_write/{scale}"], None))
     # A save over a file that another program wrote meanwhile parses that file
     # and merges into it: for information, without a target of its own.
     for scale in ("game", "x100"):
