@@ -239,9 +239,10 @@ void TfrmMain::ShowTable()
 
     const QStringList topics = SplitCommaList(table.ThemesName);
     m_spacedTopics = SpacedTopics(topics);
-    m_topics->SetTopics(match >= 0 && match < table.GameGenres.size()
-                            ? SplitCommaList(table.GameGenres[match].Themes)
-                            : topics);
+    m_genreTopics.Clear(); // the lists of the table before
+    m_topics->SetTopics(match >= 0 && match < table.GameGenres.size() ? m_genreTopics.Split(
+                            table.GameGenres[match].GenresName, table.GameGenres[match].Themes)
+                                                                      : topics);
     if (!typed.isEmpty()) {
         m_topics->setCurrentIndex(m_topics->findText(typed, Qt::MatchFixedString));
         m_topics->setEditText(typed);
@@ -377,7 +378,8 @@ void TfrmMain::cbbType1Change(int index)
     ShowScheme(code);
     m_design->GenreSelector()->setCurrentIndex(index);
     const TGameGenresData *genre = GenreByCode(table, m_session->Genres(), code);
-    m_topics->SetTopics(SplitCommaList(genre ? genre->Themes : QString()));
+    m_topics->SetTopics(genre ? m_genreTopics.Split(genre->GenresName, genre->Themes)
+                              : QStringList());
 }
 
 void TfrmMain::cbb1Change(int index)
