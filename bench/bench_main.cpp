@@ -191,13 +191,18 @@ void SaveStepIdentity(benchmark::State &state, Fixture &f)
 
 // The file read again and compared with the bytes kept from the last save, as
 // the check before the rename does while the file's times are too close to tell.
+// A file of its own: the saves timed beside it change the settings file.
 void SaveStepReread(benchmark::State &state, Fixture &f)
 {
-    for (auto _ : state) {
-        const std::optional<TWholeRead> read =
-            ReadFileOnce(f.game.ini, kMaxSettingsFileBytes, QString());
-        benchmark::DoNotOptimize(read && read->bytes == f.savedBytes);
+    const QString path = f.dir.filePath(u"reread.ini"_s);
+    const TFileStamp stamp = ReplaceFile(path, f.savedBytes);
+    const TFileStamp now = StampAt(path).value_or(TFileStamp{});
+    if (!SameWrite(stamp, now) || !FileHolds(path, now, f.savedBytes)) {
+        state.SkipWithError("the file does not hold the bytes written");
+        return;
     }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FileHolds(path, now, f.savedBytes));
 }
 
 // The lock taken and let go, with the record of the save written into the lock

@@ -394,9 +394,7 @@ bool TSettingsFile::StillAsRead(const TPendingSave &save) const
     const qint64 stepNs = wholeSeconds ? 2'000'000'000 : 20'000'000;
     if (save.readAtNs != 0 && now->statusNs < save.readAtNs - stepNs)
         return true;
-    const std::optional<TWholeRead> read =
-        ReadFileOnce(m_path, kMaxSettingsFileBytes, TooLargeText());
-    return read && read->stamp == save.readStamp && read->bytes == save.read;
+    return FileHolds(m_path, save.readStamp, save.read);
 }
 
 // The save's table laid again over the file as another program left it, with the
