@@ -206,12 +206,16 @@ void SaveStepReread(benchmark::State &state, Fixture &f)
 }
 
 // The lock taken and let go, with the record of the save written into the lock
-// file: the stamp and the checksum (XXH3) of the bytes written.
+// file: the stamp and the checksum (XXH3) of the bytes written. A file of its
+// own, whose record is true: a record of the settings file that the saves timed
+// beside it did not write would have the windows of other benchmarks wait for
+// it to rest.
 void SaveStepLockRecord(benchmark::State &state, Fixture &f)
 {
-    const TFileStamp stamp = StampAt(f.game.ini).value_or(TFileStamp{});
+    const QString path = f.dir.filePath(u"locked.ini"_s);
+    const TFileStamp stamp = ReplaceFile(path, f.savedBytes);
     for (auto _ : state) {
-        const TFileLock lock(f.game.ini, TFileLock::kDefaultWait);
+        const TFileLock lock(path, TFileLock::kDefaultWait);
         benchmark::DoNotOptimize(lock.LastSave());
         lock.RecordSave({stamp, ContentChecksum(f.savedBytes)});
     }
