@@ -5,8 +5,11 @@
 #include "CollidingNames.h"
 #include "Combos.h"
 #include "DesignPanel.h"
+#include "FileAccess.h"
+#include "FileLock.h"
 #include "GameImport.h"
 #include "Matching.h"
+#include "PosixFile.h"
 #include "Scheme.h"
 #include "SyntheticGame.h"
 #include "TableCheck.h"
@@ -144,6 +147,96 @@ void SaveChanged(benchmark::State &state, Fixture &f)
         settings.Save(tables[which]);
         which ^= 1;
     }
+}
+
+// The steps of a save besides writing its bytes, each timed alone over the bytes
+// that save_changed writes, so that a save's ratio to baseline_write can be
+// taken apart. The two tables take turns, as in save_changed.
+struct SaveStepTables {
+    TGameConfig tables[2];
+    int which = 0;
+
+    explicit SaveStepTables(const Fixture &f)
+        : tables{f.config, f.config}
+    {
+        for (TGameGenresData &genre : tables[1].GameGenres)
+            genre.Themes += u",新题材"_s;
+    }
+    TGameConfig &Next()
+    {
+        which ^= 1;
+        return tables[which];
+    }
+};
+
+// Serialising: the table laid over the document kept from the last save, its
+// changed lines encoded, and the file's bytes put together.
+void SaveStepSerialise(benchmark::State &state, Fixture &f)
+{
+    SaveStepTables tables(f);
+    TIniDocument doc = TIniDocument::FromBytes(f.savedBytes);
+    for (auto _ : state) {
+        WriteGameConfig(doc, tables.Next());
+        doc.Settle();
+        benchmark::DoNotOptimize(doc.ToBytes());
+    }
+}
+
+// The identity check before the rename: the file's stamp taken and compared
+// with the one its read had.
+void SaveStepIdentity(benchmark::State &state, Fixture &f)
+{
+    const std::optional<TFileStamp> read = StampAt(f.game.ini);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(StampAt(f.game.ini) == read);
+}
+
+// The file read again and compared with the bytes kept from the last save, as
+// the check before the rename does while the file's times are too close to tell.
+// A file of its own: the saves timed beside it change the settings file.
+void SaveStepReread(benchmark::State &state, Fixture &f)
+{
+    const QString path = f.dir.filePath(u"reread.ini"_s);
+    const TFileStamp stamp = ReplaceFile(path, f.savedBytes);
+    const TFileStamp now = StampAt(path).value_or(TFileStamp{});
+    if (!SameWrite(stamp, now) || !FileHolds(path, now, f.savedBytes)) {
+        state.SkipWithError("the file does not hold the bytes written");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FileHolds(path, now, f.savedBytes));
+}
+
+// The lock taken and let go, with the record of the save written into the lock
+// file: the stamp and the checksum (XXH3) of the bytes written. A file of its
+// own, whose record is true: a record of the settings file that the saves timed
+// beside it did not write would have the windows of other benchmarks wait for
+// it to rest.
+void SaveStepLockRecord(benchmark::State &state, Fixture &f)
+{
+    const QString path = f.dir.filePath(u"locked.ini"_s);
+    const TFileStamp stamp = ReplaceFile(path, f.savedBytes);
+    for (auto _ : state) {
+        const TFileLock lock(path, TFileLock::kDefaultWait);
+        benchmark::DoNotOptimize(lock.LastSave());
+        lock.RecordSave({stamp, ContentChecksum(f.savedBytes)});
+    }
+}
+
+// The folder synced, so that the rename is on disk.
+void SaveStepFolderSync(benchmark::State &state, Fixture &f)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SyncFolder(f.dir.path()));
+}
+
+// The replacing alone: a temporary file written and synced, renamed into place,
+// the folder synced.
+void SaveStepReplace(benchmark::State &state, Fixture &f)
+{
+    const QString path = f.dir.filePath(u"replaced.ini"_s);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReplaceFile(path, f.savedBytes));
 }
 
 // A save after another program wrote the file since this one read it: the file
@@ -576,6 +669,12 @@ void RegisterAll()
         {"save", Save},
         {"save_changed", SaveChanged},
         {"save_merged", SaveMerged},
+        {"save_step_serialise", SaveStepSerialise},
+        {"save_step_identity", SaveStepIdentity},
+        {"save_step_reread", SaveStepReread},
+        {"save_step_lock_record", SaveStepLockRecord},
+        {"save_step_folder_sync", SaveStepFolderSync},
+        {"save_step_replace", SaveStepReplace},
         {"import", Import},
         {"summary_all_new", SummaryAllNew},
         {"query_common", Common},

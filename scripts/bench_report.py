@@ -11,6 +11,7 @@ import sys
 import time
 
 SCALES = ["game", "x10", "x100", "modded"]
+SAVE_STEPS = ["serialise", "identity", "reread", "lock_record", "folder_sync", "replace"]
 
 
 def fastest(path):
@@ -98,20 +99,26 @@ def main():
             rows.append((f"{name}: x100 / game", t[f"{name}/x100"] / t[f"{name}/game"], 150))
     rows.append(("import x100 / read and decode the same files",
                  t["import/x100"] / t["baseline_read/x100"], 3))
-    # The second game's import reads three files and builds the whole table. At
-    # the game's scale, finding the files (a few stat calls) weighs against a
-    # read of 30 kB: for information, as the first game's import there.
+    # The second game's import reads three files and builds the whole table; at
+    # the game's scale finding the files (a few stat calls) weighs against a read
+    # of only 30 kB.
     rows.append(("second game's import x100 / read and decode the same files",
                  t["import2/x100"] / t["baseline_read2/x100"], 3))
     rows.append(("second game's import game / read and decode the same files",
-                 t["import2/game"] / t["baseline_read2/game"], None))
+                 t["import2/game"] / t["baseline_read2/game"], 2))
     rows.append(("second game's pairings unlocked by a year x100, milliseconds",
                  t["combos_year2/x100"] / 1000, None))
     rows.append(("save x100, unchanged table / write the same bytes",
                  t["save/x100"] / t["baseline_write/x100"], 3))
     for scale in ("x100", "modded"):
         rows.append((f"save {scale}, every topic list changed / write the same bytes",
-                     t[f"save_changed/{scale}"] / t[f"baseline_write/{scale}"], 3))
+                     t[f"save_changed/{scale}"] / t[f"baseline_write/{scale}"], 2))
+    # What a save does besides writing, each step timed alone against the same
+    # write: for information, to take the save's ratio apart.
+    for scale in ("x100", "modded"):
+        for step in SAVE_STEPS:
+            rows.append((f"save step {step} / write the same bytes ({scale})",
+                         t[f"save_step_{step}/{scale}"] / t[f"baseline_write/{scale}"], None))
     # A save over a file that another program wrote meanwhile parses that file
     # and merges into it: for information, without a target of its own.
     for scale in ("game", "x100"):
@@ -136,7 +143,7 @@ def main():
     label_time, label_mem = windows["label"]
     # The agreed reference: a bare window showing one line of Chinese, which
     # loads the font machinery that any window with Chinese text needs.
-    rows.append(("start-up time / window with a line of Chinese", real_time / label_time, 1.25))
+    rows.append(("start-up time / window with a line of Chinese", real_time / label_time, 1.10))
     rows.append(("start-up peak memory / window with a line of Chinese", real_mem / label_mem, 1.25))
 
     width = max(len(r[0]) for r in rows)

@@ -61,6 +61,30 @@ TEST(CommaList, ItemViewsAgreeWithTheSplit)
     }
 }
 
+TEST(CommaList, KeptSplitsFollowTheirText)
+{
+    struct Step {
+        const char *name;
+        QString key;
+        QString text;
+    };
+    const Step steps[] = {
+        {"a first list", u"SKI"_s, u"Ninja,Space"_s},
+        {"another key, its own list", u"ARC"_s, u"\"a b\",c"_s},
+        {"the same text again", u"SKI"_s, u"Ninja,Space"_s},
+        {"the text changed under the key", u"SKI"_s, u"Ninja,Space,Pirates"_s},
+        {"a text that is split to nothing", u"ARC"_s, QString()},
+        {"items again after nothing", u"ARC"_s, u"x"_s},
+    };
+    TSplitLists kept;
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.name);
+        EXPECT_EQ(kept.Split(step.key, step.text), SplitCommaList(step.text));
+    }
+    kept.Clear();
+    EXPECT_EQ(kept.Split(u"SKI"_s, u"a"_s), QStringList{u"a"_s});
+}
+
 TEST(CommaList, JoinPutsOneCommaBetweenItems)
 {
     EXPECT_EQ(JoinCommaList({u"Ninja"_s, u"Pirates"_s}), u"Ninja,Pirates"_s);

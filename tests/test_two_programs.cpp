@@ -598,6 +598,31 @@ struct TReadOnlyFolder {
     TReadOnlyFolder &operator=(const TReadOnlyFolder &) = delete;
 };
 
+// A save takes a file that still bears the stamp of its last write for the
+// bytes it wrote, without reading it first. Another program that rewrote it
+// where it stands, of the same length and with the time of its bytes set back,
+// left that stamp over other bytes: the check before the rename finds them,
+// and what the other program wrote stays.
+TEST_F(TwoProgramsTest, AFileRewrittenUnderTheStampOfASaveIsMergedBeforeTheRename)
+{
+    WriteBytes(Ini(), kTwoProgramsTable);
+    TSettingsFile settings(Ini());
+    TGameConfig config;
+    TGenresList list;
+    settings.Load(config, list);
+    GenreOf(config, u"SKI"_s).FullName = u"Ours"_s;
+    settings.Save(config);
+    RewriteKeepingStamp(Ini(), "FullName=Arcade\n", "FullName=Arcadx\n");
+    GenreOf(config, u"RPG"_s).FullName = u"Ours too"_s;
+    settings.Save(config);
+
+    const TGameConfig saved = OnDisk();
+    EXPECT_EQ(FieldIn(saved, u"SKI"_s, &TGameGenresData::FullName), u"Ours"_s);
+    EXPECT_EQ(FieldIn(saved, u"ARC"_s, &TGameGenresData::FullName), u"Arcadx"_s);
+    EXPECT_EQ(FieldIn(saved, u"RPG"_s, &TGameGenresData::FullName), u"Ours too"_s);
+    EXPECT_EQ(FieldIn(config, u"ARC"_s, &TGameGenresData::FullName), u"Arcadx"_s);
+}
+
 // A program that writes the file where it stands just after a save put it in
 // place, in pieces with a pause: the save vouches only for its own bytes, so the
 // next command waits for the whole file and keeps the other program's edit.

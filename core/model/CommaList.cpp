@@ -86,6 +86,16 @@ QStringList SplitCommaList(QStringView text)
     return items;
 }
 
+const QStringList &TSplitLists::Split(const QString &key, const QString &text)
+{
+    TSplit &split = m_lists[key];
+    if (split.text != text) {
+        split.text = text;
+        split.items = SplitCommaList(text);
+    }
+    return split.items;
+}
+
 bool ListHolds(QStringView list, QStringView item)
 {
     TCommaItems reader(list);

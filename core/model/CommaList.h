@@ -2,6 +2,7 @@
 
 #include "TextHelpers.h"
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,24 @@
 // empty item; an empty item comes only from a comma where an item should begin,
 // or from a comma that is the very last character. A NUL ends the text.
 QStringList SplitCommaList(QStringView text);
+
+// Comma lists split once and kept, each under a key (a genre's code) with the
+// text it was split from: asked for again with the same text, the list is not
+// split again. A list of a game's topics holds thousands of items, each a string
+// of its own to make; a selector filled from it again takes the kept list.
+class TSplitLists {
+public:
+    // The items of `text` (SplitCommaList), kept under `key`.
+    const QStringList &Split(const QString &key, const QString &text);
+    void Clear() { m_lists.clear(); }
+
+private:
+    struct TSplit {
+        QString text; // the caller's, shared: a string compared with itself is equal at once
+        QStringList items;
+    };
+    QHash<QString, TSplit> m_lists;
+};
 
 // Reads the items of a comma list one at a time, without a list of them.
 class TCommaItems {

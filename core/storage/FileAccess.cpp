@@ -223,6 +223,30 @@ std::optional<TWholeRead> ReadFileOnce(const QString &path, qint64 maxBytes,
     return ReadAndStamp(path, maxBytes, tooLarge);
 }
 
+bool FileHolds(const QString &path, const TFileStamp &stamp, QByteArrayView bytes)
+{
+    if (stamp.size != bytes.size())
+        return false;
+    TFd file(
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    struct stat state {};
+    if (file.fd < 0 || ::fstat(file.fd, &state) != 0 || !S_ISREG(state.st_mode)
+        || StampOf(state) != stamp)
+        return false;
+    // A piece that stays in the processor's cache while it is compared.
+    constexpr qint64 kPiece = 64 * 1024;
+    char piece[kPiece];
+    for (qint64 at = 0; at < bytes.size(); at += kPiece) {
+        const qint64 size = std::min(kPiece, bytes.size() - at);
+        if (ReadFully(file.fd, piece, size) != size
+            || std::memcmp(piece, bytes.data() + at, size_t(size)) != 0)
+            return false;
+    }
+    char beyond = 0; // the end of the file must come exactly where its size said
+    return ReadFully(file.fd, &beyond, 1) == 0 && ::fstat(file.fd, &state) == 0
+           && StampOf(state) == stamp;
+}
+
 TPathKind KindOfPath(const QString &path)
 {
     const QByteArray name = QFile::encodeName(path);
@@ -421,6 +445,15 @@ std::optional<TWholeRead> ReadFileOnce(const QString &path, qint64 maxBytes,
     if (bytes.size() != size || !atEnd || !before || before != after)
         return std::nullopt;
     return TWholeRead{std::move(bytes), *after};
+}
+
+bool FileHolds(const QString &path, const TFileStamp &stamp, QByteArrayView bytes)
+{
+    QFile file(path);
+    if (StampAt(path) != stamp || !file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray read = file.read(bytes.size() + 1); // one beyond: its end must come there
+    return read == bytes && StampAt(path) == stamp;
 }
 
 QByteArray ReadWholeFile(const QString &path, qint64 maxBytes, const QString &tooLarge)

@@ -66,6 +66,12 @@ struct TWholeRead {
 std::optional<TWholeRead> ReadFileOnce(const QString &path, qint64 maxBytes,
                                        const QString &tooLarge);
 
+// Whether the regular file at `path` holds exactly `bytes` and bore `stamp` all
+// the while it was read. Read a piece at a time into a small buffer and
+// compared as it comes, rather than into a copy of the whole file. False where
+// it cannot be read.
+bool FileHolds(const QString &path, const TFileStamp &stamp, QByteArrayView bytes);
+
 // Reads a whole regular file. One that cannot be opened raises "Cannot open file
 // ..."; one that is not a regular file is refused without waiting on it; one
 // larger than `maxBytes` is refused with the error `tooLarge`, whose %1 is the

@@ -466,8 +466,11 @@ QByteArray TIniDocument::EncodeReplacing(const Line &line, QStringView text) con
     qsizetype same = CommonStart(old, text);
     if (same > 0 && old[same - 1].isHighSurrogate())
         --same; // never half a character
-    const qsizetype kept = Utf8Length(old.first(same));
-    if (kept > raw.size()) // cannot be, for bytes that are the text in UTF-8
+    // The bytes kept are those before the part that changed, counted from the
+    // line's end: a change near the end, the common one, is counted in a few
+    // units rather than the whole line.
+    const qsizetype kept = raw.size() - Utf8Length(old.sliced(same));
+    if (kept < 0) // cannot be, for bytes that are the text in UTF-8
         return encoder.encode(text);
     QByteArray bytes;
     bytes.reserve(kept + (text.size() - same) * 3);

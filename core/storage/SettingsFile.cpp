@@ -143,7 +143,7 @@ void TSettingsFile::Load(TGameConfig &config, TGenresList &genresList)
         if (const std::optional<TFileStamp> stamp = CreateNewFile(m_path, bytes)) {
             lock.RecordSave({*stamp, ContentChecksum(bytes)});
             ReadGameConfig(created, config, genresList);
-            KeepAsBase(std::move(bytes), std::move(created));
+            KeepAsBase(std::move(bytes), std::move(created), *stamp);
             return;
         }
         // Another program made the file first: it is read as that one made it.
@@ -235,15 +235,37 @@ const TIniDocument &TSettingsFile::ReadBase(const TFileLock &lock)
     m_baseDoc.reset(); // its memory is free before the new document takes its own
     m_baseBytes.reset();
     TIniDocument doc = read.doc ? *std::move(read.doc) : TIniDocument::FromBytes(read.bytes);
-    KeepAsBase(std::move(read.bytes), std::move(doc));
+    KeepAsBase(std::move(read.bytes), std::move(doc), read.stamp);
     return *m_baseDoc;
 }
 
-void TSettingsFile::KeepAsBase(QByteArray bytes, TIniDocument doc)
+void TSettingsFile::KeepAsBase(QByteArray bytes, TIniDocument doc, const TFileStamp &stamp)
 {
     m_baseWhole = LooksWhole(doc);
     m_baseBytes = std::move(bytes);
     m_baseDoc = std::move(doc);
+    m_baseStamp = stamp;
+}
+
+// Where the file still bears the stamp of the write or read that the kept bytes
+// came from, a save takes it for those bytes without reading it first, and lays
+// the table over the kept document. Nothing is trusted on the stamp alone: the
+// check just before the rename reads the file and compares it with the kept
+// bytes (readAtNs 0 says it was not read), and where another program wrote it
+// meanwhile, within one tick of the file system's clock, merges again over
+// what it wrote. A save thus reads the file once, not twice.
+bool TSettingsFile::TakeKeptAsRead(TPendingSave &save)
+{
+    if (!m_baseBytes || !m_baseDoc)
+        return false;
+    const std::optional<TFileStamp> now = StampAt(m_path);
+    if (!now || !SameWrite(*now, m_baseStamp))
+        return false;
+    save.read = *m_baseBytes;
+    save.readStamp = *now;
+    save.readAtNs = 0;
+    save.doc = *std::exchange(m_baseDoc, std::nullopt);
+    return true;
 }
 
 // The document of the file as last read or written; a save that failed took the
@@ -309,6 +331,10 @@ TPendingSave TSettingsFile::PrepareSave(TGameConfig &config)
     case TPathKind::Other: // never replaced; a save says so as it says any failure
         throw UnableToWriteError(m_path);
     case TPathKind::RegularFile: {
+        if (TakeKeptAsRead(save)) {
+            WriteGameConfig(save.doc, config);
+            break;
+        }
         TSettledRead now = ReadSettled(lock);
         save.read = now.bytes;
         save.readStamp = now.stamp;
@@ -356,7 +382,8 @@ void TSettingsFile::FinishBytes(TPendingSave &save)
 // written it where it stands. Where identity, size and times agree, the bytes
 // are compared too, but only while the times are too close to the read to tell
 // a later write: the times of a file system move on in steps (Linux's clock
-// tick; whole seconds on some).
+// tick; whole seconds on some); and always where the save did not read the
+// file but took it for the bytes last kept.
 bool TSettingsFile::StillAsRead(const TPendingSave &save) const
 {
     const std::optional<TFileStamp> now = StampAt(m_path);
@@ -365,11 +392,9 @@ bool TSettingsFile::StillAsRead(const TPendingSave &save) const
     const bool wholeSeconds =
         now->changedNs % 1'000'000'000 == 0 && now->statusNs % 1'000'000'000 == 0;
     const qint64 stepNs = wholeSeconds ? 2'000'000'000 : 20'000'000;
-    if (now->statusNs < save.readAtNs - stepNs)
+    if (save.readAtNs != 0 && now->statusNs < save.readAtNs - stepNs)
         return true;
-    const std::optional<TWholeRead> read =
-        ReadFileOnce(m_path, kMaxSettingsFileBytes, TooLargeText());
-    return read && read->stamp == save.readStamp && read->bytes == save.read;
+    return FileHolds(m_path, save.readStamp, save.read);
 }
 
 // The save's table laid again over the file as another program left it, with the
@@ -421,7 +446,7 @@ void TSettingsFile::CommitSave(TPendingSave &save, TGameConfig &config)
         }
     }
     lock.RecordSave({*made, ContentChecksum(save.bytes)});
-    KeepAsBase(save.bytes, std::move(save.doc));
+    KeepAsBase(save.bytes, std::move(save.doc), *made);
     save.lock.Release();
 }
 

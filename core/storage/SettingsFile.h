@@ -56,7 +56,9 @@ struct TPendingSave {
     bool create = false; // nothing stood at the path when the file was read
     TFileLock lock;
     // The file as the save read it, which it must still be when the new one takes
-    // its place; and when it was read (nanoseconds since the epoch).
+    // its place; and when it was read (nanoseconds since the epoch), 0 where it
+    // was not read but taken for the bytes last kept by its stamp, which the
+    // check before the rename then compares byte for byte.
     QByteArray read;
     TFileStamp readStamp;
     qint64 readAtNs = 0;
@@ -170,7 +172,8 @@ private:
     const TIniDocument &ReadBase(const TFileLock &lock);
     const TIniDocument &KeptDocument();
     static bool IsVouchedFor(const TSettledRead &read, const std::optional<TWholeRecord> &record);
-    void KeepAsBase(QByteArray bytes, TIniDocument doc);
+    void KeepAsBase(QByteArray bytes, TIniDocument doc, const TFileStamp &stamp);
+    bool TakeKeptAsRead(TPendingSave &save);
     void ReadInto(const TFileLock &lock, TGameConfig &config, TGenresList &genresList);
     void MergeAgain(TPendingSave &save, TGameConfig &config);
     void FinishBytes(TPendingSave &save);
@@ -187,6 +190,7 @@ private:
     // save may take it over, and it is parsed again from the bytes when needed.
     std::optional<QByteArray> m_baseBytes;
     std::optional<TIniDocument> m_baseDoc;
+    TFileStamp m_baseStamp;   // of the write that made them, or of the read that took them
     bool m_baseWhole = false; // it held a [Config] section
 };
 

@@ -55,7 +55,10 @@ void TTopicSelector::SetTopics(const QStringList &topics)
 {
     m_topics->setStringList(topics);
     setCurrentIndex(-1);
-    clearEditText();
+    // No item chosen empties the text box, as does the model's reset: cleared
+    // here only should it still hold text, for a clearing is a whole edit.
+    if (!m_edit->text().isEmpty())
+        clearEditText();
     m_shown.clear();
 }
 

@@ -246,10 +246,12 @@ void TfrmMain::ShowTable()
 
     const QStringList topics = SplitCommaList(table.ThemesName);
     m_spacedTopics = SpacedTopics(topics);
-    m_topics->SetTopics(ShownTopicNames(match >= 0 && match < table.GameGenres.size()
-                                            ? SplitCommaList(table.GameGenres[match].Themes)
-                                            : topics,
-                                        table, WindowLanguage().Naming()));
+    m_genreTopics.Clear(); // the lists of the table before
+    m_topics->SetTopics(
+        ShownTopicNames(match >= 0 && match < table.GameGenres.size() ? m_genreTopics.Split(
+                            table.GameGenres[match].GenresName, table.GameGenres[match].Themes)
+                                                                      : topics,
+                        table, WindowLanguage().Naming()));
     if (!typed.isEmpty()) {
         m_topics->setCurrentIndex(m_topics->findText(typed, Qt::MatchFixedString));
         m_topics->setEditText(typed);
@@ -387,8 +389,9 @@ void TfrmMain::cbbType1Change(int index)
     ShowScheme(code);
     m_design->GenreSelector()->setCurrentIndex(index);
     const TGameGenresData *genre = GenreByCode(table, m_session->Genres(), code);
-    m_topics->SetTopics(ShownTopicNames(SplitCommaList(genre ? genre->Themes : QString()), table,
-                                        WindowLanguage().Naming()));
+    m_topics->SetTopics(ShownTopicNames(
+        genre ? m_genreTopics.Split(genre->GenresName, genre->Themes) : QStringList(), table,
+        WindowLanguage().Naming()));
 }
 
 void TfrmMain::cbb1Change(int index)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CommaList.h"
+
 #include <QMainWindow>
 #include <QStringList>
 
@@ -96,6 +98,7 @@ private:
     TTableSession *m_session;
     TImportFlow *m_imports;
     QStringList m_spacedTopics; // topic names with a blank, kept whole in the output areas
+    TSplitLists m_genreTopics;  // each genre's topics as the topic selector was filled with them
     bool m_shown = false;
     bool m_commonAnswered = false; // the upper area has shown an answer
     bool m_matchAnswered = false;  // the lower area has shown a match
