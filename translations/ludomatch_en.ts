@@ -540,6 +540,22 @@ commands:
         <source>保留类型表的值</source>
         <translation>Keep the Table&apos;s Values</translation>
     </message>
+    <message>
+        <source>新增 %1 个玩法特性</source>
+        <translation>gameplay features added: %1</translation>
+    </message>
+    <message>
+        <source>移除 %1 个玩法特性</source>
+        <translation>gameplay features removed: %1</translation>
+    </message>
+    <message>
+        <source>新增 %1 个平台</source>
+        <translation>platforms added: %1</translation>
+    </message>
+    <message>
+        <source>移除 %1 个平台</source>
+        <translation>platforms removed: %1</translation>
+    </message>
 </context>
 <context>
     <name>Language</name>

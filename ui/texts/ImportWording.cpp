@@ -71,6 +71,14 @@ QString DifferenceText(const TImportSummary &summary)
     AddCount(table, summary.genresRemoved.size(),
              QT_TRANSLATE_NOOP("ImportWording", "移除 %1 个类型"));
     AddCount(table, summary.fields.size(), QT_TRANSLATE_NOOP("ImportWording", "改变 %1 个字段"));
+    AddCount(table, summary.featuresAdded.size(),
+             QT_TRANSLATE_NOOP("ImportWording", "新增 %1 个玩法特性"));
+    AddCount(table, summary.featuresRemoved.size(),
+             QT_TRANSLATE_NOOP("ImportWording", "移除 %1 个玩法特性"));
+    AddCount(table, summary.platformsAdded.size(),
+             QT_TRANSLATE_NOOP("ImportWording", "新增 %1 个平台"));
+    AddCount(table, summary.platformsRemoved.size(),
+             QT_TRANSLATE_NOOP("ImportWording", "移除 %1 个平台"));
     QStringList topics;
     AddCount(topics, summary.added.size(), QT_TRANSLATE_NOOP("ImportWording", "新增 %1 个"));
     AddCount(topics, summary.removed.size(), QT_TRANSLATE_NOOP("ImportWording", "移除 %1 个"));
