@@ -19,13 +19,6 @@ std::optional<TMonth> DateOf(const TCliSession &s)
     return date ? ReadGivenMonth(*date) : std::nullopt;
 }
 
-template <typename Item>
-QString NameOf(const Item &item, TGenreNaming naming)
-{
-    return naming == TGenreNaming::FullName && !item.FullName.isEmpty() ? item.FullName
-                                                                        : item.DisplayName;
-}
-
 void NeedSecondGame(const TCliSession &s)
 {
     if (GameOf(s.config) != TGame::Second)
@@ -48,8 +41,8 @@ void PrintFeatures(TCliSession &s, const QStringList &a)
         for (const TGameFeature &f : std::as_const(s.config.Features)) {
             if (kept(f))
                 s.Print(
-                    QStringList{f.Code, f.Kind, f.Unlock, NameOf(f, s.naming), f.Good, f.Bad}.join(
-                        u'\t'));
+                    QStringList{f.Code, f.Kind, f.Unlock, ShownItemName(f, s.naming), f.Good, f.Bad}
+                        .join(u'\t'));
         }
         return;
     }
@@ -58,7 +51,7 @@ void PrintFeatures(TCliSession &s, const QStringList &a)
          {std::pair{u"good"_s, TFeatureList::Good}, std::pair{u"bad"_s, TFeatureList::Bad}}) {
         for (const TGameFeature *f : FeaturesListing(s.config, code, list)) {
             if (kept(*f))
-                s.Print(QStringList{word, f->Code, NameOf(*f, s.naming)}.join(u'\t'));
+                s.Print(QStringList{word, f->Code, ShownItemName(*f, s.naming)}.join(u'\t'));
         }
     }
 }
@@ -72,8 +65,8 @@ void PrintPlatforms(TCliSession &s)
     const std::optional<TMonth> date = DateOf(s);
     for (const TGamePlatform &p : std::as_const(s.config.Platforms)) {
         if (!date || OnSale(p, *date))
-            s.Print(QStringList{p.Code, p.Kind, p.Released, p.Ended, p.Units, NameOf(p, s.naming),
-                                p.Maker}
+            s.Print(QStringList{p.Code, p.Kind, p.Released, p.Ended, p.Units,
+                                ShownItemName(p, s.naming), p.Maker}
                         .join(u'\t'));
     }
 }

@@ -154,9 +154,7 @@ QStringList PlanLines(const TGameConfig &table, const TPlan &plan, TGenreNaming 
     if (plan.main < 0 || plan.main >= table.GameGenres.size())
         return {};
     const TTopicNames names(table);
-    const auto shownTopic = [&](const QString &name) {
-        return naming == TGenreNaming::FullName ? names.English(name).toString() : name;
-    };
+    const auto shownTopic = [&](const QString &name) { return names.Shown(name, naming); };
     const TGameGenresData &main = table.GameGenres[plan.main];
     const TGameGenresData *sub = plan.sub >= 0 ? &table.GameGenres[plan.sub] : nullptr;
     QStringList lines{
@@ -184,19 +182,13 @@ QStringList PlanLines(const TGameConfig &table, const TPlan &plan, TGenreNaming 
         lines.append(DesignFieldKey(field).toLower() + u'\t'
                      + SplitCommaList(DesignFieldOf(main, field)).join(u'\t'));
     for (const TFittingFeature &f : plan.features)
-        lines.append(Tabbed({FitWord(f.fit), f.feature->Code,
-                             naming == TGenreNaming::FullName && !f.feature->FullName.isEmpty()
-                                 ? f.feature->FullName
-                                 : f.feature->DisplayName}));
+        lines.append(Tabbed({FitWord(f.fit), f.feature->Code, ShownItemName(*f.feature, naming)}));
     if (plan.mainLocked)
         lines.append(u"locked\t"_s + main.GenresName);
     if (plan.subLocked)
         lines.append(u"locked\t"_s + sub->GenresName);
     for (const TGamePlatform *platform : plan.platforms)
-        lines.append(Tabbed({u"platform"_s, platform->Code,
-                             naming == TGenreNaming::FullName && !platform->FullName.isEmpty()
-                                 ? platform->FullName
-                                 : platform->DisplayName}));
+        lines.append(Tabbed({u"platform"_s, platform->Code, ShownItemName(*platform, naming)}));
     return lines;
 }
 
@@ -205,13 +197,6 @@ namespace {
 QString PlanText(const char *text)
 {
     return QCoreApplication::translate("Plan", text);
-}
-
-template <typename Item>
-QString ShownItemName(const Item &item, TGenreNaming naming)
-{
-    return naming == TGenreNaming::FullName && !item.FullName.isEmpty() ? item.FullName
-                                                                        : item.DisplayName;
 }
 
 // The names of the features that suit the pair as `fit` says, joined for reading.
@@ -248,9 +233,7 @@ QString PlanCardText(const TGameConfig &table, const TPlan &plan, TGenreNaming n
     if (plan.main < 0 || plan.main >= table.GameGenres.size())
         return {};
     const TTopicNames names(table);
-    const auto shownTopic = [&](const QString &name) {
-        return naming == TGenreNaming::FullName ? names.English(name).toString() : name;
-    };
+    const auto shownTopic = [&](const QString &name) { return names.Shown(name, naming); };
     const TGameGenresData &main = table.GameGenres[plan.main];
     const TGameGenresData *sub = plan.sub >= 0 ? &table.GameGenres[plan.sub] : nullptr;
     const auto genreLine = [&](const char *heading, const TGameGenresData &genre, bool locked) {

@@ -10,6 +10,15 @@
 
 #include <optional>
 
+// A feature's or a platform's name in the language of `naming`: English where it
+// has an English name and that is the naming, else its name in the names language.
+template <typename Item>
+QString ShownItemName(const Item &item, TGenreNaming naming)
+{
+    return naming == TGenreNaming::FullName && !item.FullName.isEmpty() ? item.FullName
+                                                                        : item.DisplayName;
+}
+
 // The second game planned whole: the gameplay features that suit a genre, the
 // platforms on sale in a month, and one game's plan, from what its import
 // brought into the table.

@@ -26,6 +26,11 @@ public:
     // The English name of the topic `name`, where the table has one; else `name`.
     QStringView English(QStringView name) const;
     bool HasEnglish() const { return !m_english.isEmpty(); }
+    // The topic `name` as an answer in the language of `naming` gives it.
+    QString Shown(const QString &name, TGenreNaming naming) const
+    {
+        return naming == TGenreNaming::FullName ? English(name).toString() : name;
+    }
 
 private:
     QStringList m_names;

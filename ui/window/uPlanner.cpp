@@ -73,14 +73,6 @@ QString FitName(TFeatureFit fit)
     return QCoreApplication::translate("TfrmPlanner", "有好有坏");
 }
 
-template <typename Item>
-QString ShownItemName(const Item &item)
-{
-    return WindowLanguage().Naming() == TGenreNaming::FullName && !item.FullName.isEmpty()
-               ? item.FullName
-               : item.DisplayName;
-}
-
 // The code (or the table's topic name) chosen in a selector whose first item is
 // none; empty where that is chosen.
 QString ChosenData(const QComboBox *selector)
@@ -239,8 +231,7 @@ void TfrmPlanner::ShowChoices()
     const TTopicNames names(table);
     QList<std::pair<QString, QString>> topics;
     for (const QString &topic : SplitCommaList(table.ThemesName))
-        topics.append(
-            {naming == TGenreNaming::FullName ? names.English(topic).toString() : topic, topic});
+        topics.append({names.Shown(topic, naming), topic});
     Refill(m_topic, topics, true);
     Refill(m_subtopic, topics, true);
 }
@@ -268,8 +259,9 @@ void TfrmPlanner::ShowFeatures()
             group = new QTreeWidgetItem(m_features, {FeatureKindName(f.feature->Kind)});
             group->setFirstColumnSpanned(true);
         }
-        auto *item = new QTreeWidgetItem(
-            group, {ShownItemName(*f.feature), FitName(f.fit), f.feature->Unlock});
+        auto *item =
+            new QTreeWidgetItem(group, {ShownItemName(*f.feature, WindowLanguage().Naming()),
+                                        FitName(f.fit), f.feature->Unlock});
         if (f.fit != TFeatureFit::Good)
             item->setForeground(1, WarningColor());
         // Not yet researchable at the game's date: there, but greyed.
@@ -297,8 +289,8 @@ void TfrmPlanner::ShowPlatforms()
     m_platforms->setRowCount(static_cast<int>(shown.size()));
     for (int row = 0; row < shown.size(); ++row) {
         const TGamePlatform &p = *shown[row];
-        const QString cells[] = {ShownItemName(p), PlatformKindName(p.Kind), p.Maker, p.Released,
-                                 p.Ended};
+        const QString cells[] = {ShownItemName(p, WindowLanguage().Naming()),
+                                 PlatformKindName(p.Kind), p.Maker, p.Released, p.Ended};
         for (int column = 0; column < static_cast<int>(std::size(cells)); ++column)
             m_platforms->setItem(row, column, new QTableWidgetItem(cells[column]));
         auto *units = new QTableWidgetItem;
