@@ -99,7 +99,7 @@ def main():
             rows.append((f"{name}: x100 / game", t[f"{name}/x100"] / t[f"{name}/game"], 150))
     rows.append(("import x100 / read and decode the same files",
                  t["import/x100"] / t["baseline_read/x100"], 3))
-    # The second game's import reads three files and builds the whole table; at
+    # The second game's import reads five files and builds the whole table; at
     # the game's scale finding the files (a few stat calls) weighs against a read
     # of only 30 kB.
     rows.append(("second game's import x100 / read and decode the same files",
@@ -108,6 +108,10 @@ def main():
                  t["import2/game"] / t["baseline_read2/game"], 2))
     rows.append(("second game's pairings unlocked by a year x100, milliseconds",
                  t["combos_year2/x100"] / 1000, None))
+    # A change of the game's date: kept in the table (a save), then every view
+    # that follows the date shown anew, the planner open.
+    rows.append(("the window's answer to a change of the game's date x100, milliseconds",
+                 t["handler_gameDate/x100"] / 1000, None))
     rows.append(("save x100, unchanged table / write the same bytes",
                  t["save/x100"] / t["baseline_write/x100"], 3))
     for scale in ("x100", "modded"):
