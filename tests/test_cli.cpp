@@ -239,6 +239,20 @@ TEST_F(CliTest, TheLanguageOfTheAnswersAndMessagesIsChosenOrRemembered)
          "Sub-genre: Arcade\nSub-topics:\nNinja, Pirates\n\n",
          {}},
         {"Chinese messages", QStringList{u"--lang"_s, u"zh_CN"_s} + refused, {}, chineseRefusal},
+        {"genres by their English names where they have one",
+         {u"--lang"_s, u"en"_s, u"genres"_s},
+         "SKI=滑雪\nARC=Arcade\n",
+         {}},
+        {"the market in the game's English words",
+         {u"--lang"_s, u"en"_s, u"scheme"_s, u"SKI"_s},
+         "sliders\t3\t-2\t0\t5\t1\t40\t30\t20\t10\nlabels\t3\t-2\t0\t5\t1\n"
+         "boxes\t40\t30\t20\t10\nmarket\tEveryone\n",
+         {}},
+        {"the market in the table's words in Chinese",
+         {u"--lang"_s, u"zh_CN"_s, u"scheme"_s, u"SKI"_s},
+         "sliders\t3\t-2\t0\t5\t1\t40\t30\t20\t10\nlabels\t3\t-2\t0\t5\t1\n"
+         "boxes\t40\t30\t20\t10\nmarket\t全年龄\n",
+         {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -1030,6 +1044,11 @@ TEST_F(CliGame2Test, AnswersForTheSecondGame)
          0,
          "focus\t3\t2\t7\t6\t4\t4\t10\t4\nalign\t5\t7\t9\npriorities\t10\t40\t30\t20\n"
          "market\t青少年,成人\nunlock\t1979-08\n"},
+        {"scheme in English: the target groups in the game's words",
+         {u"--lang"_s, u"en"_s, u"scheme"_s, u"5"_s},
+         0,
+         "focus\t3\t2\t7\t6\t4\t4\t10\t4\nalign\t5\t7\t9\npriorities\t10\t40\t30\t20\n"
+         "market\tTeenagers,Adults\nunlock\t1979-08\n"},
         {"a scheme out of range is printed as held and fails",
          {u"scheme"_s, u"坏"_s},
          1,
@@ -1105,11 +1124,17 @@ TEST_F(CliTest, SetTakesOnlyTheFieldsOfTheTablesGame)
 // language in use.
 TEST_F(CliGame2Test, ARefusedTargetGroupListsTheWordsTaken)
 {
-    const TCliResult r = Run({u"set"_s, u"0"_s, u"Customer"_s, u"Kids,Aliens"_s});
+    TCliResult r = Run({u"set"_s, u"0"_s, u"Customer"_s, u"Kids,Aliens"_s});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.err, "Customer: \"Aliens\" is none of the game's five target groups: Children "
                      "(Kids, KID), Teenagers (Teens, TEEN), Adults (ADULT), Seniors (OLD), "
                      "Everyone (All, ALL)\n");
+    r = Run({u"--lang"_s, u"zh_CN"_s, u"set"_s, u"0"_s, u"Customer"_s, u"Kids,Aliens"_s});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(QString::fromUtf8(r.err),
+              u"Customer：“Aliens”不是游戏中的五种目标群体之一（儿童、青少年、成人、老年、"
+              u"全年龄）.\n"_s);
+    EXPECT_EQ(ReadBytes(Ini()), kGame2);
 }
 
 TEST_F(CliGame2Test, SetValidatesTheSecondGamesFields)

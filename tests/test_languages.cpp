@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,6 +18,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 
 using namespace Qt::StringLiterals;
 
@@ -267,6 +269,31 @@ TEST_F(LanguagesTest, AMarketChosenByItsEnglishNameIsSavedAsTheTableWritesIt)
     editor.accept();
     EXPECT_EQ(editor.SavedTable().GameGenres[0].Customer, u"青少年"_s);
     EXPECT_EQ(LoadedTable(Ini()).GameGenres[0].Customer, u"青少年"_s);
+}
+
+// The overview in English: the second game's target groups in the game's
+// words, and the market column wide enough for its heading.
+TEST_F(LanguagesTest, TheOverviewNamesTheTargetGroupsInEnglish)
+{
+    ASSERT_TRUE(ShowWindow("[Config]\nGame=2\nGenresName=0,5\nThemesName=Ninja\n"
+                           "[0]\nFullName=Skill\nDisplayName=技巧\nCustomer=儿童,老年\n"
+                           "MinorGenres=5\nThemes=Ninja\n"
+                           "[5]\nFullName=Action\nDisplayName=动作\nCustomer=成人\n"
+                           "MinorGenres=0\nThemes=Ninja\n")
+                    .empty());
+    ApplyLanguage(u"en"_s);
+    Get<QAction>(u"mniCombos"_s)->trigger();
+    auto *view = m_window->findChild<QTableView *>(u"tblCombos"_s);
+    ASSERT_NE(view, nullptr);
+    constexpr int market = 4;
+    QStringList shown;
+    for (int row = 0; row < view->model()->rowCount(); ++row)
+        shown.append(view->model()->index(row, 0).data().toString() + u'|'
+                     + view->model()->index(row, market).data().toString());
+    EXPECT_EQ(shown, (QStringList{u"Skill|Children, Seniors"_s, u"Action|Adults"_s}));
+    EXPECT_EQ(view->model()->headerData(market, Qt::Horizontal).toString(), u"Target market"_s);
+    EXPECT_GE(view->horizontalHeader()->sectionSize(market),
+              view->horizontalHeader()->sectionSizeHint(market));
 }
 
 // A game with its topic names in Chinese and in English (folder and file in

@@ -134,7 +134,7 @@ public:
         case kTopics:
             return TopicsShown(r.topics, m_ratings);
         default:
-            return MarketName(Config().GameGenres[r.main].Customer);
+            return MarketNamesOf(Config().GameGenres[r.main].Customer).join(ListSeparator());
         }
     }
 
@@ -259,7 +259,7 @@ TfrmCombos::TfrmCombos(QWidget *parent)
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setSectionResizeMode(kTopics, QHeaderView::Stretch);
     for (const auto &[column, width] : {std::pair{kMain, 110}, {kSub, 110}, {kMarket, 90}})
-        header->resizeSection(column, width);
+        header->resizeSection(column, std::max(width, header->sectionSizeHint(column)));
     // The heading of the counts is wider than any count, with its sort mark.
     header->setSectionResizeMode(kCount, QHeaderView::ResizeToContents);
     // Most common topics first until the player sorts otherwise.
@@ -299,6 +299,10 @@ TfrmCombos::TfrmCombos(QWidget *parent)
         m_view->setAccessibleName(tr("主类型与子类型的组合"));
         if (m_main->count() > 0)
             m_main->setItemText(0, tr("全部主类型"));
+        // A heading in another language may be wider than its column.
+        QHeaderView *columns = m_view->horizontalHeader();
+        columns->resizeSection(
+            kMarket, std::max(columns->sectionSize(kMarket), columns->sectionSizeHint(kMarket)));
         ShowCount();
     });
 
