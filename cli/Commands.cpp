@@ -295,6 +295,7 @@ void PrintFound(TCliSession &s, const QStringList &a)
     QStringList lines = FindHeadingLines(a[0]);
     GetGenresMateT(a[0], s.config, lines, s.naming);
     s.PrintLines(lines);
+    s.TellUnknownTopic(a[0]);
 }
 
 void PrintMatches(TCliSession &s, const QStringList &a)
@@ -302,6 +303,7 @@ void PrintMatches(TCliSession &s, const QStringList &a)
     QStringList lines;
     GetGenresMateG(a[1], s.GenreCode(a[0]), s.config, s.genresList, lines, s.naming);
     s.PrintLines(lines);
+    s.TellUnknownTopic(a[1]);
 }
 
 void PrintScheme(TCliSession &s, const QStringList &a)

@@ -44,14 +44,22 @@ TEST_F(CliTest, AnswersTheQuestionsAsTheWindowDoes)
         const char *name;
         QStringList args;
         QByteArray out;
+        QByteArray err = {};
     } cases[] = {
         {"genres", {u"genres"_s}, "SKI=滑雪\nARC=街机\n"},
         {"common", {u"common"_s, u"ski"_s, u"ARC"_s}, "Ninja Pirates Space \n"},
         {"common with nothing shared", {u"common"_s, u"ARC"_s, u"ARC"_s}, "pirates Space Ninja \n"},
         {"find", {u"find"_s, u"Space"_s}, "主题：Space\n合适的类型：\n滑雪\n街机\n"},
-        {"find without a match", {u"find"_s, u"Space "_s}, "主题：Space \n合适的类型：\n"},
+        {"find of a topic the table lacks",
+         {u"find"_s, u"Space "_s},
+         "主题：Space \n合适的类型：\n",
+         "ludomatch-cli: The topic \"Space \" is not in the table; the nearest are: Space\n"},
         {"match", {u"match"_s, u"SKI"_s, u"Space"_s}, "子类型：街机\n副主题：\nNinja Pirates \n\n"},
         {"match without blocks", {u"match"_s, u"ARC"_s, u"Space"_s}, ""},
+        {"match of a topic the table lacks",
+         {u"match"_s, u"SKI"_s, u"Ninj"_s},
+         "",
+         "ludomatch-cli: The topic \"Ninj\" is not in the table; the nearest are: Ninja\n"},
         {"scheme",
          {u"scheme"_s, u"SKI"_s},
          "sliders\t3\t-2\t0\t5\t1\t40\t30\t20\t10\n"
@@ -64,7 +72,7 @@ TEST_F(CliTest, AnswersTheQuestionsAsTheWindowDoes)
         const TCliResult r = Run(c.args);
         EXPECT_EQ(r.exitCode, 0);
         EXPECT_EQ(r.out, c.out);
-        EXPECT_EQ(r.err, QByteArray());
+        EXPECT_EQ(r.err, c.err);
     }
 }
 
@@ -239,6 +247,10 @@ TEST_F(CliTest, TheLanguageOfTheAnswersAndMessagesIsChosenOrRemembered)
          "Sub-genre: Arcade\nSub-topics:\nNinja, Pirates\n\n",
          {}},
         {"Chinese messages", QStringList{u"--lang"_s, u"zh_CN"_s} + refused, {}, chineseRefusal},
+        {"a topic the table lacks, in Chinese",
+         {u"--lang"_s, u"zh_CN"_s, u"find"_s, u"Spice"_s},
+         "主题：Spice\n合适的类型：\n",
+         "ludomatch-cli: 主题“Spice”不在类型表中；最接近的是：Space\n"},
         {"genres by their English names where they have one",
          {u"--lang"_s, u"en"_s, u"genres"_s},
          "SKI=滑雪\nARC=Arcade\n",
@@ -571,7 +583,11 @@ TEST_F(CliTest, HelpVersionAndWhereTheSettingsFileIsNamed)
          0,
          "Ninja Pirates Space \n",
          ""},
-        {"a topic named --ini", {u"--ini"_s, Ini(), u"find"_s, u"--ini"_s}, 0, "主题：--ini\n", ""},
+        {"a topic named --ini",
+         {u"--ini"_s, Ini(), u"find"_s, u"--ini"_s},
+         0,
+         "主题：--ini\n",
+         "ludomatch-cli: The topic \"--ini\" is not in the table\n"},
         {"a settings file in a folder that does not exist",
          {u"--ini"_s, noFolder, u"genres"_s},
          1,

@@ -960,6 +960,18 @@ in the Steam libraries:</translation>
         <source>正在等待另一个程序保存配置文件：%1</source>
         <translation>Waiting for another program to finish saving the settings file: %1</translation>
     </message>
+    <message>
+        <source>%1 与主题 %2：没有可搭配的子类型</source>
+        <translation>%1 with the topic %2: no sub-genre goes with them</translation>
+    </message>
+    <message>
+        <source>%1 与主题 %2：%3 个可搭配的子类型</source>
+        <translation>%1 with the topic %2: %3 sub-genres go with them</translation>
+    </message>
+    <message>
+        <source>没有找到合适的类型。%1</source>
+        <translation>No fitting genre found. %1</translation>
+    </message>
 </context>
 <context>
     <name>TableCheckDialog</name>
@@ -1511,6 +1523,21 @@ Replace it?</translation>
     <message>
         <source>合适的类型，或可搭配的子类型与副主题</source>
         <translation>The genres that fit, or the sub-genres and second topics that go together</translation>
+    </message>
+</context>
+<context>
+    <name>UnknownTopic</name>
+    <message>
+        <source>主题“%1”不在类型表中</source>
+        <translation>The topic &quot;%1&quot; is not in the table</translation>
+    </message>
+    <message>
+        <source>主题“%1”不在类型表中；最接近的是：%2</source>
+        <translation>The topic &quot;%1&quot; is not in the table; the nearest are: %2</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
     </message>
 </context>
 </TS>

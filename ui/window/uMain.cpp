@@ -22,6 +22,7 @@
 #include "Translated.h"
 #include "uAbout.h"
 #include "uCombos.h"
+#include "UnknownTopic.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -279,13 +280,13 @@ void TfrmMain::ShowCommonTopics()
                              m_spacedTopics);
 }
 
-void TfrmMain::ShowLowerAnswer()
+qsizetype TfrmMain::ShowLowerAnswer()
 {
     const TGameConfig &table = m_session->Table();
     QStringList lines;
     switch (m_lower.kind) {
     case TLowerQuestion::Kind::None:
-        return;
+        return 0;
     case TLowerQuestion::Kind::Find:
         lines = FindHeadingLines(m_lower.topic);
         GetGenresMateT(m_lower.topic, table, lines, WindowLanguage().Naming());
@@ -296,13 +297,14 @@ void TfrmMain::ShowLowerAnswer()
             m_lower = {};
             m_matchAnswered = false;
             m_results->clear();
-            return;
+            return 0;
         }
         GetGenresMateG(m_lower.topic, m_lower.code, table, m_session->Genres(), lines,
                        WindowLanguage().Naming());
         break;
     }
     m_results->ShowText(lines.join(u'\n'), m_spacedTopics);
+    return lines.size();
 }
 
 void TfrmMain::ShowScheme(const QString &code)
@@ -398,6 +400,8 @@ void TfrmMain::btn1Click()
     m_results->ShowText(lines.join(u'\n'), m_spacedTopics);
     if (topic.isEmpty())
         Status()->AskForTopic();
+    else if (!TableKnowsTopic(m_session->Table(), topic))
+        TellUnknownTopic(topic);
     else if (lines.size() == headings)
         Status()->NothingFound(topic);
     else
@@ -413,8 +417,18 @@ void TfrmMain::btnMateClick()
                CodeAt(m_matchGenre, m_matchGenre->currentIndex())};
     m_matchAnswered = true;
     ShowPlaceholders();
-    ShowLowerAnswer();
+    // Each sub-genre that pairs is a block of four lines.
+    const qsizetype subGenres = ShowLowerAnswer() / 4;
     ShowFromTop(m_results);
+    if (!TableKnowsTopic(m_session->Table(), m_lower.topic))
+        TellUnknownTopic(m_lower.topic);
+    else
+        Status()->Matched(m_matchGenre->currentText(), m_lower.topic, subGenres);
+}
+
+void TfrmMain::TellUnknownTopic(const QString &topic)
+{
+    Status()->UnknownTopic([this, topic] { return UnknownTopicNotice(m_session->Table(), topic); });
 }
 
 void TfrmMain::OfferFirstRunGuide()

@@ -76,9 +76,12 @@ private:
     // as they are; a view whose selection is gone is cleared.
     void AskAgain();
     void ShowCommonTopics();
-    void ShowLowerAnswer();
+    // The number of lines of the answer shown.
+    qsizetype ShowLowerAnswer();
     void FillSubGenres(int mainIndex);
     void ShowScheme(const QString &code);
+    // The status line names a topic the table lacks, with its nearest names.
+    void TellUnknownTopic(const QString &topic);
     // The pair chosen in the overview, as if the player had picked it.
     void ChoosePair(int mainIndex, const QString &subCode);
 
