@@ -708,7 +708,7 @@ commands:
     </message>
     <message>
         <source>主类型（游戏设置）</source>
-        <translation>Main genre (game settings)</translation>
+        <translation>Main genre (game design)</translation>
     </message>
     <message>
         <source>显示这个类型推荐的游戏设置</source>

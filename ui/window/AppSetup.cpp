@@ -1,6 +1,7 @@
 #include "AppSetup.h"
 
 #include "ScreenFit.h"
+#include "SelectorAccessible.h"
 #include "Translated.h"
 
 #include <QAbstractScrollArea>
@@ -160,6 +161,7 @@ void SetUpAppearance()
     // dialogs are windows of their own and would take the system's font.
     QApplication::setFont(LudomatchFont());
     KeepDialogsOnScreen();
+    NameSelectorsByTheirOwnNames();
 }
 
 bool SetUpApplication()
