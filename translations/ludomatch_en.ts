@@ -382,8 +382,16 @@ commands:
         <translation>Error reading a game file: &quot;%1&quot; holds no topic</translation>
     </message>
     <message>
-        <source>类型表中是另一个游戏的资料，导入这个游戏会替换整个类型表。</source>
-        <translation>The genre table holds the other game&apos;s data; importing this game replaces the whole table.</translation>
+        <source>第二代游戏（MadGamesTycoon 2）</source>
+        <translation>the second game (MadGamesTycoon 2)</translation>
+    </message>
+    <message>
+        <source>第一代游戏（MadGamesTycoon）</source>
+        <translation>the first game (MadGamesTycoon)</translation>
+    </message>
+    <message>
+        <source>类型表中是%1的资料，而所选的是%2的游戏程序；导入它会替换整个类型表。</source>
+        <translation>The genre table holds the data of %1, and the program chosen is that of %2; importing it replaces the whole table.</translation>
     </message>
 </context>
 <context>
@@ -507,6 +515,10 @@ commands:
     <message>
         <source>保留类型表的值</source>
         <translation>Keep the Table&apos;s Values</translation>
+    </message>
+    <message>
+        <source>类型表中%1。</source>
+        <translation> In the table: %1.</translation>
     </message>
 </context>
 <context>
@@ -753,13 +765,6 @@ and the recommended design settings.</translation>
         <translation>Step 1</translation>
     </message>
     <message>
-        <source>填入游戏十六个标准类型的名称、目标市场、
-子类型和设计配方（只填空白的字段）。</source>
-        <translation>Fill in the names, target markets, sub-genres and design
-settings of the game&apos;s sixteen standard genres
-(only fields that are empty).</translation>
-    </message>
-    <message>
         <source>第二步</source>
         <translation>Step 2</translation>
     </message>
@@ -809,6 +814,17 @@ recommended design, unlock dates and topics. Mad Games Tycoon 2 was found in a S
         <source>从游戏导入主题。在 Steam 库中找到了游戏：</source>
         <translation>Import the topics from the game. The game was found
 in the Steam libraries:</translation>
+    </message>
+    <message>
+        <source>填入第一代游戏（MadGamesTycoon）十六个标准类型的名称、
+目标市场、子类型和设计配方（只填空白的字段）。</source>
+        <translation>Fill in the names, target markets, sub-genres and design
+settings of the sixteen standard genres of the first game
+(MadGamesTycoon; only fields that are empty).</translation>
+    </message>
+    <message>
+        <source>类型表里已有%1的类型资料，可以开始查询了。</source>
+        <translation>The genre table holds the genres of %1: ask away.</translation>
     </message>
 </context>
 <context>
@@ -1423,10 +1439,6 @@ Its data stays in the settings file; adding the code %2 again brings it back.</t
         <translation>Choose the Game File</translation>
     </message>
     <message>
-        <source>游戏执行文件(MadGamesTycoon.exe) (*.exe)</source>
-        <translation>Game executable (MadGamesTycoon.exe) (*.exe)</translation>
-    </message>
-    <message>
         <source>错误</source>
         <translation>Error</translation>
     </message>
@@ -1463,14 +1475,6 @@ Fill in and save?</translation>
     <message>
         <source>导入</source>
         <translation>Import</translation>
-    </message>
-    <message>
-        <source>类型表中是另一个游戏的资料。从这个游戏导入会替换整个类型表（配置文件中不属于类型表的内容保留）。
-
-要替换吗？</source>
-        <translation>The genre table holds the other game&apos;s data. Importing from this game replaces the whole table (what the settings file holds besides the table stays).
-
-Replace it?</translation>
     </message>
     <message>
         <source>主类型（共同主题）</source>
@@ -1523,6 +1527,14 @@ Replace it?</translation>
     <message>
         <source>合适的类型，或可搭配的子类型与副主题</source>
         <translation>The genres that fit, or the sub-genres and second topics that go together</translation>
+    </message>
+    <message>
+        <source>游戏执行文件(MadGamesTycoon.exe, Mad Games Tycoon 2.exe) (*.exe)</source>
+        <translation>Game executable (MadGamesTycoon.exe, Mad Games Tycoon 2.exe) (*.exe)</translation>
+    </message>
+    <message>
+        <source>配置文件中不属于类型表的内容会保留。要替换吗？</source>
+        <translation>What the settings file holds besides the table stays. Replace it?</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,34 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+QString Translated(const char *text)
+{
+    return QCoreApplication::translate("ImportWording", text);
+}
+
+// `text` with the count, where the count is not zero.
+void AddCount(QStringList &items, qsizetype count, const char *text)
+{
+    if (count > 0)
+        items.append(Translated(text).arg(count));
+}
+
+// The genres added and removed and the fields changed, each where it is not none.
+QStringList TableChanges(const TImportSummary &summary)
+{
+    QStringList table;
+    AddCount(table, summary.genresAdded.size(),
+             QT_TRANSLATE_NOOP("ImportWording", "新增 %1 个类型"));
+    AddCount(table, summary.genresRemoved.size(),
+             QT_TRANSLATE_NOOP("ImportWording", "移除 %1 个类型"));
+    AddCount(table, summary.fields.size(), QT_TRANSLATE_NOOP("ImportWording", "改变 %1 个字段"));
+    return table;
+}
+
+} // namespace
+
 // What an import changed, in a sentence or two.
 QString SummaryText(const TImportSummary &summary)
 {
@@ -18,6 +46,10 @@ QString SummaryText(const TImportSummary &summary)
                                     "共 %1 个主题：新增 %2 个，移除 %3 个，%4 个类型的主题有变化。")
             .arg(QString::number(summary.topics), QString::number(summary.added.size()),
                  QString::number(summary.removed.size()), QString::number(summary.changed.size()));
+    // The second game's import adds and removes genres and sets their fields.
+    if (const QStringList changes = TableChanges(summary); !changes.isEmpty())
+        text += QCoreApplication::translate("ImportWording", "类型表中%1。")
+                    .arg(changes.join(QCoreApplication::translate("ImportWording", "，")));
     if (!summary.unknown.isEmpty()) {
         QStringList codes;
         for (const TUnknownToken &token : summary.unknown)
@@ -47,30 +79,9 @@ QString SummaryDetails(const TImportSummary &summary)
         .join(u'\n');
 }
 
-namespace {
-
-QString Translated(const char *text)
-{
-    return QCoreApplication::translate("ImportWording", text);
-}
-
-// `text` with the count, where the count is not zero.
-void AddCount(QStringList &items, qsizetype count, const char *text)
-{
-    if (count > 0)
-        items.append(Translated(text).arg(count));
-}
-
-} // namespace
-
 QString DifferenceText(const TImportSummary &summary)
 {
-    QStringList table;
-    AddCount(table, summary.genresAdded.size(),
-             QT_TRANSLATE_NOOP("ImportWording", "新增 %1 个类型"));
-    AddCount(table, summary.genresRemoved.size(),
-             QT_TRANSLATE_NOOP("ImportWording", "移除 %1 个类型"));
-    AddCount(table, summary.fields.size(), QT_TRANSLATE_NOOP("ImportWording", "改变 %1 个字段"));
+    const QStringList table = TableChanges(summary);
     QStringList topics;
     AddCount(topics, summary.added.size(), QT_TRANSLATE_NOOP("ImportWording", "新增 %1 个"));
     AddCount(topics, summary.removed.size(), QT_TRANSLATE_NOOP("ImportWording", "移除 %1 个"));
