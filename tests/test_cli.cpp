@@ -1003,6 +1003,65 @@ TEST(Programs, TheWindowAndTheCommandLineOfABuildShareOneFolder)
     EXPECT_EQ(window.absolutePath(), cli.absolutePath());
     EXPECT_EQ(window.dir().dirName(), u"bin"_s);
 }
+
+// The window's --help and --version answer on the terminal as desktop programs
+// do, where there is no display at all; a mistaken call is told on standard error.
+TEST(Programs, TheWindowAnswersHelpAndVersionWithoutADisplay)
+{
+    const QTemporaryDir config; // no language remembered
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s})
+        env.remove(name);
+    env.insert(u"XDG_CONFIG_HOME"_s, config.path());
+    const struct {
+        const char *name;
+        QStringList args;
+        int exitCode;
+        QByteArray outStart, errEnd;
+        bool display = false; // the platform a window needs, offscreen
+    } cases[] = {
+        {"help",
+         {u"--help"_s},
+         0,
+         "用法：ludomatch [--ini FILE] [--lang LANGUAGE] [--help] [--version]\n选项：\n  --ini "
+         "FILE",
+         ""},
+        {"help in the language asked for",
+         {u"--lang"_s, u"en"_s, u"--help"_s},
+         0,
+         "Usage: ludomatch [--ini FILE] [--lang LANGUAGE] [--help] [--version]\nOptions:\n",
+         ""},
+        {"version", {u"--version"_s}, 0, "ludomatch (Ludomatch 1.00)\n", ""},
+        {"a language the program lacks",
+         {u"--lang"_s, u"xx"_s},
+         2,
+         "",
+         "ludomatch: --lang 需要以下之一：zh_CN, en\n用 ludomatch --help 查看选项\n",
+         true},
+        {"an argument that is no option",
+         {u"--lang"_s, u"en"_s, u"table.ini"_s},
+         2,
+         "",
+         "ludomatch: unexpected argument: table.ini\nSee ludomatch --help for the options\n",
+         true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcessEnvironment run = env;
+        if (c.display)
+            run.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        QProcess window;
+        window.setProcessEnvironment(run);
+        window.start(QString::fromUtf8(LUDOMATCH_WINDOW), c.args);
+        ASSERT_TRUE(window.waitForFinished(60000));
+        EXPECT_EQ(window.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(window.exitCode(), c.exitCode);
+        const QByteArray out = window.readAllStandardOutput();
+        EXPECT_TRUE(out.startsWith(c.outStart)) << out.toStdString();
+        const QByteArray err = window.readAllStandardError();
+        EXPECT_TRUE(err.endsWith(c.errEnd)) << err.toStdString();
+    }
+}
 #endif
 
 } // namespace

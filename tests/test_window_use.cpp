@@ -1,7 +1,10 @@
+#include "AppSetup.h"
 #include "FirstRunGuide.h"
 #include "Language.h"
 #include "OutputArea.h"
 #include "ScreenFit.h"
+#include "Startup.h"
+#include "TableSession.h"
 #include "Translated.h"
 #include "uMain.h"
 #include "WidgetSupport.h"
@@ -373,6 +376,59 @@ TEST_F(WindowUseTest, EveryWindowSpeaksChineseInTheWindowsFont)
         EXPECT_EQ(w->font().family(), font.family()) << w->metaObject()->className();
         EXPECT_EQ(w->font().pointSize(), font.pointSize()) << w->metaObject()->className();
     }
+}
+
+// The window's command line: its options read by one parser, Qt's own left to Qt.
+TEST(WindowCall, TheOptionsAreReadAsDesktopProgramsReadTheirs)
+{
+    using TKind = TWindowCall::TKind;
+    const QString ini = QDir::current().absoluteFilePath(u"mine.ini"_s);
+    const struct {
+        const char *name;
+        QStringList args;
+        TKind kind;
+        QString iniPath, language;
+    } cases[] = {
+        {"nothing: the program's own table", {}, TKind::Window, {}, {}},
+        {"a table and a language",
+         {u"--ini"_s, u"mine.ini"_s, u"--lang"_s, u"en"_s},
+         TKind::Window,
+         ini,
+         u"en"_s},
+        {"one dash as well", {u"-lang"_s, u"zh_CN"_s}, TKind::Window, {}, u"zh_CN"_s},
+        {"help, whatever stands beside it", {u"--bogus"_s, u"--help"_s}, TKind::Help, {}, {}},
+        {"the version", {u"--version"_s}, TKind::Version, {}, {}},
+        {"an unknown option", {u"--bogus"_s}, TKind::Mistake, {}, {}},
+        {"a language the program lacks", {u"--lang"_s, u"fr"_s}, TKind::Mistake, {}, u"fr"_s},
+        {"a file without its option", {u"mine.ini"_s}, TKind::Mistake, {}, {}},
+        {"an option without its value", {u"--ini"_s}, TKind::Mistake, {}, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const TWindowCall call = ReadWindowCall(QStringList{u"ludomatch"_s} + c.args);
+        EXPECT_EQ(call.kind, c.kind);
+        EXPECT_EQ(call.iniPath, c.iniPath);
+        EXPECT_EQ(call.language, c.language);
+        EXPECT_EQ(call.mistake.isEmpty(), c.kind != TKind::Mistake) << call.mistake.toStdString();
+    }
+}
+
+// --ini opens the table named, and --lang speaks for this run only: the
+// language the player chose stays as it was.
+TEST(WindowCall, TheWindowOpensTheTableNamedInTheLanguageAskedFor)
+{
+    const QTemporaryDir dir;
+    const QString ini = dir.filePath(u"elsewhere.ini"_s);
+    WriteBytes(ini, "[Config]\nGenresName=SKI\n[SKI]\nFullName=Skill\nDisplayName=技巧\n");
+    ASSERT_EQ(RememberedLanguage(), QString());
+    const std::unique_ptr<TfrmMain> window =
+        StartLudomatch(ReadWindowCall({u"ludomatch"_s, u"--ini"_s, ini, u"--lang"_s, u"en"_s}));
+    const auto chinese = qScopeGuard([] { ApplyLanguage(kSourceLanguage.toString()); });
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Session().Path(), ini);
+    EXPECT_EQ(window->findChild<QComboBox *>(u"cbbType"_s)->itemText(0), u"Skill"_s);
+    EXPECT_EQ(WindowLanguage().Code(), u"en"_s);
+    EXPECT_EQ(RememberedLanguage(), QString()) << "nothing remembered";
 }
 
 } // namespace

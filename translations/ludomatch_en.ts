@@ -1552,4 +1552,43 @@ Fill in and save?</translation>
         <translation>, </translation>
     </message>
 </context>
+<context>
+    <name>WindowOptions</name>
+    <message>
+        <source>使用这个配置文件（不存在时会新建，与 ludomatch-cli 相同）</source>
+        <translation>Use this settings file (made where it is missing, as ludomatch-cli does)</translation>
+    </message>
+    <message>
+        <source>这次运行使用的界面语言（%1），不改变记住的语言选择</source>
+        <translation>The language of this run (%1); the language chosen in the window stays</translation>
+    </message>
+    <message>
+        <source>显示这个帮助并退出</source>
+        <translation>Show this help and quit</translation>
+    </message>
+    <message>
+        <source>显示版本并退出</source>
+        <translation>Show the version and quit</translation>
+    </message>
+    <message>
+        <source>用法：ludomatch [--ini FILE] [--lang LANGUAGE] [--help] [--version]
+选项：
+</source>
+        <translation>Usage: ludomatch [--ini FILE] [--lang LANGUAGE] [--help] [--version]
+Options:
+</translation>
+    </message>
+    <message>
+        <source>多余的参数：%1</source>
+        <translation>unexpected argument: %1</translation>
+    </message>
+    <message>
+        <source>--lang 需要以下之一：%1</source>
+        <translation>--lang needs one of: %1</translation>
+    </message>
+    <message>
+        <source>用 ludomatch --help 查看选项</source>
+        <translation>See ludomatch --help for the options</translation>
+    </message>
+</context>
 </TS>

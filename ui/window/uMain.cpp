@@ -43,8 +43,13 @@
 using namespace Qt::StringLiterals;
 
 TfrmMain::TfrmMain(const QString &appPath, QWidget *parent)
+    : TfrmMain(TSettingsFileAt{appPath + kSettingsFileName.toString()}, parent)
+{
+}
+
+TfrmMain::TfrmMain(const TSettingsFileAt &settingsFile, QWidget *parent)
     : QMainWindow(parent)
-    , m_session(new TTableSession(appPath + kSettingsFileName.toString(), this))
+    , m_session(new TTableSession(settingsFile.path, this))
     , m_imports(new TImportFlow(*m_session, this))
 {
     setObjectName(u"frmMain"_s);

@@ -16,6 +16,11 @@ enum class TTableChange;
 struct TGameConfig;
 struct TImportSummary;
 
+// A settings file named by its whole path.
+struct TSettingsFileAt {
+    QString path;
+};
+
 // The main window: the genre and topic selectors, the two output areas and the
 // design panel. It lays them out and wires them; the table comes from the table
 // session, and every view shows what that table and the player's selections give.
@@ -25,6 +30,8 @@ class TfrmMain final : public QMainWindow {
 public:
     // `appPath` is the folder that holds the settings file, ending with a separator.
     explicit TfrmMain(const QString &appPath, QWidget *parent = nullptr);
+    // On the settings file at a path of its own (ludomatch --ini FILE).
+    explicit TfrmMain(const TSettingsFileAt &settingsFile, QWidget *parent = nullptr);
 
     TTableSession &Session() const { return *m_session; }
     const TGameConfig &GameConfig() const;
