@@ -115,7 +115,7 @@ TEST_F(LanguagesTest, TheWindowSpeaksEnglishAndChineseAgainAtOnce)
         u"cbbType 街机"_s,
         u"label 主类型"_s,
         u"label 子类型"_s,
-        u"group  主题与副主题"_s,
+        u"group 共同主题"_s,
         u"empty 选择主类型和子类型后，这里列出它们共同的主题"_s,
         u"cbbType1 技巧"_s,
         u"cbbType1 街机"_s,
@@ -123,7 +123,7 @@ TEST_F(LanguagesTest, TheWindowSpeaksEnglishAndChineseAgainAtOnce)
         u"cbbGenres Space"_s,
         u"label 主类型"_s,
         u"label 主题"_s,
-        u"group  主题与副主题"_s,
+        u"group 查找与匹配的结果"_s,
         u"button 查找"_s,
         u"button 匹配"_s,
         u"empty 输入主题后按“查找”，这里列出合适的类型；选择主类型和主题后按“匹配”，这里列出子类型"
@@ -158,7 +158,8 @@ TEST_F(LanguagesTest, TheWindowSpeaksEnglishAndChineseAgainAtOnce)
     const QStringList english = TextsOf(m_window.get());
     for (const QString &text :
          {u"menu File"_s, u"item Choose Game"_s, u"menu Help"_s, u"group Genres and topics"_s,
-          u"button Find"_s, u"button Match"_s, u"group Game design"_s, u"label Target market"_s,
+          u"button Find"_s, u"button Match"_s, u"group Common topics"_s,
+          u"group Find and match results"_s, u"group Game design"_s, u"label Target market"_s,
           u"label Gameplay"_s, u"label Casual players"_s,
           // A genre with an English name is called by it; one without keeps its own.
           u"cbbType Skill Game"_s, u"cbbType 街机"_s, u"cbb1 Skill Game"_s,

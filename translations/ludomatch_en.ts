@@ -1023,6 +1023,10 @@ settings of the sixteen standard genres of the first game
         <source>问题列表</source>
         <translation>Problems</translation>
     </message>
+    <message>
+        <source>双击一行，在类型资料中打开它所说的字段</source>
+        <translation>Double-click a row to open the field it names in the genre editor</translation>
+    </message>
 </context>
 <context>
     <name>TableWording</name>
@@ -1417,10 +1421,6 @@ Its data stays in the settings file; adding the code %2 again brings it back.</t
     <message>
         <source>主题</source>
         <translation>Topic</translation>
-    </message>
-    <message>
-        <source> 主题与副主题</source>
-        <translation> Topics and sub-topics</translation>
     </message>
     <message>
         <source>查找</source>

@@ -160,7 +160,7 @@ void TGame2DesignPanel::ShowTexts()
     QStringList groups;
     for (const QString &group : std::as_const(m_groupsShown))
         groups.append(MarketName(group));
-    m_groups->setText(groups.join(ListSeparator()));
+    m_groups->setText(WithWholeMarketWords(groups.join(ListSeparator())));
     NameValues();
 }
 
@@ -173,6 +173,7 @@ void TGame2DesignPanel::NameValues()
                                                          : caption + u' ' + value->text());
     };
     name(m_groups, GroupsCaption());
+    m_groups->setAccessibleName(m_groups->accessibleName().remove(QChar(0x2060)));
     name(m_unlock, DesignFieldCaption(TDesignField::Unlock));
     for (std::size_t k = 0; k < m_priorities.size(); ++k)
         name(m_priorities[k], Game2Caption(kGame2PriorityCaptions[k]));

@@ -104,8 +104,9 @@ QWidget *TfrmMain::BuildTypesColumn(QWidget *parent)
         LabelledRow(group, {{QT_TR_NOOP("主类型"), m_matchGenre}, {QT_TR_NOOP("主题"), m_topics}}));
 
     auto *lower = Named(new QGroupBox(group), u"grpMatch"_s);
-    for (QGroupBox *box : {upper, lower})
-        Translated(box, [box] { box->setTitle(tr(" 主题与副主题")); });
+    // Each area titled by the question it answers.
+    Translated(upper, [upper] { upper->setTitle(tr("共同主题")); });
+    Translated(lower, [lower] { lower->setTitle(tr("查找与匹配的结果")); });
     // 250 high at first; as the window grows, both areas grow alike.
     lower->setMinimumHeight(kLowerGroupHeight);
     auto *lowerLayout = new QVBoxLayout(lower);
