@@ -1,4 +1,5 @@
 #include "AppSetup.h"
+#include "Controls.h"
 #include "FirstRunGuide.h"
 #include "Language.h"
 #include "OutputArea.h"
@@ -16,10 +17,12 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
@@ -376,6 +379,59 @@ TEST_F(WindowUseTest, EveryWindowSpeaksChineseInTheWindowsFont)
         EXPECT_EQ(w->font().family(), font.family()) << w->metaObject()->className();
         EXPECT_EQ(w->font().pointSize(), font.pointSize()) << w->metaObject()->className();
     }
+}
+
+// A topic typed before the lower main genre is chosen stays typed: choosing the
+// genre only changes the topics offered.
+TEST_F(WindowUseTest, ChoosingTheLowerMainGenreKeepsTheTopicTyped)
+{
+    ASSERT_TRUE(ShowWindow(kWindowUseTable).empty());
+    QComboBox *topics = Get(u"cbbGenres"_s);
+    for (const QString &typed : {u"Zoo"_s, u"Mars"_s}) {
+        SCOPED_TRACE(typed.toStdString());
+        topics->setEditText(typed);
+        Choose(Get(u"cbbType1"_s), 0);
+        EXPECT_EQ(topics->currentText(), typed);
+        EXPECT_EQ(topics->count(), 3) << "SKI's topics are offered";
+    }
+}
+
+// The window opens on the choices last made on its table, as far as the table
+// still allows them; another table opens on its own.
+TEST_F(WindowUseTest, TheWindowOpensOnTheChoicesLastMadeOnItsTable)
+{
+    const QByteArray table = "[Config]\nGenresName=SKI,ARC\nThemesName=Ninja,Space\n"
+                             "[SKI]\nDisplayName=技巧\nMinorGenres=ARC\n"
+                             "Scheme=1,2,3,4,5,6,7,8,9\nThemes=Ninja,Space\n"
+                             "[ARC]\nDisplayName=街机\nMinorGenres=SKI\n"
+                             "Scheme=0,0,0,0,0,25,25,25,25\nThemes=Space\n";
+    ASSERT_TRUE(ShowWindow(table).empty());
+    Choose(Get(u"cbbType"_s), 0);
+    Choose(Get(u"cbbSubType"_s), 0);
+    Choose(Get(u"cbb1"_s), 1);
+    Get(u"cbbGenres"_s)->setEditText(u"Space"_s);
+    Get<QPushButton>(u"btn1"_s)->click();
+
+    const auto chosen = [&] {
+        return QStringList{ChosenCode(Get(u"cbbType"_s)), ChosenCode(Get(u"cbbSubType"_s)),
+                           ChosenCode(Get(u"cbb1"_s)), Get(u"cbbGenres"_s)->currentText()};
+    };
+    m_window.reset();
+    ASSERT_TRUE(ShowWindow(QByteArray()).empty()); // the same table, as it was left
+    EXPECT_EQ(chosen(), (QStringList{u"SKI"_s, u"ARC"_s, u"ARC"_s, u"Space"_s}));
+    EXPECT_EQ(TextOf(Get<QPlainTextEdit>(u"mmoGenres"_s)), u"Space "_s) << "answered again";
+    EXPECT_EQ(Get<QLineEdit>(u"edt4"_s)->text(), u"25"_s) << "ARC's design shown";
+
+    // Another table: nothing chosen on it yet.
+    const QTemporaryDir other;
+    WriteBytes(other.filePath(u"Ludomatch.ini"_s), table);
+    ASSERT_TRUE(ShowWindowAt(other.path() + u'/').empty());
+    EXPECT_EQ(chosen(), (QStringList{QString(), QString(), QString(), QString()}));
+
+    // A genre the table no longer has is not chosen; the rest is.
+    WriteBytes(Ini(), QByteArray(table).replace("SKI,ARC", "SKI").replace("MinorGenres=ARC\n", ""));
+    ASSERT_TRUE(ShowWindow(QByteArray()).empty());
+    EXPECT_EQ(chosen(), (QStringList{u"SKI"_s, QString(), QString(), u"Space"_s}));
 }
 
 // The window's command line: its options read by one parser, Qt's own left to Qt.

@@ -385,6 +385,13 @@ void TfrmCombos::Open()
         ShowTable(m_session->Table(), m_session->Genres());
     m_stale = false;
     show();
+    // Each time it opens, inside the screen its main window is on, frame and all:
+    // the player may have moved it partly off, or the main window to another screen.
+    if (const QScreen *shown = parentWidget() ? parentWidget()->screen() : screen()) {
+        const QRect available = shown->availableGeometry();
+        resize(size().boundedTo(available.size().shrunkBy(WindowFrame(*this))));
+        MoveInside(*this, available);
+    }
     raise();
     activateWindow();
 }

@@ -76,6 +76,7 @@ TfrmMain::TfrmMain(const TSettingsFileAt &settingsFile, QWidget *parent)
     scroll->setWidget(central);
     // A selection event is the user's: activated, never a change made from code.
     ConnectGuarded(m_design->GenreSelector(), &QComboBox::activated, this, &TfrmMain::cbb1Change);
+    ConnectGuarded(m_design->GenreSelector(), &QComboBox::activated, this, &TfrmMain::NoteChoices);
     SetTabOrder();
     new TMenuKeys(this);
     // The client area is the part below the menu bar.
@@ -205,6 +206,7 @@ void TfrmMain::TableChanged(TTableChange why)
     switch (why) {
     case TTableChange::Loaded:
         m_design->ResetTexts();
+        ChooseAsLastTime();
         break;
     case TTableChange::Reloaded:
         Status()->Reloaded(m_session->Path());
@@ -245,13 +247,10 @@ void TfrmMain::ShowTable()
 
     const QStringList topics = SplitCommaList(table.ThemesName);
     m_spacedTopics = SpacedTopics(topics);
-    m_topics->SetTopics(match >= 0 && match < table.GameGenres.size()
-                            ? SplitCommaList(table.GameGenres[match].Themes)
-                            : topics);
-    if (!typed.isEmpty()) {
-        m_topics->setCurrentIndex(m_topics->findText(typed, Qt::MatchFixedString));
-        m_topics->setEditText(typed);
-    }
+    ShowTopics(match >= 0 && match < table.GameGenres.size()
+                   ? SplitCommaList(table.GameGenres[match].Themes)
+                   : topics,
+               typed);
     for (QComboBox *selector : {m_mainGenre, m_matchGenre, design})
         WidenList(selector);
 }
@@ -384,7 +383,17 @@ void TfrmMain::cbbType1Change(int index)
     ShowScheme(code);
     m_design->GenreSelector()->setCurrentIndex(index);
     const TGameGenresData *genre = GenreByCode(table, m_session->Genres(), code);
-    m_topics->SetTopics(SplitCommaList(genre ? genre->Themes : QString()));
+    // The topic typed stays: the player may choose the genre after the topic.
+    ShowTopics(SplitCommaList(genre ? genre->Themes : QString()), m_topics->currentText());
+}
+
+void TfrmMain::ShowTopics(const QStringList &topics, const QString &typed)
+{
+    m_topics->SetTopics(topics);
+    if (!typed.isEmpty()) {
+        m_topics->setCurrentIndex(m_topics->findText(typed, Qt::MatchFixedString));
+        m_topics->setEditText(typed);
+    }
 }
 
 void TfrmMain::cbb1Change(int index)
@@ -471,6 +480,7 @@ void TfrmMain::ChoosePair(int mainIndex, const QString &subCode)
     m_subGenre->setCurrentIndex(sub);
     if (sub >= 0)
         cbbSubTypeChange(sub);
+    NoteChoices();
     raise();
     activateWindow();
 }

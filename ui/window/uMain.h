@@ -86,9 +86,14 @@ private:
     // The number of lines of the answer shown.
     qsizetype ShowLowerAnswer();
     void FillSubGenres(int mainIndex);
+    // The topic selector's list, the text typed kept in its box.
+    void ShowTopics(const QStringList &topics, const QString &typed);
     void ShowScheme(const QString &code);
     // The status line names a topic the table lacks, with its nearest names.
     void TellUnknownTopic(const QString &topic);
+    // The choices made, kept for the table; and at start-up, made again.
+    void NoteChoices();
+    void ChooseAsLastTime();
     // The pair chosen in the overview, as if the player had picked it.
     void ChoosePair(int mainIndex, const QString &subCode);
 

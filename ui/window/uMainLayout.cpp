@@ -133,6 +133,12 @@ QWidget *TfrmMain::BuildTypesColumn(QWidget *parent)
     // Enter in the topic box looks the topic up, as the find button does.
     ConnectGuarded(m_topics->lineEdit(), &QLineEdit::returnPressed, this, &TfrmMain::btn1Click);
     ConnectGuarded(m_matchButton, &QPushButton::clicked, this, &TfrmMain::btnMateClick);
+    // After each answer: the choices it was asked with are kept for the table.
+    for (QComboBox *selector : {m_mainGenre, m_subGenre})
+        ConnectGuarded(selector, &QComboBox::activated, this, &TfrmMain::NoteChoices);
+    for (QPushButton *button : {m_findButton, m_matchButton})
+        ConnectGuarded(button, &QPushButton::clicked, this, &TfrmMain::NoteChoices);
+    ConnectGuarded(m_topics->lineEdit(), &QLineEdit::returnPressed, this, &TfrmMain::NoteChoices);
     return group;
 }
 
