@@ -123,7 +123,7 @@ TCliResult RunCommand(const TCall &call, const QString &language,
 TLanguage LanguageOfRun(const QString &chosen)
 {
     if (chosen.isEmpty())
-        return TLanguage(u"en"_s, {{u"Refusal"_s, u"Problem"_s, u"Cli"_s}});
+        return TLanguage(u"en"_s, {{u"Refusal"_s, u"Problem"_s, u"Cli"_s, u"UnknownTopic"_s}});
     return TLanguage(chosen);
 }
 

@@ -21,6 +21,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// A target-market value in the words of the language of the answers: as the
+// table writes it where those are the table's words, else each market in the
+// game's words of that language.
+QString MarketsText(const QString &value)
+{
+    const QStringList names = MarketNamesOf(value);
+    return names == ListValueItems(value) ? value : names.join(u',');
+}
+
 // The panel as four tab-separated lines: sliders, value labels, boxes, market.
 void PrintPanel(TCliSession &s, const TMemoryPanel &panel)
 {
@@ -31,7 +40,7 @@ void PrintPanel(TCliSession &s, const TMemoryPanel &panel)
     }
     for (const QStringList *line : {&sliders, &labels, &boxes})
         s.Print(line->join(u'\t'));
-    s.Print(u"market\t"_s + panel.Market());
+    s.Print(u"market\t"_s + MarketsText(panel.Market()));
 }
 
 // The pairings of main genres and sub-genres with their common topics, as the
@@ -96,7 +105,7 @@ void PrintGame2Scheme(TCliSession &s, const TGameGenresData &genre)
             field == TDesignField::Unlock ? QStringList{value} : SplitCommaList(value);
         s.Print(DesignFieldKey(field).toLower() + u'\t' + items.join(u'\t'));
         if (field == TDesignField::Priorities)
-            s.Print(u"market\t"_s + genre.Customer);
+            s.Print(u"market\t"_s + MarketsText(genre.Customer));
         const TCheckedValue checked = CheckDesignValue(field, value);
         if (value.isEmpty())
             problems.append(Said(QT_TRANSLATE_NOOP("Cli", "%1：缺少")).arg(DesignFieldKey(field)));
@@ -266,10 +275,18 @@ void PrintProblems(TCliSession &s)
         s.result.exitCode = kCliFailed; // as a linter: found problems fail the run
 }
 
+// Each genre as its code and its name, by its full name where the language of
+// the answers names genres so.
 void PrintGenres(TCliSession &s)
 {
-    for (qsizetype i = 0; i < s.genresList.Count(); ++i)
-        s.Print(s.genresList.Entry(i));
+    for (qsizetype i = 0; i < s.genresList.Count(); ++i) {
+        const TGameGenresData *genre =
+            i < s.config.GameGenres.size() ? &s.config.GameGenres[i] : nullptr;
+        if (s.naming == TGenreNaming::FullName && genre && !genre->FullName.isEmpty())
+            s.Print(s.genresList.Name(i) + u'=' + genre->FullName);
+        else
+            s.Print(s.genresList.Entry(i));
+    }
 }
 
 void PrintCommon(TCliSession &s, const QStringList &a)
@@ -283,6 +300,7 @@ void PrintFound(TCliSession &s, const QStringList &a)
     QStringList lines = FindHeadingLines(a[0]);
     GetGenresMateT(TableTopicName(s.config, a[0]), s.config, lines, s.naming);
     s.PrintLines(lines);
+    s.TellUnknownTopic(a[0]);
 }
 
 void PrintMatches(TCliSession &s, const QStringList &a)
@@ -291,6 +309,7 @@ void PrintMatches(TCliSession &s, const QStringList &a)
     GetGenresMateG(TableTopicName(s.config, a[1]), s.GenreCode(a[0]), s.config, s.genresList, lines,
                    s.naming);
     s.PrintLines(lines);
+    s.TellUnknownTopic(a[1]);
 }
 
 void PrintScheme(TCliSession &s, const QStringList &a)

@@ -3,6 +3,7 @@
 #include "CliCommand.h"
 #include "GenreEdit.h"
 #include "LudoError.h"
+#include "UnknownTopic.h"
 
 using namespace Qt::StringLiterals;
 
@@ -16,6 +17,12 @@ void TCliSession::TellConflicts(const QList<TSaveConflict> &conflicts)
 {
     for (const TSaveConflict &c : conflicts)
         result.err += u"conflict\t%1\t%2\n"_s.arg(c.code, c.key).toUtf8();
+}
+
+void TCliSession::TellUnknownTopic(const QString &topic)
+{
+    if (const QString notice = UnknownTopicNotice(config, topic); !notice.isEmpty())
+        result.err += "ludomatch-cli: " + notice.toUtf8() + '\n';
 }
 
 qsizetype TCliSession::GenreIndex(const QString &name) const

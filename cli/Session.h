@@ -26,6 +26,9 @@ struct TCliSession {
     // A save's keys that another program changed too: this command's values stand.
     void TellConflicts(const QList<TSaveConflict> &conflicts);
     void Save() { TellConflicts(settings.Save(config)); }
+    // A topic the table does not know is named on standard error with the
+    // table's nearest names; the answer stands as it is.
+    void TellUnknownTopic(const QString &topic);
 
     // A genre given as an argument, by its code or its one name, must be in the table.
     qsizetype GenreIndex(const QString &name) const;

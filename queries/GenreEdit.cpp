@@ -332,6 +332,14 @@ QString MarketName(const QString &market)
     return known < 0 ? market : QCoreApplication::translate("Market", kMarketTexts[known]);
 }
 
+QStringList MarketNamesOf(const QString &value)
+{
+    QStringList names;
+    for (const QString &market : ListValueItems(value))
+        names.append(MarketName(market));
+    return names;
+}
+
 QString TableMarket(const QString &market)
 {
     const QStringView trimmed = TrimBlanks(market);

@@ -92,6 +92,9 @@ const QStringList &GameMarkets();
 // A market as the window shows it: one of the five in the language in use, any
 // other text as it stands.
 QString MarketName(const QString &market);
+// The markets of a target-market value (a second game's target groups: several,
+// separated by commas), each as MarketName shows it, in the value's order.
+QStringList MarketNamesOf(const QString &value);
 bool IsGameMarket(QStringView market);
 // A market named in any language of the program, by the second game's tag (KID,
 // TEEN, ADULT, OLD, ALL) or by a short form (Kids, Teens, All), letter case

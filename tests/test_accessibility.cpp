@@ -150,6 +150,57 @@ TEST_P(AccessibilityTest, EveryControlOfTheSecondGamesWindowsIsNamedApart)
     InEditor([&](QWidget *editor) { ExpectEachNamedApart(editor, English()); });
 }
 
+// The name a screen reader says of a control.
+QString ReadName(QWidget *control)
+{
+    return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+}
+
+// Each selector is read by a name of its own, whatever genre it shows, and the
+// genre it shows as its value; the design panel's by the same name in both games.
+TEST_P(AccessibilityTest, SelectorsKeepTheirOwnNamesWhateverTheyShow)
+{
+    for (const QByteArray &table : {kAccessibilityTable, kGame2Table}) {
+        SCOPED_TRACE(table.left(20).toStdString());
+        ASSERT_TRUE(ShowWindow(table).empty());
+        for (const char *name : {"cbbType", "cbbType1", "cbb1"})
+            Choose(Get(QString::fromLatin1(name)), 1);
+        ExpectEachNamedApart(m_window.get(), English());
+        for (QComboBox *selector : m_window->findChildren<QComboBox *>()) {
+            SCOPED_TRACE(selector->objectName().toStdString());
+            EXPECT_FALSE(selector->accessibleName().isEmpty());
+            EXPECT_EQ(ReadName(selector), selector->accessibleName());
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(selector)->text(QAccessible::Value),
+                      selector->currentText());
+        }
+        EXPECT_EQ(ReadName(Get(u"cbb1"_s)),
+                  English() ? u"Main genre (game design)"_s : u"主类型（游戏设置）"_s);
+    }
+}
+
+// A label that shows one of the second game's values is read with its caption.
+TEST_P(AccessibilityTest, TheSecondGamesValuesAreReadWithTheirCaptions)
+{
+    ASSERT_TRUE(ShowWindow(kGame2Table).empty());
+    // Nothing shown yet: the caption alone.
+    EXPECT_EQ(ReadName(Get<QLabel>(u"lblPriority0"_s)), English() ? u"Gameplay"_s : u"游戏性"_s);
+    Choose(Get(u"cbb1"_s), 0);
+    const struct {
+        const char *label;
+        QString chinese, english;
+    } cases[] = {
+        {"lblGroups", u"目标群体 儿童"_s, u"Target groups Children"_s},
+        {"lblUnlock", u"解锁时间 1976-01"_s, u"Unlocks 1976-01"_s},
+        {"lblPriority0", u"游戏性 40%"_s, u"Gameplay 40%"_s},
+        {"lblPriority3", u"操控 10%"_s, u"Control 10%"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(ReadName(Get<QLabel>(QString::fromLatin1(c.label))),
+                  English() ? c.english : c.chinese);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(InEachLanguage, AccessibilityTest, ::testing::Values("zh_CN", "en"));
 
 class KeysTest : public TWindowTest {};

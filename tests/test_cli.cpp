@@ -44,14 +44,22 @@ TEST_F(CliTest, AnswersTheQuestionsAsTheWindowDoes)
         const char *name;
         QStringList args;
         QByteArray out;
+        QByteArray err = {};
     } cases[] = {
         {"genres", {u"genres"_s}, "SKI=滑雪\nARC=街机\n"},
         {"common", {u"common"_s, u"ski"_s, u"ARC"_s}, "Ninja Pirates Space \n"},
         {"common with nothing shared", {u"common"_s, u"ARC"_s, u"ARC"_s}, "pirates Space Ninja \n"},
         {"find", {u"find"_s, u"Space"_s}, "主题：Space\n合适的类型：\n滑雪\n街机\n"},
-        {"find without a match", {u"find"_s, u"Space "_s}, "主题：Space \n合适的类型：\n"},
+        {"find of a topic the table lacks",
+         {u"find"_s, u"Space "_s},
+         "主题：Space \n合适的类型：\n",
+         "ludomatch-cli: The topic \"Space \" is not in the table; the nearest are: Space\n"},
         {"match", {u"match"_s, u"SKI"_s, u"Space"_s}, "子类型：街机\n副主题：\nNinja Pirates \n\n"},
         {"match without blocks", {u"match"_s, u"ARC"_s, u"Space"_s}, ""},
+        {"match of a topic the table lacks",
+         {u"match"_s, u"SKI"_s, u"Ninj"_s},
+         "",
+         "ludomatch-cli: The topic \"Ninj\" is not in the table; the nearest are: Ninja\n"},
         {"scheme",
          {u"scheme"_s, u"SKI"_s},
          "sliders\t3\t-2\t0\t5\t1\t40\t30\t20\t10\n"
@@ -64,7 +72,7 @@ TEST_F(CliTest, AnswersTheQuestionsAsTheWindowDoes)
         const TCliResult r = Run(c.args);
         EXPECT_EQ(r.exitCode, 0);
         EXPECT_EQ(r.out, c.out);
-        EXPECT_EQ(r.err, QByteArray());
+        EXPECT_EQ(r.err, c.err);
     }
 }
 
@@ -239,6 +247,24 @@ TEST_F(CliTest, TheLanguageOfTheAnswersAndMessagesIsChosenOrRemembered)
          "Sub-genre: Arcade\nSub-topics:\nNinja, Pirates\n\n",
          {}},
         {"Chinese messages", QStringList{u"--lang"_s, u"zh_CN"_s} + refused, {}, chineseRefusal},
+        {"a topic the table lacks, in Chinese",
+         {u"--lang"_s, u"zh_CN"_s, u"find"_s, u"Spice"_s},
+         "主题：Spice\n合适的类型：\n",
+         "ludomatch-cli: 主题“Spice”不在类型表中；最接近的是：Space\n"},
+        {"genres by their English names where they have one",
+         {u"--lang"_s, u"en"_s, u"genres"_s},
+         "SKI=滑雪\nARC=Arcade\n",
+         {}},
+        {"the market in the game's English words",
+         {u"--lang"_s, u"en"_s, u"scheme"_s, u"SKI"_s},
+         "sliders\t3\t-2\t0\t5\t1\t40\t30\t20\t10\nlabels\t3\t-2\t0\t5\t1\n"
+         "boxes\t40\t30\t20\t10\nmarket\tEveryone\n",
+         {}},
+        {"the market in the table's words in Chinese",
+         {u"--lang"_s, u"zh_CN"_s, u"scheme"_s, u"SKI"_s},
+         "sliders\t3\t-2\t0\t5\t1\t40\t30\t20\t10\nlabels\t3\t-2\t0\t5\t1\n"
+         "boxes\t40\t30\t20\t10\nmarket\t全年龄\n",
+         {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -561,7 +587,11 @@ TEST_F(CliTest, HelpVersionAndWhereTheSettingsFileIsNamed)
          0,
          "Ninja Pirates Space \n",
          ""},
-        {"a topic named --ini", {u"--ini"_s, Ini(), u"find"_s, u"--ini"_s}, 0, "主题：--ini\n", ""},
+        {"a topic named --ini",
+         {u"--ini"_s, Ini(), u"find"_s, u"--ini"_s},
+         0,
+         "主题：--ini\n",
+         "ludomatch-cli: The topic \"--ini\" is not in the table\n"},
         {"a settings file in a folder that does not exist",
          {u"--ini"_s, noFolder, u"genres"_s},
          1,
@@ -995,6 +1025,65 @@ TEST(Programs, TheWindowAndTheCommandLineOfABuildShareOneFolder)
     EXPECT_EQ(window.absolutePath(), cli.absolutePath());
     EXPECT_EQ(window.dir().dirName(), u"bin"_s);
 }
+
+// The window's --help and --version answer on the terminal as desktop programs
+// do, where there is no display at all; a mistaken call is told on standard error.
+TEST(Programs, TheWindowAnswersHelpAndVersionWithoutADisplay)
+{
+    const QTemporaryDir config; // no language remembered
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s})
+        env.remove(name);
+    env.insert(u"XDG_CONFIG_HOME"_s, config.path());
+    const struct {
+        const char *name;
+        QStringList args;
+        int exitCode;
+        QByteArray outStart, errEnd;
+        bool display = false; // the platform a window needs, offscreen
+    } cases[] = {
+        {"help",
+         {u"--help"_s},
+         0,
+         "用法：ludomatch [--ini FILE] [--lang LANGUAGE] [--help] [--version]\n选项：\n  --ini "
+         "FILE",
+         ""},
+        {"help in the language asked for",
+         {u"--lang"_s, u"en"_s, u"--help"_s},
+         0,
+         "Usage: ludomatch [--ini FILE] [--lang LANGUAGE] [--help] [--version]\nOptions:\n",
+         ""},
+        {"version", {u"--version"_s}, 0, "ludomatch (Ludomatch 1.00)\n", ""},
+        {"a language the program lacks",
+         {u"--lang"_s, u"xx"_s},
+         2,
+         "",
+         "ludomatch: --lang 需要以下之一：zh_CN, en\n用 ludomatch --help 查看选项\n",
+         true},
+        {"an argument that is no option",
+         {u"--lang"_s, u"en"_s, u"table.ini"_s},
+         2,
+         "",
+         "ludomatch: unexpected argument: table.ini\nSee ludomatch --help for the options\n",
+         true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcessEnvironment run = env;
+        if (c.display)
+            run.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        QProcess window;
+        window.setProcessEnvironment(run);
+        window.start(QString::fromUtf8(LUDOMATCH_WINDOW), c.args);
+        ASSERT_TRUE(window.waitForFinished(60000));
+        EXPECT_EQ(window.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(window.exitCode(), c.exitCode);
+        const QByteArray out = window.readAllStandardOutput();
+        EXPECT_TRUE(out.startsWith(c.outStart)) << out.toStdString();
+        const QByteArray err = window.readAllStandardError();
+        EXPECT_TRUE(err.endsWith(c.errEnd)) << err.toStdString();
+    }
+}
 #endif
 
 } // namespace
@@ -1052,6 +1141,11 @@ TEST_F(CliGame2Test, AnswersForTheSecondGame)
          0,
          "focus\t3\t2\t7\t6\t4\t4\t10\t4\nalign\t5\t7\t9\npriorities\t10\t40\t30\t20\n"
          "market\t青少年,成人\nunlock\t1979-08\n"},
+        {"scheme in English: the target groups in the game's words",
+         {u"--lang"_s, u"en"_s, u"scheme"_s, u"5"_s},
+         0,
+         "focus\t3\t2\t7\t6\t4\t4\t10\t4\nalign\t5\t7\t9\npriorities\t10\t40\t30\t20\n"
+         "market\tTeenagers,Adults\nunlock\t1979-08\n"},
         {"a scheme out of range is printed as held and fails",
          {u"scheme"_s, u"坏"_s},
          1,
@@ -1127,11 +1221,17 @@ TEST_F(CliTest, SetTakesOnlyTheFieldsOfTheTablesGame)
 // language in use.
 TEST_F(CliGame2Test, ARefusedTargetGroupListsTheWordsTaken)
 {
-    const TCliResult r = Run({u"set"_s, u"0"_s, u"Customer"_s, u"Kids,Aliens"_s});
+    TCliResult r = Run({u"set"_s, u"0"_s, u"Customer"_s, u"Kids,Aliens"_s});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.err, "Customer: \"Aliens\" is none of the game's five target groups: Children "
                      "(Kids, KID), Teenagers (Teens, TEEN), Adults (ADULT), Seniors (OLD), "
                      "Everyone (All, ALL)\n");
+    r = Run({u"--lang"_s, u"zh_CN"_s, u"set"_s, u"0"_s, u"Customer"_s, u"Kids,Aliens"_s});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(QString::fromUtf8(r.err),
+              u"Customer：“Aliens”不是游戏中的五种目标群体之一（儿童、青少年、成人、老年、"
+              u"全年龄）.\n"_s);
+    EXPECT_EQ(ReadBytes(Ini()), kGame2);
 }
 
 TEST_F(CliGame2Test, SetValidatesTheSecondGamesFields)

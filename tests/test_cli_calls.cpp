@@ -27,7 +27,7 @@ TEST(CliCalls, ACallThatCouldBeReadTwoWaysIsReadOneWay)
         {"an option's value may look like an option",
          withIni + QStringList{u"combos"_s, u"--topic"_s, u"--csv"_s}, 0, "", ""},
         {"\"--\" is an argument like any other", withIni + QStringList{u"find"_s, u"--"_s}, 0,
-         "主题：--\n合适的类型：\n", ""},
+         "主题：--\n合适的类型：\n", "ludomatch-cli: The topic \"--\" is not in the table\n"},
         {"a flag given twice is an option the command lacks",
          withIni + QStringList{u"combos"_s, u"--csv"_s, u"--csv"_s}, 2, "",
          "ludomatch-cli: unknown option --csv for combos" + pointer},

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableView>
@@ -249,6 +250,25 @@ TEST_F(CombosWindowTest, ExportsTheShownRowsAsCsvWithAByteOrderMark)
                                           "\"\"\"X Y\"\",j,a\",\r\n"
                                           "滑雪,街机,2,\"a,b\",全年龄\r\n"
                                           "街机,滑雪,2,\"b,A\",青少年\r\n"));
+}
+
+// Each time it opens, the overview stands inside its screen, frame and all,
+// wherever the player left it and however large they made it.
+TEST_F(CombosWindowTest, OpensInsideTheScreenEachTime)
+{
+    const QRect available = m_combos->screen()->availableGeometry();
+    for (const QRect &left : {QRect(available.bottomRight() - QPoint(50, 50), QSize(600, 400)),
+                              QRect(available.topLeft() - QPoint(300, 200), QSize(600, 400)),
+                              QRect(available.topLeft(), available.size() * 2)}) {
+        SCOPED_TRACE(left.x());
+        m_combos->close();
+        m_combos->setGeometry(left);
+        m_window->findChild<QAction *>(u"mniCombos"_s)->trigger();
+        ASSERT_TRUE(m_combos->isVisible());
+        EXPECT_TRUE(available.contains(m_combos->frameGeometry()))
+            << m_combos->frameGeometry().x() << ',' << m_combos->frameGeometry().y() << ' '
+            << m_combos->frameGeometry().width() << 'x' << m_combos->frameGeometry().height();
+    }
 }
 
 TEST_F(CombosWindowTest, FollowsTheTableWhenItChangesKeepingTheFilters)

@@ -1,5 +1,6 @@
 #include "Game2DesignPanel.h"
 #include "Language.h"
+#include "TableWording.h"
 #include "Translated.h"
 #include "WidgetSupport.h"
 
@@ -7,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QSlider>
+#include <QTextLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -47,7 +49,8 @@ TEST(Game2DesignPanel, ShowsTheGenresDesignDisplayOnly)
     const QString priorities[] = {u"10%"_s, u"40%"_s, u"30%"_s, u"20%"_s};
     for (int k = 0; k < TGame2DesignPanel::kPriorities; ++k)
         EXPECT_EQ(panel.Priority(k)->text(), priorities[k]);
-    EXPECT_EQ(panel.Groups()->text(), u"青少年、成人"_s);
+    // Each word whole where the label breaks its lines: joined by U+2060.
+    EXPECT_EQ(panel.Groups()->text(), u"青\u2060少\u2060年、成\u2060人"_s);
     EXPECT_EQ(panel.Unlock()->text(), u"1979-08"_s);
 
     panel.Clear();
@@ -64,7 +67,8 @@ TEST(Game2DesignPanel, CaptionsInTheLanguageInUse)
         const char *name;
         QString language, focus, align, groups;
     } cases[] = {
-        {"Chinese", u"zh_CN"_s, u"萌新上手度"_s, u"核心玩家 ↔ 休闲玩家"_s, u"青少年、成人"_s},
+        {"Chinese", u"zh_CN"_s, u"萌新上手度"_s, u"核心玩家 ↔ 休闲玩家"_s,
+         u"青\u2060少\u2060年、成\u2060人"_s},
         {"English", u"en"_s, u"Beginner friendliness"_s, u"Core players ↔ Casual players"_s,
          u"Teenagers, Adults"_s},
     };
@@ -85,6 +89,32 @@ TEST(Game2DesignPanel, CaptionsInTheLanguageInUse)
         EXPECT_TRUE(captioned);
     }
     ApplyLanguage(kSourceLanguage.toString());
+}
+
+// Where a label breaks the line of the target groups, it breaks between words:
+// never inside "老年", at any width. Without the joiners some width would.
+TEST(Game2DesignPanel, AMarketWordIsNeverBrokenOverTwoLines)
+{
+    const QString plain = u"儿童、青少年、成人、老年、全年龄"_s;
+    // How often, over widths from narrow to wide, a line starts inside a word.
+    const auto breaksInsideAWord = [](const QString &text) {
+        int inside = 0;
+        for (int width = 10; width < 300; width += 3) {
+            QTextLayout layout(text, QApplication::font());
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(width);
+                const int start = line.textStart();
+                // A line that starts after a character of a word and not after "、".
+                if (start > 0 && text[start - 1] != u'、' && text[start] != u'、')
+                    ++inside;
+            }
+            layout.endLayout();
+        }
+        return inside;
+    };
+    EXPECT_GT(breaksInsideAWord(plain), 0) << "the check finds a word broken";
+    EXPECT_EQ(breaksInsideAWord(WithWholeMarketWords(plain)), 0);
 }
 
 } // namespace

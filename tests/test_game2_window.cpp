@@ -90,6 +90,9 @@ TEST_F(Game2WindowTest, TheImportMakesATableOfTheSecondGameThatTheDesignGroupSho
     const std::vector<SeenBox> boxes = Import();
     ASSERT_EQ(boxes.size(), 1u) << "a first run's table is no other game's: nothing to ask";
     EXPECT_EQ(boxes[0].icon, QMessageBox::Information);
+    EXPECT_EQ(boxes[0].informative.section(u'\n', 0, 0),
+              u"共 2 个主题：新增 2 个，移除 0 个，0 个类型的主题有变化。类型表中新增 2 个类型。"_s)
+        << "the genres the import added are counted";
     EXPECT_EQ(m_window->GameConfig().GenresName, u"0,5"_s);
 
     auto *panel = m_window->findChild<TGame2DesignPanel *>();
@@ -130,6 +133,10 @@ TEST_F(Game2WindowTest, ATableOfTheOtherGameIsReplacedOnlyWhenThePlayerSaysSo)
     std::vector<SeenBox> boxes = Import(QMessageBox::No);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].icon, QMessageBox::Question) << boxes[0].text.toStdString();
+    EXPECT_TRUE(
+        boxes[0].text.startsWith(u"类型表中是第二代游戏（MadGamesTycoon 2）的资料，而所选的是"
+                                 u"第一代游戏（MadGamesTycoon）的游戏程序"_s))
+        << "which game's table it is, and which game's import: " << boxes[0].text.toStdString();
     EXPECT_EQ(ReadBytes(Ini()), second);
 
     boxes = Import(QMessageBox::Yes);
@@ -307,6 +314,33 @@ TEST_F(Game2WindowTest, TheFirstRunGuideForTheSecondGameOnlyImports)
     QTest::keyClick(import, Qt::Key_Return);
     EXPECT_EQ(imported, QStringList{m_game});
     EXPECT_FALSE(import->isEnabled()) << "the step is done";
+}
+
+// The guide is a view of the table: the starter step is offered for the first
+// game's table and says so, and once an import has made the table the second
+// game's, the guide's words are that game's and the starter step is gone.
+TEST_F(Game2WindowTest, TheFirstRunGuideFollowsTheTable)
+{
+    TFirstRunGuide guide({}, u"/games/Mad Games Tycoon/MadGamesTycoon.exe"_s, m_window.get());
+    guide.Follow(m_window->Session());
+    guide.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&guide));
+    auto *fill = guide.findChild<QPushButton *>(u"btnFillStandard"_s);
+    auto *intro = guide.findChild<QLabel *>(u"lblGuideIntro"_s);
+    ASSERT_TRUE(fill && intro);
+    EXPECT_TRUE(fill->isVisible());
+    const QList<QLabel *> labels = guide.findChildren<QLabel *>();
+    EXPECT_TRUE(std::any_of(labels.cbegin(), labels.cend(), [](const QLabel *label) {
+        return label->isVisible() && label->text().contains(u"第一代游戏（MadGamesTycoon）"_s);
+    })) << "the starter step says whose table it fills";
+
+    m_window->Session().Import(m_game, {}, TOtherGame::Replace, TChangedFields::TakeGame);
+    ASSERT_EQ(GameOf(m_window->GameConfig()), TGame::Second);
+    EXPECT_FALSE(fill->isVisible());
+    EXPECT_EQ(intro->text(),
+              u"类型表里已有第二代游戏（MadGamesTycoon 2）的类型资料，可以开始查询了。"_s);
+    EXPECT_EQ(guide.findChild<QLabel *>(u"lblGuideLater"_s)->text(),
+              u"以后也可以在 文件 → 指定游戏 中再次导入。"_s);
 }
 
 } // namespace

@@ -489,6 +489,54 @@ TEST_F(GenreEditorTest, TheCheckListsEachProblemWithTheGenreOrSaysThereIsNone)
     EXPECT_EQ(rows, QStringList{u"没有发现问题"_s});
 }
 
+// A problem chosen in the check's list opens the editor at its genre, the
+// focus in the field that holds it.
+TEST_F(GenreEditorTest, AProblemChosenInTheCheckOpensTheEditorAtItsField)
+{
+    ASSERT_TRUE(ShowWindow("[Config]\nGenresName=SKI,ARC\n"
+                           "[SKI]\nDisplayName=技巧\nScheme=0,0,0,0,0,0,0,0,0\n"
+                           "[ARC]\nDisplayName=\nMinorGenres=XYZ\nCustomer=火星人\n"
+                           "Scheme=0,0,0,0,0,0,0,x,0\n")
+                    .empty());
+    const struct {
+        int row; // in the check's list: ARC's empty name, market, scheme item 8, sub-genre
+        const char *field;
+    } cases[] = {
+        {0, "edtDisplayName"}, {1, "cbbCustomer"}, {2, "spnScheme8"}, {3, "lstMinorGenres"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.field);
+        QString genre, focused;
+        AnsweringModals(
+            [&] { m_window->findChild<QAction *>(u"mniCheckTable"_s)->trigger(); },
+            [&](QWidget *modal) {
+                if (auto *editor = qobject_cast<TfrmGenres *>(modal)) {
+                    genre = Find<QListWidget>(editor, u"lstGenres"_s)->currentItem()->text();
+                    QWidget *focus = editor->focusWidget();
+                    // A selector's typing box stands for the selector.
+                    if (focus && qobject_cast<QComboBox *>(focus->parentWidget()))
+                        focus = focus->parentWidget();
+                    focused = focus ? focus->objectName() : QString();
+                    editor->reject();
+                    return;
+                }
+                auto *list = modal->findChild<QTreeWidget *>(u"lstProblems"_s);
+                ASSERT_NE(list, nullptr);
+                QTreeWidgetItem *item = list->topLevelItem(c.row);
+                ASSERT_NE(item, nullptr);
+                // Return chooses a row as a double click does (which QTest's
+                // synthetic double click does not make an activation offscreen).
+                list->setCurrentItem(item);
+                QTest::keyClick(list, Qt::Key_Return);
+                if (modal->isVisible()) {
+                    ADD_FAILURE() << "the row chose nothing";
+                    static_cast<QDialog *>(modal)->reject();
+                }
+            });
+        EXPECT_EQ(genre, u"ARC"_s);
+        EXPECT_EQ(focused, QString::fromLatin1(c.field));
+    }
+}
+
 } // namespace
 
 namespace {

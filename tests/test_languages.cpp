@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,6 +18,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 
 using namespace Qt::StringLiterals;
 
@@ -113,7 +115,7 @@ TEST_F(LanguagesTest, TheWindowSpeaksEnglishAndChineseAgainAtOnce)
         u"cbbType 街机"_s,
         u"label 主类型"_s,
         u"label 子类型"_s,
-        u"group  主题与副主题"_s,
+        u"group 共同主题"_s,
         u"empty 选择主类型和子类型后，这里列出它们共同的主题"_s,
         u"cbbType1 技巧"_s,
         u"cbbType1 街机"_s,
@@ -121,7 +123,7 @@ TEST_F(LanguagesTest, TheWindowSpeaksEnglishAndChineseAgainAtOnce)
         u"cbbGenres Space"_s,
         u"label 主类型"_s,
         u"label 主题"_s,
-        u"group  主题与副主题"_s,
+        u"group 查找与匹配的结果"_s,
         u"button 查找"_s,
         u"button 匹配"_s,
         u"empty 输入主题后按“查找”，这里列出合适的类型；选择主类型和主题后按“匹配”，这里列出子类型"
@@ -156,7 +158,8 @@ TEST_F(LanguagesTest, TheWindowSpeaksEnglishAndChineseAgainAtOnce)
     const QStringList english = TextsOf(m_window.get());
     for (const QString &text :
          {u"menu File"_s, u"item Choose Game"_s, u"menu Help"_s, u"group Genres and topics"_s,
-          u"button Find"_s, u"button Match"_s, u"group Game design"_s, u"label Target market"_s,
+          u"button Find"_s, u"button Match"_s, u"group Common topics"_s,
+          u"group Find and match results"_s, u"group Game design"_s, u"label Target market"_s,
           u"label Gameplay"_s, u"label Casual players"_s,
           // A genre with an English name is called by it; one without keeps its own.
           u"cbbType Skill Game"_s, u"cbbType 街机"_s, u"cbb1 Skill Game"_s,
@@ -267,6 +270,31 @@ TEST_F(LanguagesTest, AMarketChosenByItsEnglishNameIsSavedAsTheTableWritesIt)
     editor.accept();
     EXPECT_EQ(editor.SavedTable().GameGenres[0].Customer, u"青少年"_s);
     EXPECT_EQ(LoadedTable(Ini()).GameGenres[0].Customer, u"青少年"_s);
+}
+
+// The overview in English: the second game's target groups in the game's
+// words, and the market column wide enough for its heading.
+TEST_F(LanguagesTest, TheOverviewNamesTheTargetGroupsInEnglish)
+{
+    ASSERT_TRUE(ShowWindow("[Config]\nGame=2\nGenresName=0,5\nThemesName=Ninja\n"
+                           "[0]\nFullName=Skill\nDisplayName=技巧\nCustomer=儿童,老年\n"
+                           "MinorGenres=5\nThemes=Ninja\n"
+                           "[5]\nFullName=Action\nDisplayName=动作\nCustomer=成人\n"
+                           "MinorGenres=0\nThemes=Ninja\n")
+                    .empty());
+    ApplyLanguage(u"en"_s);
+    Get<QAction>(u"mniCombos"_s)->trigger();
+    auto *view = m_window->findChild<QTableView *>(u"tblCombos"_s);
+    ASSERT_NE(view, nullptr);
+    constexpr int market = 4;
+    QStringList shown;
+    for (int row = 0; row < view->model()->rowCount(); ++row)
+        shown.append(view->model()->index(row, 0).data().toString() + u'|'
+                     + view->model()->index(row, market).data().toString());
+    EXPECT_EQ(shown, (QStringList{u"Skill|Children, Seniors"_s, u"Action|Adults"_s}));
+    EXPECT_EQ(view->model()->headerData(market, Qt::Horizontal).toString(), u"Target market"_s);
+    EXPECT_GE(view->horizontalHeader()->sectionSize(market),
+              view->horizontalHeader()->sectionSizeHint(market));
 }
 
 // A game with its topic names in Chinese and in English (folder and file in

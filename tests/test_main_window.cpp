@@ -288,7 +288,12 @@ TEST_F(MainWindowTest, MatchNeedsAChosenGenreAndTopic)
     QTest::mouseClick(match, Qt::LeftButton);
     EXPECT_EQ(output->toPlainText(), u"before"_s) << "no main genre chosen";
 
+    const QString chosen = Get(u"cbbGenres"_s)->currentText();
     Choosing(u"cbbType1"_s, 0);
+    EXPECT_EQ(Get(u"cbbGenres"_s)->currentText(), chosen) << "the genre keeps the topic";
+    // Text put into the box, as no player types (typing goes through the
+    // completion), with no item chosen.
+    Get(u"cbbGenres"_s)->setCurrentIndex(-1);
     Get(u"cbbGenres"_s)->setEditText(u"海盗"_s);
     QTest::mouseClick(match, Qt::LeftButton);
     EXPECT_EQ(output->toPlainText(), u"before"_s) << "a typed topic is no chosen item";

@@ -2,6 +2,7 @@
 #include "Matching.h"
 #include "TestSupport.h"
 #include "TopicsText.h"
+#include "UnknownTopic.h"
 
 using namespace Qt::StringLiterals;
 
@@ -110,6 +111,50 @@ TEST(Matching, GenresForATopicInTableOrder)
     EXPECT_EQ(t.MateT(u"Pirates"_s), QStringList());
     EXPECT_EQ(t.MateT(u"Space "_s), QStringList()) << "the topic is not trimmed";
     EXPECT_EQ(t.MateT(QString()), QStringList{u"街机"_s}) << "only a list with an empty item";
+}
+
+// A topic in no list of the table is named with the table's nearest names; one
+// the table knows, in any list and any letter case, is not.
+TEST(UnknownTopic, NamesTheNearestTopicsOfTheTable)
+{
+    Table t{
+        {u"SKI"_s, u"滑雪"_s, {}, u"Ninja,Space,Zombies"_s},
+        {u"ARC"_s, u"街机"_s, {}, u"Pirates,Robots"_s},
+    };
+    t.config.ThemesName = u"Ninja,Space,Pirates,Zombies,Robots,Ninjas,Nina,\"Ninja Cats\""_s;
+    const struct Case {
+        const char *name;
+        QString topic;
+        QStringList nearest;
+    } cases[] = {
+        {"nearest first, the table's order among names as near",
+         u"Nija"_s,
+         {u"Ninja"_s, u"Nina"_s, u"Ninjas"_s}},
+        {"three at most", u"Ninjaz"_s, {u"Ninja"_s, u"Ninjas"_s, u"Nina"_s}},
+        {"letter case does not count, and a name mostly different is not near",
+         u"SPAC"_s,
+         {u"Space"_s}},
+        {"nothing near at all", u"qqq"_s, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(TableKnowsTopic(t.config, c.topic));
+        EXPECT_EQ(NearestTopics(t.config, c.topic), c.nearest);
+        const QString notice = UnknownTopicNotice(t.config, c.topic);
+        EXPECT_TRUE(notice.startsWith(u"主题“"_s + c.topic + u"”不在类型表中"_s))
+            << notice.toStdString();
+        for (const QString &name : c.nearest)
+            EXPECT_TRUE(notice.contains(name)) << notice.toStdString();
+    }
+    for (const QString &known : {u"ninja"_s, u"Robots"_s, u"ninja cats"_s}) {
+        EXPECT_TRUE(TableKnowsTopic(t.config, known));
+        EXPECT_EQ(UnknownTopicNotice(t.config, known), QString());
+    }
+    // Without a table-wide list, the genres' topics are the names.
+    t.config.ThemesName.clear();
+    EXPECT_TRUE(TableKnowsTopic(t.config, u"Robots"_s));
+    EXPECT_EQ(NearestTopics(t.config, u"Robot"_s, 1), QStringList{u"Robots"_s});
+    EXPECT_EQ(UnknownTopicNotice(t.config, QString()), QString()) << "an empty text names no topic";
 }
 
 TEST(Matching, PairingBlocksPerFittingSubGenre)

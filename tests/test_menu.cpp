@@ -111,7 +111,8 @@ TEST_F(MenuTest, ImportRebuildsTopicsSavesAndReports)
 
     const std::vector<SeenBox> boxes = Import(m_exe);
     EXPECT_EQ(m_dialogTitle, u"指定游戏文件"_s);
-    EXPECT_EQ(m_filters, QStringList{u"游戏执行文件(MadGamesTycoon.exe) (*.exe)"_s});
+    EXPECT_EQ(m_filters,
+              QStringList{u"游戏执行文件(MadGamesTycoon.exe, Mad Games Tycoon 2.exe) (*.exe)"_s});
     EXPECT_EQ(m_offered, QString()) << "the first import offers no file";
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, u"提示"_s);

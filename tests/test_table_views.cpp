@@ -207,9 +207,17 @@ TEST_F(TableViewsTest, TheStatusLineSaysTheLastThingThatHappened)
         Get<QPushButton>(u"btn1"_s)->click();
         return m_window->statusBar()->findChild<QLabel *>(u"lblStatus"_s)->text();
     };
-    EXPECT_EQ(find(u"诗歌"_s), u"没有找到合适的类型：诗歌"_s);
+    EXPECT_EQ(find(u"诗歌"_s), u"没有找到合适的类型。主题“诗歌”不在类型表中"_s);
+    EXPECT_EQ(find(u"Spac"_s), u"没有找到合适的类型。主题“Spac”不在类型表中；最接近的是：Space"_s);
     EXPECT_EQ(find(u"Space"_s), u"合适的类型：Space（1 个）"_s);
     EXPECT_EQ(find(QString()), u"请输入主题"_s);
+
+    // A match after a find: the line says what the match answered.
+    Choose(Get(u"cbbType1"_s), 0);
+    Choose(Get(u"cbbGenres"_s), 0);
+    Get<QPushButton>(u"btnMate"_s)->click();
+    EXPECT_EQ(m_window->statusBar()->findChild<QLabel *>(u"lblStatus"_s)->text(),
+              u"技巧 与主题 Ninja：1 个可搭配的子类型"_s);
 }
 
 TEST_F(TableViewsTest, ARemovedFileIsNotMadeAgainUntilTheTableIsSaved)

@@ -1,7 +1,11 @@
+#include "AppSetup.h"
+#include "Controls.h"
 #include "FirstRunGuide.h"
 #include "Language.h"
 #include "OutputArea.h"
 #include "ScreenFit.h"
+#include "Startup.h"
+#include "TableSession.h"
 #include "Translated.h"
 #include "uMain.h"
 #include "WidgetSupport.h"
@@ -13,10 +17,12 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
@@ -373,6 +379,112 @@ TEST_F(WindowUseTest, EveryWindowSpeaksChineseInTheWindowsFont)
         EXPECT_EQ(w->font().family(), font.family()) << w->metaObject()->className();
         EXPECT_EQ(w->font().pointSize(), font.pointSize()) << w->metaObject()->className();
     }
+}
+
+// A topic typed before the lower main genre is chosen stays typed: choosing the
+// genre only changes the topics offered.
+TEST_F(WindowUseTest, ChoosingTheLowerMainGenreKeepsTheTopicTyped)
+{
+    ASSERT_TRUE(ShowWindow(kWindowUseTable).empty());
+    QComboBox *topics = Get(u"cbbGenres"_s);
+    for (const QString &typed : {u"Zoo"_s, u"Mars"_s}) {
+        SCOPED_TRACE(typed.toStdString());
+        topics->setEditText(typed);
+        Choose(Get(u"cbbType1"_s), 0);
+        EXPECT_EQ(topics->currentText(), typed);
+        EXPECT_EQ(topics->count(), 3) << "SKI's topics are offered";
+    }
+}
+
+// The window opens on the choices last made on its table, as far as the table
+// still allows them; another table opens on its own.
+TEST_F(WindowUseTest, TheWindowOpensOnTheChoicesLastMadeOnItsTable)
+{
+    const QByteArray table = "[Config]\nGenresName=SKI,ARC\nThemesName=Ninja,Space\n"
+                             "[SKI]\nDisplayName=技巧\nMinorGenres=ARC\n"
+                             "Scheme=1,2,3,4,5,6,7,8,9\nThemes=Ninja,Space\n"
+                             "[ARC]\nDisplayName=街机\nMinorGenres=SKI\n"
+                             "Scheme=0,0,0,0,0,25,25,25,25\nThemes=Space\n";
+    ASSERT_TRUE(ShowWindow(table).empty());
+    Choose(Get(u"cbbType"_s), 0);
+    Choose(Get(u"cbbSubType"_s), 0);
+    Choose(Get(u"cbb1"_s), 1);
+    Get(u"cbbGenres"_s)->setEditText(u"Space"_s);
+    Get<QPushButton>(u"btn1"_s)->click();
+
+    const auto chosen = [&] {
+        return QStringList{ChosenCode(Get(u"cbbType"_s)), ChosenCode(Get(u"cbbSubType"_s)),
+                           ChosenCode(Get(u"cbb1"_s)), Get(u"cbbGenres"_s)->currentText()};
+    };
+    m_window.reset();
+    ASSERT_TRUE(ShowWindow(QByteArray()).empty()); // the same table, as it was left
+    EXPECT_EQ(chosen(), (QStringList{u"SKI"_s, u"ARC"_s, u"ARC"_s, u"Space"_s}));
+    EXPECT_EQ(TextOf(Get<QPlainTextEdit>(u"mmoGenres"_s)), u"Space "_s) << "answered again";
+    EXPECT_EQ(Get<QLineEdit>(u"edt4"_s)->text(), u"25"_s) << "ARC's design shown";
+
+    // Another table: nothing chosen on it yet.
+    const QTemporaryDir other;
+    WriteBytes(other.filePath(u"Ludomatch.ini"_s), table);
+    ASSERT_TRUE(ShowWindowAt(other.path() + u'/').empty());
+    EXPECT_EQ(chosen(), (QStringList{QString(), QString(), QString(), QString()}));
+
+    // A genre the table no longer has is not chosen; the rest is.
+    WriteBytes(Ini(), QByteArray(table).replace("SKI,ARC", "SKI").replace("MinorGenres=ARC\n", ""));
+    ASSERT_TRUE(ShowWindow(QByteArray()).empty());
+    EXPECT_EQ(chosen(), (QStringList{u"SKI"_s, QString(), QString(), u"Space"_s}));
+}
+
+// The window's command line: its options read by one parser, Qt's own left to Qt.
+TEST(WindowCall, TheOptionsAreReadAsDesktopProgramsReadTheirs)
+{
+    using TKind = TWindowCall::TKind;
+    const QString ini = QDir::current().absoluteFilePath(u"mine.ini"_s);
+    const struct {
+        const char *name;
+        QStringList args;
+        TKind kind;
+        QString iniPath, language;
+    } cases[] = {
+        {"nothing: the program's own table", {}, TKind::Window, {}, {}},
+        {"a table and a language",
+         {u"--ini"_s, u"mine.ini"_s, u"--lang"_s, u"en"_s},
+         TKind::Window,
+         ini,
+         u"en"_s},
+        {"one dash as well", {u"-lang"_s, u"zh_CN"_s}, TKind::Window, {}, u"zh_CN"_s},
+        {"help, whatever stands beside it", {u"--bogus"_s, u"--help"_s}, TKind::Help, {}, {}},
+        {"the version", {u"--version"_s}, TKind::Version, {}, {}},
+        {"an unknown option", {u"--bogus"_s}, TKind::Mistake, {}, {}},
+        {"a language the program lacks", {u"--lang"_s, u"fr"_s}, TKind::Mistake, {}, u"fr"_s},
+        {"a file without its option", {u"mine.ini"_s}, TKind::Mistake, {}, {}},
+        {"an option without its value", {u"--ini"_s}, TKind::Mistake, {}, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const TWindowCall call = ReadWindowCall(QStringList{u"ludomatch"_s} + c.args);
+        EXPECT_EQ(call.kind, c.kind);
+        EXPECT_EQ(call.iniPath, c.iniPath);
+        EXPECT_EQ(call.language, c.language);
+        EXPECT_EQ(call.mistake.isEmpty(), c.kind != TKind::Mistake) << call.mistake.toStdString();
+    }
+}
+
+// --ini opens the table named, and --lang speaks for this run only: the
+// language the player chose stays as it was.
+TEST(WindowCall, TheWindowOpensTheTableNamedInTheLanguageAskedFor)
+{
+    const QTemporaryDir dir;
+    const QString ini = dir.filePath(u"elsewhere.ini"_s);
+    WriteBytes(ini, "[Config]\nGenresName=SKI\n[SKI]\nFullName=Skill\nDisplayName=技巧\n");
+    ASSERT_EQ(RememberedLanguage(), QString());
+    const std::unique_ptr<TfrmMain> window =
+        StartLudomatch(ReadWindowCall({u"ludomatch"_s, u"--ini"_s, ini, u"--lang"_s, u"en"_s}));
+    const auto chinese = qScopeGuard([] { ApplyLanguage(kSourceLanguage.toString()); });
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Session().Path(), ini);
+    EXPECT_EQ(window->findChild<QComboBox *>(u"cbbType"_s)->itemText(0), u"Skill"_s);
+    EXPECT_EQ(WindowLanguage().Code(), u"en"_s);
+    EXPECT_EQ(RememberedLanguage(), QString()) << "nothing remembered";
 }
 
 } // namespace

@@ -87,12 +87,12 @@
         <translation>the genre-by-topic fit table as CSV</translation>
     </message>
     <message>
-        <source>每一对主类型与子类型及其共同主题，多的在前；--topic：共同主题中有它的组合，--min：至少 N 个，--year：两个类型都在那一年（YYYY）或那个月（YYYY-MM）或之前解锁，--market：两个类型都面向这个目标群体，--rating：只留年龄分级不高于 N 的主题（年龄分级是游戏自己给主题的分级，从最温和的 M1 到最严格的 M5，0 表示没有分级），--csv：CSV 格式</source>
-        <translation>every main genre and sub-genre pair with its common topics, most first; --topic: the pairs that have it in common, --min: with at least N, --year: both genres unlocked by that year (YYYY) or month (YYYY-MM), --market: both genres made for that target group, --rating: only the topics rated N or lower (the rating is the game's own age classification of a topic, from M1, the mildest, to M5, the strictest, and 0 for none), --csv: as CSV</translation>
+        <source>每一对主类型与子类型及其共同主题，多的在前；--topic：共同主题中有它的组合，--min：至少 N 个，--year：两个类型都在 N 年或之前解锁，--csv：CSV 格式</source>
+        <translation>every main genre and sub-genre pair with its common topics, most first; --topic: the pairs that have it in common, --min: with at least N, --year: both genres unlocked by year N, --csv: as CSV</translation>
     </message>
     <message>
-        <source>每个主题及其年龄分级（游戏自己给主题的分级，从最温和的 M1 到最严格的 M5，0 表示没有分级）和适合的类型</source>
-        <translation>every topic with its age rating (the game's own age classification of the topic, from M1, the mildest, to M5, the strictest, and 0 for none) and the genres it fits</translation>
+        <source>每个主题及其年龄分级和适合的类型</source>
+        <translation>every topic with its age rating and the genres it fits</translation>
     </message>
     <message>
         <source>设置一个类型的 FullName、DisplayName、Customer、MinorGenres 或 Scheme（MadGamesTycoon 2：以 Focus、Align、Priorities 或 Unlock 代替 Scheme）</source>
@@ -219,6 +219,14 @@ commands:
     <message>
         <source>配置文件“%1”所在的文件夹不存在</source>
         <translation>The folder of the settings file &quot;%1&quot; does not exist</translation>
+    </message>
+    <message>
+        <source>每一对主类型与子类型及其共同主题，多的在前；--topic：共同主题中有它的组合，--min：至少 N 个，--year：两个类型都在那一年（YYYY）或那个月（YYYY-MM）或之前解锁，--market：两个类型都面向这个目标群体，--rating：只留年龄分级不高于 N 的主题（年龄分级是游戏自己给主题的分级，从最温和的 M1 到最严格的 M5，0 表示没有分级），--csv：CSV 格式</source>
+        <translation>every main genre and sub-genre pair with its common topics, most first; --topic: the pairs that have it in common, --min: with at least N, --year: both genres unlocked by that year (YYYY) or month (YYYY-MM), --market: both genres made for that target group, --rating: only the topics rated N or lower (the rating is the game's own age classification of a topic, from M1, the mildest, to M5, the strictest, and 0 for none), --csv: as CSV</translation>
+    </message>
+    <message>
+        <source>每个主题及其年龄分级（游戏自己给主题的分级，从最温和的 M1 到最严格的 M5，0 表示没有分级）和适合的类型</source>
+        <translation>every topic with its age rating (the game's own age classification of the topic, from M1, the mildest, to M5, the strictest, and 0 for none) and the genres it fits</translation>
     </message>
     <message>
         <source>%1 需要一个月份 YYYY-MM 或年份 YYYY，而不是：%2</source>
@@ -410,6 +418,18 @@ commands:
         <translation>Error reading a game file: &quot;%1&quot; holds no topic</translation>
     </message>
     <message>
+        <source>第二代游戏（MadGamesTycoon 2）</source>
+        <translation>the second game (MadGamesTycoon 2)</translation>
+    </message>
+    <message>
+        <source>第一代游戏（MadGamesTycoon）</source>
+        <translation>the first game (MadGamesTycoon)</translation>
+    </message>
+    <message>
+        <source>类型表中是%1的资料，而所选的是%2的游戏程序；导入它会替换整个类型表。</source>
+        <translation>The genre table holds the data of %1, and the program chosen is that of %2; importing it replaces the whole table.</translation>
+    </message>
+    <message>
         <source>类型表中是另一个游戏的资料，导入这个游戏会替换整个类型表。</source>
         <translation>The genre table holds the other game&apos;s data; importing this game replaces the whole table.</translation>
     </message>
@@ -541,6 +561,10 @@ commands:
         <translation>Keep the Table&apos;s Values</translation>
     </message>
     <message>
+        <source>类型表中%1。</source>
+        <translation> In the table: %1.</translation>
+    </message>
+    <message>
         <source>新增 %1 个玩法特性</source>
         <translation>gameplay features added: %1</translation>
     </message>
@@ -555,6 +579,22 @@ commands:
     <message>
         <source>移除 %1 个平台</source>
         <translation>platforms removed: %1</translation>
+    </message>
+    <message>
+        <source>新增玩法特性：%1</source>
+        <translation>Gameplay feature added: %1</translation>
+    </message>
+    <message>
+        <source>移除玩法特性：%1</source>
+        <translation>Gameplay feature removed: %1</translation>
+    </message>
+    <message>
+        <source>新增平台：%1</source>
+        <translation>Platform added: %1</translation>
+    </message>
+    <message>
+        <source>移除平台：%1</source>
+        <translation>Platform removed: %1</translation>
     </message>
 </context>
 <context>
@@ -756,7 +796,7 @@ commands:
     </message>
     <message>
         <source>主类型（游戏设置）</source>
-        <translation>Main genre (game settings)</translation>
+        <translation>Main genre (game design)</translation>
     </message>
     <message>
         <source>显示这个类型推荐的游戏设置</source>
@@ -817,13 +857,6 @@ and the recommended design settings.</translation>
         <translation>Step 1</translation>
     </message>
     <message>
-        <source>填入游戏十六个标准类型的名称、目标市场、
-子类型和设计配方（只填空白的字段）。</source>
-        <translation>Fill in the names, target markets, sub-genres and design
-settings of the game&apos;s sixteen standard genres
-(only fields that are empty).</translation>
-    </message>
-    <message>
         <source>第二步</source>
         <translation>Step 2</translation>
     </message>
@@ -873,6 +906,24 @@ recommended design, unlock dates and topics. Mad Games Tycoon 2 was found in a S
         <source>从游戏导入主题。在 Steam 库中找到了游戏：</source>
         <translation>Import the topics from the game. The game was found
 in the Steam libraries:</translation>
+    </message>
+    <message>
+        <source>填入第一代游戏（MadGamesTycoon）十六个标准类型的名称、
+目标市场、子类型和设计配方（只填空白的字段）。</source>
+        <translation>Fill in the names, target markets, sub-genres and design
+settings of the sixteen standard genres of the first game
+(MadGamesTycoon; only fields that are empty).</translation>
+    </message>
+    <message>
+        <source>类型表里已有%1的类型资料，可以开始查询了。</source>
+        <translation>The genre table holds the genres of %1: ask away.</translation>
+    </message>
+    <message>
+        <source>填入游戏十六个标准类型的名称、目标市场、
+子类型和设计配方（只填空白的字段）。</source>
+        <translation>Fill in the names, target markets, sub-genres and design
+settings of the game&apos;s sixteen standard genres
+(only fields that are empty).</translation>
     </message>
 </context>
 <context>
@@ -978,6 +1029,11 @@ in the Steam libraries:</translation>
         <translation>%1 ↔ %2</translation>
     </message>
     <message>
+        <source>%1 ↔ %2</source>
+        <extracomment>An alignment, named by its two poles.</extracomment>
+        <translation>%1 ↔ %2</translation>
+    </message>
+    <message>
         <source>%1（在游戏日期还没有解锁）</source>
         <translation>%1 (not yet unlocked at the game date)</translation>
     </message>
@@ -1028,6 +1084,18 @@ in the Steam libraries:</translation>
         <source>正在等待另一个程序保存配置文件：%1</source>
         <translation>Waiting for another program to finish saving the settings file: %1</translation>
     </message>
+    <message>
+        <source>%1 与主题 %2：没有可搭配的子类型</source>
+        <translation>%1 with the topic %2: no sub-genre goes with them</translation>
+    </message>
+    <message>
+        <source>%1 与主题 %2：%3 个可搭配的子类型</source>
+        <translation>%1 with the topic %2: %3 sub-genres go with them</translation>
+    </message>
+    <message>
+        <source>没有找到合适的类型。%1</source>
+        <translation>No fitting genre found. %1</translation>
+    </message>
 </context>
 <context>
     <name>TableCheckDialog</name>
@@ -1062,6 +1130,10 @@ in the Steam libraries:</translation>
     <message>
         <source>问题列表</source>
         <translation>Problems</translation>
+    </message>
+    <message>
+        <source>双击一行，在类型资料中打开它所说的字段</source>
+        <translation>Double-click a row to open the field it names in the genre editor</translation>
     </message>
 </context>
 <context>
@@ -1495,10 +1567,6 @@ Its data stays in the settings file; adding the code %2 again brings it back.</t
         <translation>Topic</translation>
     </message>
     <message>
-        <source> 主题与副主题</source>
-        <translation> Topics and sub-topics</translation>
-    </message>
-    <message>
         <source>查找</source>
         <translation>Find</translation>
     </message>
@@ -1513,10 +1581,6 @@ Its data stays in the settings file; adding the code %2 again brings it back.</t
     <message>
         <source>指定游戏文件</source>
         <translation>Choose the Game File</translation>
-    </message>
-    <message>
-        <source>游戏执行文件(MadGamesTycoon.exe) (*.exe)</source>
-        <translation>Game executable (MadGamesTycoon.exe) (*.exe)</translation>
     </message>
     <message>
         <source>错误</source>
@@ -1555,14 +1619,6 @@ Fill in and save?</translation>
     <message>
         <source>导入</source>
         <translation>Import</translation>
-    </message>
-    <message>
-        <source>类型表中是另一个游戏的资料。从这个游戏导入会替换整个类型表（配置文件中不属于类型表的内容保留）。
-
-要替换吗？</source>
-        <translation>The genre table holds the other game&apos;s data. Importing from this game replaces the whole table (what the settings file holds besides the table stays).
-
-Replace it?</translation>
     </message>
     <message>
         <source>主类型（共同主题）</source>
@@ -1617,8 +1673,86 @@ Replace it?</translation>
         <translation>The genres that fit, or the sub-genres and second topics that go together</translation>
     </message>
     <message>
+        <source>游戏执行文件(MadGamesTycoon.exe, Mad Games Tycoon 2.exe) (*.exe)</source>
+        <translation>Game executable (MadGamesTycoon.exe, Mad Games Tycoon 2.exe) (*.exe)</translation>
+    </message>
+    <message>
+        <source>配置文件中不属于类型表的内容会保留。要替换吗？</source>
+        <translation>What the settings file holds besides the table stays. Replace it?</translation>
+    </message>
+    <message>
+        <source> 主题与副主题</source>
+        <translation> Topics and sub-topics</translation>
+    </message>
+    <message>
+        <source>游戏执行文件(MadGamesTycoon.exe) (*.exe)</source>
+        <translation>Game executable (MadGamesTycoon.exe) (*.exe)</translation>
+    </message>
+    <message>
+        <source>类型表中是另一个游戏的资料。从这个游戏导入会替换整个类型表（配置文件中不属于类型表的内容保留）。
+
+要替换吗？</source>
+        <translation>The genre table holds the other game&apos;s data. Importing from this game replaces the whole table (what the settings file holds besides the table stays).
+
+Replace it?</translation>
+    </message>
+    <message>
         <source>游戏计划（MadGamesTycoon 2）</source>
         <translation>Game plan (MadGamesTycoon 2)</translation>
+    </message>
+</context>
+<context>
+    <name>UnknownTopic</name>
+    <message>
+        <source>主题“%1”不在类型表中</source>
+        <translation>The topic &quot;%1&quot; is not in the table</translation>
+    </message>
+    <message>
+        <source>主题“%1”不在类型表中；最接近的是：%2</source>
+        <translation>The topic &quot;%1&quot; is not in the table; the nearest are: %2</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>WindowOptions</name>
+    <message>
+        <source>使用这个配置文件（不存在时会新建，与 ludomatch-cli 相同）</source>
+        <translation>Use this settings file (made where it is missing, as ludomatch-cli does)</translation>
+    </message>
+    <message>
+        <source>这次运行使用的界面语言（%1），不改变记住的语言选择</source>
+        <translation>The language of this run (%1); the language chosen in the window stays</translation>
+    </message>
+    <message>
+        <source>显示这个帮助并退出</source>
+        <translation>Show this help and quit</translation>
+    </message>
+    <message>
+        <source>显示版本并退出</source>
+        <translation>Show the version and quit</translation>
+    </message>
+    <message>
+        <source>用法：ludomatch [--ini FILE] [--lang LANGUAGE] [--help] [--version]
+选项：
+</source>
+        <translation>Usage: ludomatch [--ini FILE] [--lang LANGUAGE] [--help] [--version]
+Options:
+</translation>
+    </message>
+    <message>
+        <source>多余的参数：%1</source>
+        <translation>unexpected argument: %1</translation>
+    </message>
+    <message>
+        <source>--lang 需要以下之一：%1</source>
+        <translation>--lang needs one of: %1</translation>
+    </message>
+    <message>
+        <source>用 ludomatch --help 查看选项</source>
+        <translation>See ludomatch --help for the options</translation>
     </message>
 </context>
 <context>

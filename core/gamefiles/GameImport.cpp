@@ -484,15 +484,27 @@ TImported ImportGame2(const QString &gameExe, const TGameConfig &config,
 
 } // namespace
 
+QString GameName(TGame game)
+{
+    return game == TGame::Second
+               ? QCoreApplication::translate("GameImport", "第二代游戏（MadGamesTycoon 2）")
+               : QCoreApplication::translate("GameImport", "第一代游戏（MadGamesTycoon）");
+}
+
+QString OtherGameText(const QString &gameExe, const TGameConfig &config)
+{
+    return QCoreApplication::translate("GameImport",
+                                       "类型表中是%1的资料，而所选的是%2的游戏程序；导入它会替换"
+                                       "整个类型表。")
+        .arg(GameName(GameOf(config)), GameName(GameOfExecutable(gameExe)));
+}
+
 TImported ImportTable(const QString &gameExe, const TGameConfig &config,
                       const QString &namesLanguage, TOtherGame otherGame, TChangedFields fields)
 {
     const bool replace = ImportNeedsReplace(gameExe, config);
     if (replace && otherGame == TOtherGame::Refuse)
-        return {{TImportOutcome::OtherGame,
-                 QCoreApplication::translate(
-                     "GameImport", "类型表中是另一个游戏的资料，导入这个游戏会替换整个类型表。")},
-                {}};
+        return {{TImportOutcome::OtherGame, OtherGameText(gameExe, config)}, {}};
     if (GameOfExecutable(gameExe) == TGame::Second)
         return ImportGame2(gameExe, config, namesLanguage, replace, fields);
     // A first run's table, or another game's once replacing it was chosen, becomes

@@ -76,6 +76,11 @@ bool HoldsTableData(const TGameConfig &config);
 // Whether importing `gameExe` into `config` would replace a table of the other
 // game: the window asks first, the command line wants --replace.
 bool ImportNeedsReplace(const QString &gameExe, const TGameConfig &config);
+// A game as a player tells the two apart: "第一代游戏（MadGamesTycoon）".
+QString GameName(TGame game);
+// That the table is of one game and `gameExe` of the other, whose import
+// replaces the whole table: the same words for the window and the command line.
+QString OtherGameText(const QString &gameExe, const TGameConfig &config);
 // What an import does to a table of the other game.
 enum class TOtherGame { Refuse, Replace };
 // What an import does to a field (other than Themes) of a genre that the table

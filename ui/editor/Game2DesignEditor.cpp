@@ -52,7 +52,6 @@ TGame2DesignEditor::TGame2DesignEditor(QFormLayout *form, QWidget *parent)
     add(BuildAlign(parent), [] { return DesignFieldCaption(TDesignField::Align); });
     add(BuildPriorities(parent), [] { return DesignFieldCaption(TDesignField::Priorities); });
     m_unlock = Named(new QLineEdit(parent), u"edtUnlock"_s);
-    m_unlock->setMaxLength(7);
     m_unlock->setPlaceholderText(u"YYYY-MM"_s);
     add(m_unlock, [] { return DesignFieldCaption(TDesignField::Unlock); });
     Translated(m_unlock, [this] { m_unlock->setAccessibleDescription(tr("年和月，如 1976-01")); });

@@ -12,19 +12,20 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
-void ShowTableProblems(QWidget *parent, const QList<TTableProblem> &problems,
-                       const TGameConfig &config)
+std::optional<TTableProblem>
+ShowTableProblems(QWidget *parent, const QList<TTableProblem> &problems, const TGameConfig &config)
 {
     const QString title = QCoreApplication::translate("TableCheckDialog", "检查资料");
     if (problems.isEmpty()) {
         QMessageBox::information(parent, title,
                                  QCoreApplication::translate("TableCheckDialog", "没有发现问题"));
-        return;
+        return std::nullopt;
     }
     QDialog dialog(parent);
     dialog.setObjectName(u"dlgCheck"_s);
@@ -50,7 +51,8 @@ void ShowTableProblems(QWidget *parent, const QList<TTableProblem> &problems,
                 ? QCoreApplication::translate("TableCheckDialog", "（整个类型表）")
             : genre >= 0 ? ShownGenreName(config.GameGenres[genre], WindowLanguage().Naming())
                          : QString();
-        new QTreeWidgetItem(list, {name, problem.code, ProblemMessage(problem)});
+        new QTreeWidgetItem(list,
+                            {name, problem.code, WithWholeMarketWords(ProblemMessage(problem))});
     }
     list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     layout->addWidget(list, 1);
@@ -58,6 +60,22 @@ void ShowTableProblems(QWidget *parent, const QList<TTableProblem> &problems,
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(buttons);
+    // The row chosen opens the editor at the genre and the field it names.
+    int chosen = -1;
+    const auto choose = [&](QTreeWidgetItem *item) {
+        chosen = list->indexOfTopLevelItem(item);
+        dialog.accept();
+    };
+    // A double click, and Return, where a single click does not already activate.
+    if (list->style()->styleHint(QStyle::SH_ItemView_ActivateItemOnSingleClick, nullptr, list))
+        QObject::connect(list, &QTreeWidget::itemDoubleClicked, &dialog, choose);
+    else
+        QObject::connect(list, &QTreeWidget::itemActivated, &dialog, choose);
+    list->setToolTip(
+        QCoreApplication::translate("TableCheckDialog", "双击一行，在类型资料中打开它所说的字段"));
     dialog.resize(640, 360);
     dialog.exec();
+    if (chosen < 0 || chosen >= problems.size())
+        return std::nullopt;
+    return problems[chosen];
 }

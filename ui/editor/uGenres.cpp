@@ -490,5 +490,10 @@ void TfrmGenres::ShowProblems(const QString &code)
     m_problemsNote->setText(lines.isEmpty()
                                 ? QString()
                                 : tr("这个类型的资料有下面的问题；没有改动的字段保存时会原样保留：")
-                                      + u'\n' + lines.join(u'\n'));
+                                      + u'\n' + WithWholeMarketWords(lines.join(u'\n')));
+}
+
+void TfrmGenres::GoTo(const TTableProblem &problem)
+{
+    FocusProblem(problem, GenreIndexOf(m_table, problem.code));
 }

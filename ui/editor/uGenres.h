@@ -29,6 +29,10 @@ public:
     // Cancel, Escape and the close button: after changes, asks before it drops them.
     void reject() override;
 
+    // Shows the genre of `problem` with the focus in the field that holds it (the
+    // genre list for a problem of the genre's code or section).
+    void GoTo(const TTableProblem &problem);
+
     // After OK: the table that the file now holds.
     const TGameConfig &SavedTable() const { return m_table; }
 

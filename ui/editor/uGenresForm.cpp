@@ -190,3 +190,59 @@ QWidget *TGenresForm::BuildSchemeBoxes(QWidget *parent)
     grid->setColumnMinimumWidth(2, 60);
     return boxes;
 }
+
+// The control of the field a problem is in; none for a problem of the code or section.
+QWidget *TGenresForm::ControlOf(const TTableProblem &problem) const
+{
+    // The item a problem names, from 1, as a box of its field.
+    const auto item = [&](TDesignField field) {
+        return m_design2->Box(field, std::max(problem.position, 1) - 1);
+    };
+    switch (problem.kind) {
+    case TProblemKind::EmptyName:
+        return m_displayName;
+    case TProblemKind::SchemeItems:
+    case TProblemKind::SchemeNumber:
+    case TProblemKind::SchemeRange:
+        return m_scheme[static_cast<std::size_t>(std::clamp(problem.position, 1, 9) - 1)];
+    case TProblemKind::FullwidthComma:
+        if (problem.subject == FieldKey(TGenreField::MinorGenres))
+            return m_minorGenres;
+        if (problem.subject == FieldKey(TGenreField::Scheme))
+            return m_scheme[0];
+        return problem.code.isEmpty() ? nullptr : m_themes;
+    case TProblemKind::UnknownMinor:
+    case TProblemKind::SelfMinor:
+        return m_minorGenres;
+    case TProblemKind::UnknownTopic:
+        return m_themes;
+    case TProblemKind::UnknownMarket:
+        // The second game's target groups stand where the market's row is hidden.
+        return m_customer->isHidden() ? m_design2->findChild<QWidget *>(u"chkGroup0"_s)
+                                      : m_customer;
+    case TProblemKind::FocusItems:
+    case TProblemKind::FocusRange:
+        return item(TDesignField::Focus);
+    case TProblemKind::AlignItems:
+    case TProblemKind::AlignRange:
+        return item(TDesignField::Align);
+    case TProblemKind::PrioritiesSum:
+        return item(TDesignField::Priorities);
+    case TProblemKind::UnlockDate:
+        return m_design2->Unlock();
+    case TProblemKind::DuplicateCode:
+    case TProblemKind::NoSection:
+    case TProblemKind::OddCode:
+    case TProblemKind::Count:
+        break;
+    }
+    return nullptr;
+}
+
+void TGenresForm::FocusProblem(const TTableProblem &problem, qsizetype row)
+{
+    if (row >= 0 && row < m_genres->count())
+        m_genres->setCurrentRow(static_cast<int>(row));
+    QWidget *control = ControlOf(problem);
+    (control && control->isVisibleTo(m_genres->window()) ? control : m_genres)->setFocus();
+}

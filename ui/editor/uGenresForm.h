@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DesignPanel.h"
+#include "TableCheck.h"
 
 #include <QCoreApplication>
 
@@ -28,6 +29,12 @@ protected:
     // Makes every control inside `dialog`; a table of the second game shows its
     // target groups and design instead of a market and a scheme.
     void SetUpForm(QDialog *dialog, bool secondGame);
+    // The control of the field that `problem` is in; none for a problem of a
+    // genre's code or section.
+    QWidget *ControlOf(const TTableProblem &problem) const;
+    // Shows the genre at `row` of the list with the focus in the control of
+    // `problem`, or in the list where the problem has none shown.
+    void FocusProblem(const TTableProblem &problem, qsizetype row);
 
     QListWidget *m_genres = nullptr;                           // lstGenres
     QPushButton *m_add = nullptr;                              // btnAddGenre

@@ -10,6 +10,42 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+QString Translated(const char *text)
+{
+    return QCoreApplication::translate("ImportWording", text);
+}
+
+// `text` with the count, where the count is not zero.
+void AddCount(QStringList &items, qsizetype count, const char *text)
+{
+    if (count > 0)
+        items.append(Translated(text).arg(count));
+}
+
+// The genres added and removed and the fields changed, each where it is not none.
+QStringList TableChanges(const TImportSummary &summary)
+{
+    QStringList table;
+    AddCount(table, summary.genresAdded.size(),
+             QT_TRANSLATE_NOOP("ImportWording", "新增 %1 个类型"));
+    AddCount(table, summary.genresRemoved.size(),
+             QT_TRANSLATE_NOOP("ImportWording", "移除 %1 个类型"));
+    AddCount(table, summary.fields.size(), QT_TRANSLATE_NOOP("ImportWording", "改变 %1 个字段"));
+    AddCount(table, summary.featuresAdded.size(),
+             QT_TRANSLATE_NOOP("ImportWording", "新增 %1 个玩法特性"));
+    AddCount(table, summary.featuresRemoved.size(),
+             QT_TRANSLATE_NOOP("ImportWording", "移除 %1 个玩法特性"));
+    AddCount(table, summary.platformsAdded.size(),
+             QT_TRANSLATE_NOOP("ImportWording", "新增 %1 个平台"));
+    AddCount(table, summary.platformsRemoved.size(),
+             QT_TRANSLATE_NOOP("ImportWording", "移除 %1 个平台"));
+    return table;
+}
+
+} // namespace
+
 // What an import changed, in a sentence or two.
 QString SummaryText(const TImportSummary &summary)
 {
@@ -18,6 +54,10 @@ QString SummaryText(const TImportSummary &summary)
                                     "共 %1 个主题：新增 %2 个，移除 %3 个，%4 个类型的主题有变化。")
             .arg(QString::number(summary.topics), QString::number(summary.added.size()),
                  QString::number(summary.removed.size()), QString::number(summary.changed.size()));
+    // The second game's import adds and removes genres and sets their fields.
+    if (const QStringList changes = TableChanges(summary); !changes.isEmpty())
+        text += QCoreApplication::translate("ImportWording", "类型表中%1。")
+                    .arg(changes.join(QCoreApplication::translate("ImportWording", "，")));
     if (!summary.unknown.isEmpty()) {
         QStringList codes;
         for (const TUnknownToken &token : summary.unknown)
@@ -43,42 +83,17 @@ QString SummaryDetails(const TImportSummary &summary)
                 QCoreApplication::translate("ImportWording", "移除类型：%1"),
                 QCoreApplication::translate("ImportWording", "有变化的字段：%1 %2：%3 → %4"),
                 QCoreApplication::translate("ImportWording", "第 %1 行的类型没有 [ID]，已跳过"),
-                QCoreApplication::translate("ImportWording", "第 %1 行的类型 [ID]%2 重复，已跳过")})
+                QCoreApplication::translate("ImportWording", "第 %1 行的类型 [ID]%2 重复，已跳过"),
+                QCoreApplication::translate("ImportWording", "新增玩法特性：%1"),
+                QCoreApplication::translate("ImportWording", "移除玩法特性：%1"),
+                QCoreApplication::translate("ImportWording", "新增平台：%1"),
+                QCoreApplication::translate("ImportWording", "移除平台：%1")})
         .join(u'\n');
 }
 
-namespace {
-
-QString Translated(const char *text)
-{
-    return QCoreApplication::translate("ImportWording", text);
-}
-
-// `text` with the count, where the count is not zero.
-void AddCount(QStringList &items, qsizetype count, const char *text)
-{
-    if (count > 0)
-        items.append(Translated(text).arg(count));
-}
-
-} // namespace
-
 QString DifferenceText(const TImportSummary &summary)
 {
-    QStringList table;
-    AddCount(table, summary.genresAdded.size(),
-             QT_TRANSLATE_NOOP("ImportWording", "新增 %1 个类型"));
-    AddCount(table, summary.genresRemoved.size(),
-             QT_TRANSLATE_NOOP("ImportWording", "移除 %1 个类型"));
-    AddCount(table, summary.fields.size(), QT_TRANSLATE_NOOP("ImportWording", "改变 %1 个字段"));
-    AddCount(table, summary.featuresAdded.size(),
-             QT_TRANSLATE_NOOP("ImportWording", "新增 %1 个玩法特性"));
-    AddCount(table, summary.featuresRemoved.size(),
-             QT_TRANSLATE_NOOP("ImportWording", "移除 %1 个玩法特性"));
-    AddCount(table, summary.platformsAdded.size(),
-             QT_TRANSLATE_NOOP("ImportWording", "新增 %1 个平台"));
-    AddCount(table, summary.platformsRemoved.size(),
-             QT_TRANSLATE_NOOP("ImportWording", "移除 %1 个平台"));
+    const QStringList table = TableChanges(summary);
     QStringList topics;
     AddCount(topics, summary.added.size(), QT_TRANSLATE_NOOP("ImportWording", "新增 %1 个"));
     AddCount(topics, summary.removed.size(), QT_TRANSLATE_NOOP("ImportWording", "移除 %1 个"));

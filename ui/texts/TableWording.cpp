@@ -113,3 +113,24 @@ QStringList FormProblemLines(const TGameConfig &table, const QString &code)
     }
     return lines;
 }
+
+QString WithWholeMarketWords(QString text)
+{
+    constexpr QChar kWordJoiner(0x2060);
+    for (const QString &market : GameMarkets()) {
+        for (const QString &word : {market, MarketName(market)}) {
+            // A word of letters breaks only at blanks already.
+            if (word.size() < 2 || word.front().script() != QChar::Script_Han
+                || !text.contains(word))
+                continue;
+            QString joined;
+            for (const QChar c : word) {
+                if (!joined.isEmpty())
+                    joined += kWordJoiner;
+                joined += c;
+            }
+            text.replace(word, joined);
+        }
+    }
+    return text;
+}

@@ -30,6 +30,12 @@ QStringList FormProblemLines(const TGameConfig &table, const QString &code);
 QString RefusalMessage(TRefusal refusal, std::optional<TGenreField> field);
 QString RefusalMessage(TRefusal refusal, TDesignField field);
 
+// `text` with each of the game's Chinese market words kept whole where a label
+// breaks its lines: a word joiner (U+2060) between its characters, which a line
+// may not break at and nobody sees. Chinese breaks between any two characters,
+// and "老年" would begin on one line and end on the next.
+QString WithWholeMarketWords(QString text);
+
 // What the window says when a save wrote over keys that another program had
 // changed too.
 QString ConflictMessage(const QList<TSaveConflict> &conflicts);

@@ -1,10 +1,15 @@
 #include "AppSetup.h"
 
+#include "Language.h"
 #include "ScreenFit.h"
+#include "SelectorAccessible.h"
 #include "Translated.h"
+#include "Version.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QIconEngine>
 #include <QPainter>
@@ -13,6 +18,7 @@
 #include <QStyleOption>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -160,10 +166,132 @@ void SetUpAppearance()
     // dialogs are windows of their own and would take the system's font.
     QApplication::setFont(LudomatchFont());
     KeepDialogsOnScreen();
+    NameSelectorsByTheirOwnNames();
 }
 
 bool SetUpApplication()
 {
     SetUpAppearance();
     return InstallQtTranslations();
+}
+
+namespace {
+
+QString WindowOptionsText(const char *text)
+{
+    return QCoreApplication::translate("WindowOptions", text);
+}
+
+// The options, each with its description's source text (context "WindowOptions").
+struct TWindowOption {
+    const char *name;
+    const char *value; // empty for a flag
+    const char *description;
+};
+constexpr TWindowOption kWindowOptions[] = {
+    {"ini", "FILE",
+     QT_TRANSLATE_NOOP("WindowOptions",
+                       "使用这个配置文件（不存在时会新建，与 ludomatch-cli 相同）")},
+    {"lang", "LANGUAGE",
+     QT_TRANSLATE_NOOP("WindowOptions", "这次运行使用的界面语言（%1），不改变记住的语言选择")},
+    {"help", "", QT_TRANSLATE_NOOP("WindowOptions", "显示这个帮助并退出")},
+    {"version", "", QT_TRANSLATE_NOOP("WindowOptions", "显示版本并退出")},
+};
+
+QString OptionDescription(const TWindowOption &option)
+{
+    QString text = WindowOptionsText(option.description);
+    if (QLatin1StringView(option.name) == u"lang")
+        text = text.arg(InterfaceLanguages().join(u", "));
+    return text;
+}
+
+QString HelpText()
+{
+    QString text = QCoreApplication::translate("WindowOptions",
+                                               "用法：ludomatch [--ini FILE] [--lang LANGUAGE] "
+                                               "[--help] [--version]\n选项：\n");
+    for (const TWindowOption &option : kWindowOptions) {
+        QString call = u"--"_s + QLatin1StringView(option.name);
+        if (*option.value)
+            call += u' ' + QLatin1StringView(option.value);
+        text += u"  "_s + call.leftJustified(20) + OptionDescription(option) + u'\n';
+    }
+    return text;
+}
+
+void Print(FILE *stream, const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+} // namespace
+
+QStringList ArgumentsOf(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+TWindowCall ReadWindowCall(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const TWindowOption &option : kWindowOptions)
+        parser.addOption(QCommandLineOption(QString::fromLatin1(option.name),
+                                            QString::fromUtf8(option.description),
+                                            QString::fromLatin1(option.value)));
+    const bool read = parser.parse(arguments);
+    TWindowCall call;
+    call.arguments = arguments;
+    // --help and --version answer whatever else stands beside them.
+    if (parser.isSet(u"help"_s)) {
+        call.kind = TWindowCall::TKind::Help;
+    } else if (parser.isSet(u"version"_s)) {
+        call.kind = TWindowCall::TKind::Version;
+    } else if (!read) {
+        call.kind = TWindowCall::TKind::Mistake;
+        call.mistake = parser.errorText();
+    } else if (!parser.positionalArguments().isEmpty()) {
+        call.kind = TWindowCall::TKind::Mistake;
+        call.mistake = QCoreApplication::translate("WindowOptions", "多余的参数：%1")
+                           .arg(parser.positionalArguments().join(u' '));
+    } else if (parser.isSet(u"lang"_s) && !InterfaceLanguages().contains(parser.value(u"lang"_s))) {
+        call.kind = TWindowCall::TKind::Mistake;
+        call.mistake = QCoreApplication::translate("WindowOptions", "--lang 需要以下之一：%1")
+                           .arg(InterfaceLanguages().join(u", "));
+    }
+    if (parser.isSet(u"ini"_s))
+        call.iniPath = QFileInfo(parser.value(u"ini"_s)).absoluteFilePath();
+    call.language = parser.value(u"lang"_s);
+    return call;
+}
+
+int AnswerWindowCall(const TWindowCall &call)
+{
+    const QString language =
+        InterfaceLanguages().contains(call.language) ? call.language : RememberedLanguage();
+    const TLanguage inUse(language);
+    switch (call.kind) {
+    case TWindowCall::TKind::Help:
+        Print(stdout, HelpText());
+        return 0;
+    case TWindowCall::TKind::Version:
+        Print(stdout, u"ludomatch (%1)\n"_s.arg(kVersionText));
+        return 0;
+    case TWindowCall::TKind::Mistake:
+        // Read again, to tell the mistake in the language now in use.
+        Print(stderr,
+              u"ludomatch: "_s + ReadWindowCall(call.arguments).mistake + u'\n'
+                  + QCoreApplication::translate("WindowOptions", "用 ludomatch --help 查看选项")
+                  + u'\n');
+        return 2;
+    case TWindowCall::TKind::Window:
+        break;
+    }
+    return 0;
 }

@@ -24,6 +24,9 @@ TFirstRunGuide::TFirstRunGuide(TFirstRunSteps steps, const QString &foundGame, Q
     : QDialog(parent)
     , m_steps(std::move(steps))
     , m_foundGame(foundGame)
+    , m_foundSecondGame(!foundGame.isEmpty() && GameOfExecutable(foundGame) == TGame::Second)
+    , m_intro(Named(new QLabel(this), u"lblGuideIntro"_s))
+    , m_later(Named(new QLabel(this), u"lblGuideLater"_s))
     , m_fillState(Named(new QLabel(this), u"lblFillState"_s))
     , m_importState(Named(new QLabel(this), u"lblImportState"_s))
     , m_fill(Named(new QPushButton(tr("填入标准类型资料"), this), u"btnFillStandard"_s))
@@ -33,26 +36,14 @@ TFirstRunGuide::TFirstRunGuide(TFirstRunSteps steps, const QString &foundGame, Q
     setObjectName(u"frmFirstRun"_s);
     setWindowTitle(tr("欢迎使用 Ludomatch"));
     auto *layout = new QVBoxLayout(this);
-    // The starter table is the first game's: the second game's own files fill the
-    // whole table, so where that game was found its import is the only step.
-    const bool secondGame =
-        !m_foundGame.isEmpty() && GameOfExecutable(m_foundGame) == TGame::Second;
-    layout->addWidget(new QLabel(secondGame
-                                     ? tr("类型表里还没有类型资料。从游戏导入后，就可以查询主类型"
-                                          "\n与子类型的共同主题、主题合适的类型和推荐的设计。")
-                                     : tr("类型表里还没有类型资料。做完下面两步，就可以查询主类型"
-                                          "与子类型\n的共同主题、主题合适的类型和推荐的设计配方。"),
-                                 this));
-
+    layout->setSizeConstraint(QLayout::SetFixedSize); // as large as the words of the table shown
+    layout->addWidget(m_intro);
     auto *grid = new QGridLayout;
     grid->setColumnStretch(1, 1);
-    AddFillStep(grid, secondGame);
-    AddImportStep(grid, secondGame);
+    AddFillStep(grid);
+    AddImportStep(grid);
     layout->addLayout(grid);
-    layout->addWidget(new QLabel(secondGame ? tr("以后也可以在 文件 → 指定游戏 中再次导入。")
-                                            : tr("以后也可以在 编辑 → 填入标准类型资料 和 文件 → "
-                                                 "指定游戏 中\n做这两步。"),
-                                 this));
+    layout->addWidget(m_later);
 
     auto *row = new QHBoxLayout;
     row->addStretch();
@@ -60,57 +51,87 @@ TFirstRunGuide::TFirstRunGuide(TFirstRunSteps steps, const QString &foundGame, Q
     layout->addLayout(row);
 
     ConnectButtons();
-    (secondGame ? m_importFound : m_fill)->setFocus();
+    ShowTable(TGameConfig());
+    (m_fill->isHidden() && m_importFound ? m_importFound : m_fill)->setFocus();
+}
+
+void TFirstRunGuide::Follow(TTableSession &session)
+{
+    ConnectGuarded(&session, &TTableSession::TableChanged, this,
+                   [this, &session] { ShowTable(session.Table()); });
+    ShowTable(session.Table());
+    if (m_fill->isHidden() && m_importFound)
+        m_importFound->setFocus();
 }
 
 // The first step, filling in the starter table, for a table of the first game.
-void TFirstRunGuide::AddFillStep(QGridLayout *grid, bool secondGame)
+void TFirstRunGuide::AddFillStep(QGridLayout *grid)
 {
-    if (secondGame) {
-        m_fill->hide();
-        m_fillState->hide();
-        return;
-    }
-    grid->addWidget(new QLabel(tr("第一步"), this), 0, 0, Qt::AlignTop);
-    grid->addWidget(new QLabel(tr("填入游戏十六个标准类型的名称、目标市场、\n子类型和设计配方"
-                                  "（只填空白的字段）。"),
-                               this),
-                    0, 1);
+    m_fillCaption = new QLabel(tr("第一步"), this);
+    m_fillText = new QLabel(tr("填入第一代游戏（MadGamesTycoon）十六个标准类型的名称、\n目标市场、"
+                               "子类型和设计配方（只填空白的字段）。"),
+                            this);
+    grid->addWidget(m_fillCaption, 0, 0, Qt::AlignTop);
+    grid->addWidget(m_fillText, 0, 1);
     grid->addWidget(m_fill, 0, 2, Qt::AlignTop);
     grid->addWidget(m_fillState, 1, 1);
-    grid->addWidget(new QLabel(tr("第二步"), this), 2, 0, Qt::AlignTop);
+    m_importCaption = new QLabel(tr("第二步"), this);
+    grid->addWidget(m_importCaption, 2, 0, Qt::AlignTop);
 }
 
 // The import: from the game found in the Steam libraries, where there is one,
 // or from the one the player chooses.
-void TFirstRunGuide::AddImportStep(QGridLayout *grid, bool secondGame)
+void TFirstRunGuide::AddImportStep(QGridLayout *grid)
 {
     auto *buttons = new QVBoxLayout;
-    if (m_foundGame.isEmpty()) {
-        grid->addWidget(new QLabel(tr("从游戏导入主题：在 Steam 库中没有找到游戏，\n请选择游戏安装"
-                                      "文件夹中的 MadGamesTycoon.exe\n（第二代游戏为 Mad Games "
-                                      "Tycoon 2.exe，导入会填入全部类型资料）。"),
-                                   this),
-                        2, 1);
-    } else {
+    auto *found = new QVBoxLayout;
+    m_importText = Named(new QLabel(this), u"lblImportStep"_s);
+    found->addWidget(m_importText);
+    if (!m_foundGame.isEmpty()) {
         // The game's path on a line of its own, a long one shortened in its middle.
-        auto *found = new QVBoxLayout;
-        found->addWidget(new QLabel(
-            secondGame ? tr("从游戏导入全部类型资料：名称、目标群体、子类型、推荐的设计、\n"
-                            "解锁时间和主题。在 Steam 库中找到了 Mad Games Tycoon 2：")
-                       : tr("从游戏导入主题。在 Steam 库中找到了游戏："),
-            this));
         found->addWidget(
             Named(PathLabel(QDir::toNativeSeparators(m_foundGame), 460, this), u"lblFoundGame"_s));
-        grid->addLayout(found, 2, 1);
         m_importFound = Named(new QPushButton(tr("从这个游戏导入"), this), u"btnImportFound"_s);
         buttons->addWidget(m_importFound);
         ConnectGuarded(m_importFound, &QPushButton::clicked, this, &TFirstRunGuide::ImportFound);
     }
+    grid->addLayout(found, 2, 1);
     buttons->addWidget(m_choose);
     buttons->addStretch();
     grid->addLayout(buttons, 2, 2);
     grid->addWidget(m_importState, 3, 1);
+}
+
+// The words and steps for `table`: the starter table only for the first game's,
+// and where the table is still empty, only where the game found is the first.
+void TFirstRunGuide::ShowTable(const TGameConfig &table)
+{
+    const bool filled = HoldsGenreData(table);
+    const bool secondGame = GameOf(table) == TGame::Second || (!filled && m_foundSecondGame);
+    const QList<QWidget *> fillStep{m_fillCaption, m_fillText, m_fill, m_fillState,
+                                    m_importCaption};
+    for (QWidget *part : fillStep)
+        part->setVisible(!secondGame);
+    if (filled)
+        m_intro->setText(
+            tr("类型表里已有%1的类型资料，可以开始查询了。").arg(GameName(GameOf(table))));
+    else
+        m_intro->setText(secondGame ? tr("类型表里还没有类型资料。从游戏导入后，就可以查询主类型"
+                                         "\n与子类型的共同主题、主题合适的类型和推荐的设计。")
+                                    : tr("类型表里还没有类型资料。做完下面两步，就可以查询主类型"
+                                         "与子类型\n的共同主题、主题合适的类型和推荐的设计配方。"));
+    if (m_foundGame.isEmpty())
+        m_importText->setText(tr("从游戏导入主题：在 Steam 库中没有找到游戏，\n请选择游戏安装"
+                                 "文件夹中的 MadGamesTycoon.exe\n（第二代游戏为 Mad Games "
+                                 "Tycoon 2.exe，导入会填入全部类型资料）。"));
+    else if (m_foundSecondGame)
+        m_importText->setText(tr("从游戏导入全部类型资料：名称、目标群体、子类型、推荐的设计、\n"
+                                 "解锁时间和主题。在 Steam 库中找到了 Mad Games Tycoon 2："));
+    else
+        m_importText->setText(tr("从游戏导入主题。在 Steam 库中找到了游戏："));
+    m_later->setText(secondGame ? tr("以后也可以在 文件 → 指定游戏 中再次导入。")
+                                : tr("以后也可以在 编辑 → 填入标准类型资料 和 文件 → "
+                                     "指定游戏 中\n做这两步。"));
 }
 
 void TFirstRunGuide::ConnectButtons()
@@ -163,6 +184,7 @@ bool OfferFirstRunGuide(TTableSession &session, TImportFlow &imports, QWidget *w
                          [&](const QString &game) { return imports.Import(game); },
                          [&] { return imports.ChooseGameAndImport(); }};
     TFirstRunGuide guide(std::move(steps), found, window);
+    guide.Follow(session);
     guide.exec();
     return HoldsGenreData(session.Table());
 }

@@ -42,8 +42,6 @@ TGame2DesignPanel::TGame2DesignPanel(QWidget *parent)
         setTitle(tr("游戏设置"));
         groupsCaption->setText(GroupsCaption());
         unlockCaption->setText(DesignFieldCaption(TDesignField::Unlock));
-        m_groups->setAccessibleName(GroupsCaption());
-        m_unlock->setAccessibleName(DesignFieldCaption(TDesignField::Unlock));
         ShowTexts();
     });
 }
@@ -127,7 +125,6 @@ void TGame2DesignPanel::BuildPriorities()
         box->setTitle(DesignFieldCaption(TDesignField::Priorities));
         for (std::size_t k = 0; k < captions.size(); ++k) {
             captions[k]->setText(Game2Caption(kGame2PriorityCaptions[k]));
-            m_priorities[k]->setAccessibleName(Game2Caption(kGame2PriorityCaptions[k]));
         }
     });
 }
@@ -156,6 +153,7 @@ void TGame2DesignPanel::Clear()
     ShowGenre({});
     for (QLabel *priority : m_priorities)
         priority->clear();
+    NameValues();
 }
 
 void TGame2DesignPanel::ShowTexts()
@@ -163,11 +161,27 @@ void TGame2DesignPanel::ShowTexts()
     QStringList groups;
     for (const QString &group : std::as_const(m_groupsShown))
         groups.append(MarketName(group));
-    m_groups->setText(groups.join(ListSeparator()));
+    m_groups->setText(WithWholeMarketWords(groups.join(ListSeparator())));
     m_unlock->setText(m_locked ? tr("%1（在游戏日期还没有解锁）").arg(m_unlockShown)
                                : m_unlockShown);
     QPalette palette = m_unlock->palette();
     palette.setColor(QPalette::WindowText,
                      m_locked ? WarningColor() : this->palette().color(QPalette::WindowText));
     m_unlock->setPalette(palette);
+    NameValues();
+}
+
+// A label that shows a value is read with its caption: a screen reader that
+// reaches it alone says what the value is of ("游戏性 40%").
+void TGame2DesignPanel::NameValues()
+{
+    const auto name = [](QLabel *value, const QString &caption) {
+        value->setAccessibleName(value->text().isEmpty() ? caption
+                                                         : caption + u' ' + value->text());
+    };
+    name(m_groups, GroupsCaption());
+    m_groups->setAccessibleName(m_groups->accessibleName().remove(QChar(0x2060)));
+    name(m_unlock, DesignFieldCaption(TDesignField::Unlock));
+    for (std::size_t k = 0; k < m_priorities.size(); ++k)
+        name(m_priorities[k], Game2Caption(kGame2PriorityCaptions[k]));
 }

@@ -41,6 +41,7 @@ private:
     void BuildAlign();
     void BuildPriorities();
     void ShowTexts();
+    void NameValues();
 
     std::array<QSlider *, kFocus> m_focus{};
     std::array<QLabel *, kFocus> m_focusValues{};

@@ -41,8 +41,8 @@ bool TImportFlow::ChooseGameAndImport()
 {
     QFileDialog *dialog = Dialog();
     dialog->setWindowTitle(QCoreApplication::translate("TfrmMain", "指定游戏文件"));
-    dialog->setNameFilter(
-        QCoreApplication::translate("TfrmMain", "游戏执行文件(MadGamesTycoon.exe) (*.exe)"));
+    dialog->setNameFilter(QCoreApplication::translate(
+        "TfrmMain", "游戏执行文件(MadGamesTycoon.exe, Mad Games Tycoon 2.exe) (*.exe)"));
     if (!m_lastChosen.isEmpty())
         dialog->selectFile(m_lastChosen);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
@@ -57,11 +57,11 @@ bool TImportFlow::Import(const QString &game, const QString &namesLanguage)
     // A table of the other game is replaced whole, and only once the player says so.
     const bool replace = ImportNeedsReplace(game, m_session.Table());
     if (replace
-        && QMessageBox::question(m_window, QCoreApplication::translate("TfrmMain", "导入"),
-                                 QCoreApplication::translate(
-                                     "TfrmMain",
-                                     "类型表中是另一个游戏的资料。从这个游戏导入会替换整个"
-                                     "类型表（配置文件中不属于类型表的内容保留）。\n\n要替换吗？"))
+        && QMessageBox::question(
+               m_window, QCoreApplication::translate("TfrmMain", "导入"),
+               OtherGameText(game, m_session.Table()) + u"\n\n"_s
+                   + QCoreApplication::translate("TfrmMain",
+                                                 "配置文件中不属于类型表的内容会保留。要替换吗？"))
                != QMessageBox::Yes)
         return false;
     const QString language =

@@ -7,6 +7,7 @@
 
 class QObject;
 class TfrmMain;
+struct TWindowCall;
 
 // Everything the program does between making its QApplication and running its
 // event loop: the look that every window shares, then the main window on the
@@ -21,3 +22,7 @@ class TfrmMain;
 //
 // Null when the program cannot start; the error display has said why.
 std::unique_ptr<TfrmMain> StartLudomatch(const QString &folder = QString());
+// As called: on the settings file named with --ini (made at the first save where
+// it is missing), in the language named with --lang for this run, the language
+// the player chose staying as it was.
+std::unique_ptr<TfrmMain> StartLudomatch(const TWindowCall &call);

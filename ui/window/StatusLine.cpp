@@ -68,6 +68,20 @@ void TStatusLine::Found(const QString &topic, qsizetype genres)
     Say([topic, genres] { return tr("合适的类型：%1（%2 个）").arg(topic).arg(genres); });
 }
 
+void TStatusLine::Matched(const QString &genre, const QString &topic, qsizetype subGenres)
+{
+    Say([genre, topic, subGenres] {
+        return subGenres == 0 ? tr("%1 与主题 %2：没有可搭配的子类型").arg(genre, topic)
+                              : tr("%1 与主题 %2：%3 个可搭配的子类型")
+                                    .arg(genre, topic, QString::number(subGenres));
+    });
+}
+
+void TStatusLine::UnknownTopic(std::function<QString()> notice)
+{
+    Say([notice = std::move(notice)] { return tr("没有找到合适的类型。%1").arg(notice()); });
+}
+
 void TStatusLine::AskForTopic()
 {
     Say([] { return tr("请输入主题"); });

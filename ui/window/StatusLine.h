@@ -22,6 +22,11 @@ public:
     void NothingFound(const QString &topic);
     void Found(const QString &topic, qsizetype genres);
     void AskForTopic();
+    // A match's answer: how many sub-genres pair with the main genre and topic.
+    void Matched(const QString &genre, const QString &topic, qsizetype subGenres);
+    // The topic asked about is in no list of the table, so nothing fits it:
+    // `notice` says so, with the table's nearest names, in the language in use.
+    void UnknownTopic(std::function<QString()> notice);
     void Reloaded(const QString &path);
     // The settings file is gone; the table stays, and a save makes the file again.
     void FileGone(const QString &path);

@@ -14,12 +14,15 @@
 #include <QMessageBox>
 #include <QUrl>
 
-void EditGenres(TTableSession &session, QWidget *parent)
+void EditGenres(TTableSession &session, QWidget *parent,
+                const std::optional<TTableProblem> &problem)
 {
     // A file that cannot be read now is said, and the editor starts from the table as held.
     if (const std::optional<TFailure> failure = FailureOf([&] { session.ReloadIfChanged(); }))
         ShowErrorDisplay(parent, *failure);
     TfrmGenres editor(session, parent);
+    if (problem)
+        editor.GoTo(*problem);
     editor.exec();
 }
 
@@ -61,7 +64,9 @@ void CheckGenreTable(TTableSession &session, QWidget *parent)
 {
     const QList<TTableProblem> problems = CheckTable(
         session.Table(), [&](const QString &code) { return session.SectionHasKeys(code); });
-    ShowTableProblems(parent, problems, session.Table());
+    if (const std::optional<TTableProblem> chosen =
+            ShowTableProblems(parent, problems, session.Table()))
+        EditGenres(session, parent, chosen);
 }
 
 void OpenSettingsFolder(const TTableSession &session, QWidget *parent)

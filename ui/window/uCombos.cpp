@@ -135,7 +135,7 @@ public:
         case kTopics:
             return TopicsShown(r.topics, m_ratings);
         default:
-            return MarketName(Config().GameGenres[r.main].Customer);
+            return MarketNamesOf(Config().GameGenres[r.main].Customer).join(ListSeparator());
         }
     }
 
@@ -260,7 +260,7 @@ TfrmCombos::TfrmCombos(QWidget *parent)
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setSectionResizeMode(kTopics, QHeaderView::Stretch);
     for (const auto &[column, width] : {std::pair{kMain, 110}, {kSub, 110}, {kMarket, 90}})
-        header->resizeSection(column, width);
+        header->resizeSection(column, std::max(width, header->sectionSizeHint(column)));
     // The heading of the counts is wider than any count, with its sort mark.
     header->setSectionResizeMode(kCount, QHeaderView::ResizeToContents);
     // Most common topics first until the player sorts otherwise.
@@ -304,6 +304,10 @@ TfrmCombos::TfrmCombos(QWidget *parent)
         m_view->setAccessibleName(tr("主类型与子类型的组合"));
         if (m_main->count() > 0)
             m_main->setItemText(0, tr("全部主类型"));
+        // A heading in another language may be wider than its column.
+        QHeaderView *columns = m_view->horizontalHeader();
+        columns->resizeSection(
+            kMarket, std::max(columns->sectionSize(kMarket), columns->sectionSizeHint(kMarket)));
         ShowCount();
     });
 
@@ -368,6 +372,13 @@ void TfrmCombos::Open()
         ShowTable(m_session->Table(), m_session->Genres());
     m_stale = false;
     show();
+    // Each time it opens, inside the screen its main window is on, frame and all:
+    // the player may have moved it partly off, or the main window to another screen.
+    if (const QScreen *shown = parentWidget() ? parentWidget()->screen() : screen()) {
+        const QRect available = shown->availableGeometry();
+        resize(size().boundedTo(available.size().shrunkBy(WindowFrame(*this))));
+        MoveInside(*this, available);
+    }
     raise();
     activateWindow();
 }

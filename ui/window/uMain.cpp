@@ -23,6 +23,7 @@
 #include "Translated.h"
 #include "uAbout.h"
 #include "uCombos.h"
+#include "UnknownTopic.h"
 #include "uPlanner.h"
 
 #include <QAbstractItemView>
@@ -44,8 +45,13 @@
 using namespace Qt::StringLiterals;
 
 TfrmMain::TfrmMain(const QString &appPath, QWidget *parent)
+    : TfrmMain(TSettingsFileAt{appPath + kSettingsFileName.toString()}, parent)
+{
+}
+
+TfrmMain::TfrmMain(const TSettingsFileAt &settingsFile, QWidget *parent)
     : QMainWindow(parent)
-    , m_session(new TTableSession(appPath + kSettingsFileName.toString(), this))
+    , m_session(new TTableSession(settingsFile.path, this))
     , m_imports(new TImportFlow(*m_session, this))
 {
     setObjectName(u"frmMain"_s);
@@ -73,6 +79,7 @@ TfrmMain::TfrmMain(const QString &appPath, QWidget *parent)
     // A selection event is the user's: activated, never a change made from code.
     ConnectGuarded(m_design->GenreSelector(), &QComboBox::activated, this, &TfrmMain::cbb1Change);
     ConnectGuarded(m_design, &TDesignPanelBox::GameDateChosen, this, &TfrmMain::KeepGameDate);
+    ConnectGuarded(m_design->GenreSelector(), &QComboBox::activated, this, &TfrmMain::NoteChoices);
     SetTabOrder();
     new TMenuKeys(this);
     // The client area is the part below the menu bar.
@@ -206,6 +213,7 @@ void TfrmMain::TableChanged(TTableChange why)
     switch (why) {
     case TTableChange::Loaded:
         m_design->ResetTexts();
+        ChooseAsLastTime();
         break;
     case TTableChange::Reloaded:
         Status()->Reloaded(m_session->Path());
@@ -247,15 +255,10 @@ void TfrmMain::ShowTable()
     const QStringList topics = SplitCommaList(table.ThemesName);
     m_spacedTopics = SpacedTopics(topics);
     m_genreTopics.Clear(); // the lists of the table before
-    m_topics->SetTopics(
-        ShownTopicNames(match >= 0 && match < table.GameGenres.size() ? m_genreTopics.Split(
-                            table.GameGenres[match].GenresName, table.GameGenres[match].Themes)
-                                                                      : topics,
-                        table, WindowLanguage().Naming()));
-    if (!typed.isEmpty()) {
-        m_topics->setCurrentIndex(m_topics->findText(typed, Qt::MatchFixedString));
-        m_topics->setEditText(typed);
-    }
+    ShowTopics(match >= 0 && match < table.GameGenres.size() ? m_genreTopics.Split(
+                   table.GameGenres[match].GenresName, table.GameGenres[match].Themes)
+                                                             : topics,
+               typed);
     for (QComboBox *selector : {m_mainGenre, m_matchGenre, design})
         WidenList(selector);
     m_design->ShowGameDate(table);
@@ -290,13 +293,13 @@ void TfrmMain::ShowCommonTopics()
                              m_spacedTopics);
 }
 
-void TfrmMain::ShowLowerAnswer()
+qsizetype TfrmMain::ShowLowerAnswer()
 {
     const TGameConfig &table = m_session->Table();
     QStringList lines;
     switch (m_lower.kind) {
     case TLowerQuestion::Kind::None:
-        return;
+        return 0;
     case TLowerQuestion::Kind::Find:
         lines = FindHeadingLines(m_lower.topic);
         GetGenresMateT(TableTopicName(table, m_lower.topic), table, lines,
@@ -308,13 +311,14 @@ void TfrmMain::ShowLowerAnswer()
             m_lower = {};
             m_matchAnswered = false;
             m_results->clear();
-            return;
+            return 0;
         }
         GetGenresMateG(TableTopicName(table, m_lower.topic), m_lower.code, table,
                        m_session->Genres(), lines, WindowLanguage().Naming());
         break;
     }
     m_results->ShowText(lines.join(u'\n'), m_spacedTopics);
+    return lines.size();
 }
 
 void TfrmMain::ShowScheme(const QString &code)
@@ -389,9 +393,18 @@ void TfrmMain::cbbType1Change(int index)
     ShowScheme(code);
     m_design->GenreSelector()->setCurrentIndex(index);
     const TGameGenresData *genre = GenreByCode(table, m_session->Genres(), code);
-    m_topics->SetTopics(ShownTopicNames(
-        genre ? m_genreTopics.Split(genre->GenresName, genre->Themes) : QStringList(), table,
-        WindowLanguage().Naming()));
+    // The topic typed stays: the player may choose the genre after the topic.
+    ShowTopics(genre ? m_genreTopics.Split(genre->GenresName, genre->Themes) : QStringList(),
+               m_topics->currentText());
+}
+
+void TfrmMain::ShowTopics(const QStringList &topics, const QString &typed)
+{
+    m_topics->SetTopics(ShownTopicNames(topics, m_session->Table(), WindowLanguage().Naming()));
+    if (!typed.isEmpty()) {
+        m_topics->setCurrentIndex(m_topics->findText(typed, Qt::MatchFixedString));
+        m_topics->setEditText(typed);
+    }
 }
 
 void TfrmMain::cbb1Change(int index)
@@ -413,6 +426,8 @@ void TfrmMain::btn1Click()
     m_results->ShowText(lines.join(u'\n'), m_spacedTopics);
     if (topic.isEmpty())
         Status()->AskForTopic();
+    else if (!TableKnowsTopic(m_session->Table(), topic))
+        TellUnknownTopic(topic);
     else if (lines.size() == headings)
         Status()->NothingFound(topic);
     else
@@ -428,8 +443,18 @@ void TfrmMain::btnMateClick()
                CodeAt(m_matchGenre, m_matchGenre->currentIndex())};
     m_matchAnswered = true;
     ShowPlaceholders();
-    ShowLowerAnswer();
+    // Each sub-genre that pairs is a block of four lines.
+    const qsizetype subGenres = ShowLowerAnswer() / 4;
     ShowFromTop(m_results);
+    if (!TableKnowsTopic(m_session->Table(), m_lower.topic))
+        TellUnknownTopic(m_lower.topic);
+    else
+        Status()->Matched(m_matchGenre->currentText(), m_lower.topic, subGenres);
+}
+
+void TfrmMain::TellUnknownTopic(const QString &topic)
+{
+    Status()->UnknownTopic([this, topic] { return UnknownTopicNotice(m_session->Table(), topic); });
 }
 
 void TfrmMain::OfferFirstRunGuide()
@@ -486,6 +511,7 @@ void TfrmMain::ChoosePair(int mainIndex, const QString &subCode)
     m_subGenre->setCurrentIndex(sub);
     if (sub >= 0)
         cbbSubTypeChange(sub);
+    NoteChoices();
     raise();
     activateWindow();
 }

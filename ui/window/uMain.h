@@ -19,6 +19,11 @@ enum class TTableChange;
 struct TGameConfig;
 struct TImportSummary;
 
+// A settings file named by its whole path.
+struct TSettingsFileAt {
+    QString path;
+};
+
 // The main window: the genre and topic selectors, the two output areas and the
 // design panel. It lays them out and wires them; the table comes from the table
 // session, and every view shows what that table and the player's selections give.
@@ -28,6 +33,8 @@ class TfrmMain final : public QMainWindow {
 public:
     // `appPath` is the folder that holds the settings file, ending with a separator.
     explicit TfrmMain(const QString &appPath, QWidget *parent = nullptr);
+    // On the settings file at a path of its own (ludomatch --ini FILE).
+    explicit TfrmMain(const TSettingsFileAt &settingsFile, QWidget *parent = nullptr);
 
     TTableSession &Session() const { return *m_session; }
     const TGameConfig &GameConfig() const;
@@ -81,9 +88,17 @@ private:
     // as they are; a view whose selection is gone is cleared.
     void AskAgain();
     void ShowCommonTopics();
-    void ShowLowerAnswer();
+    // The number of lines of the answer shown.
+    qsizetype ShowLowerAnswer();
     void FillSubGenres(int mainIndex);
+    // The topic selector's list, the text typed kept in its box.
+    void ShowTopics(const QStringList &topics, const QString &typed);
     void ShowScheme(const QString &code);
+    // The status line names a topic the table lacks, with its nearest names.
+    void TellUnknownTopic(const QString &topic);
+    // The choices made, kept for the table; and at start-up, made again.
+    void NoteChoices();
+    void ChooseAsLastTime();
     // The pair chosen in the overview, as if the player had picked it.
     void ChoosePair(int mainIndex, const QString &subCode);
 

@@ -104,8 +104,9 @@ QWidget *TfrmMain::BuildTypesColumn(QWidget *parent)
         LabelledRow(group, {{QT_TR_NOOP("主类型"), m_matchGenre}, {QT_TR_NOOP("主题"), m_topics}}));
 
     auto *lower = Named(new QGroupBox(group), u"grpMatch"_s);
-    for (QGroupBox *box : {upper, lower})
-        Translated(box, [box] { box->setTitle(tr(" 主题与副主题")); });
+    // Each area titled by the question it answers.
+    Translated(upper, [upper] { upper->setTitle(tr("共同主题")); });
+    Translated(lower, [lower] { lower->setTitle(tr("查找与匹配的结果")); });
     // 250 high at first; as the window grows, both areas grow alike.
     lower->setMinimumHeight(kLowerGroupHeight);
     auto *lowerLayout = new QVBoxLayout(lower);
@@ -132,6 +133,12 @@ QWidget *TfrmMain::BuildTypesColumn(QWidget *parent)
     // Enter in the topic box looks the topic up, as the find button does.
     ConnectGuarded(m_topics->lineEdit(), &QLineEdit::returnPressed, this, &TfrmMain::btn1Click);
     ConnectGuarded(m_matchButton, &QPushButton::clicked, this, &TfrmMain::btnMateClick);
+    // After each answer: the choices it was asked with are kept for the table.
+    for (QComboBox *selector : {m_mainGenre, m_subGenre})
+        ConnectGuarded(selector, &QComboBox::activated, this, &TfrmMain::NoteChoices);
+    for (QPushButton *button : {m_findButton, m_matchButton})
+        ConnectGuarded(button, &QPushButton::clicked, this, &TfrmMain::NoteChoices);
+    ConnectGuarded(m_topics->lineEdit(), &QLineEdit::returnPressed, this, &TfrmMain::NoteChoices);
     return group;
 }
 
