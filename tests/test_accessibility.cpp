@@ -148,6 +148,13 @@ TEST_P(AccessibilityTest, EveryControlOfTheSecondGamesWindowsIsNamedApart)
     ASSERT_TRUE(ShowWindow(kGame2Table).empty());
     ExpectEachNamedApart(m_window.get(), English());
     InEditor([&](QWidget *editor) { ExpectEachNamedApart(editor, English()); });
+
+    Get<QAction>(u"mniPlanner"_s)->trigger();
+    auto *planner = m_window->findChild<QWidget *>(u"frmPlanner"_s);
+    ASSERT_NE(planner, nullptr);
+    ASSERT_TRUE(planner->isVisible());
+    ExpectEachNamedApart(planner, English());
+    planner->close();
 }
 
 // The name a screen reader says of a control.

@@ -54,6 +54,7 @@ private:
 
     void TableChanged();
     void FillChoices();
+    void ShowFilterTexts();
     // The least date of the month filter, which stands for any month.
     static QDate AnyMonth();
 

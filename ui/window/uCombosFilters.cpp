@@ -63,6 +63,25 @@ QLayout *TfrmCombos::BuildFilters()
     return rows;
 }
 
+void TfrmCombos::ShowFilterTexts()
+{
+    m_text->setPlaceholderText(tr("类型名称、代码或主题"));
+    m_min->setPrefix(tr("至少 "));
+    m_min->setSuffix(tr(" 个共同主题"));
+    m_month->setSpecialValueText(tr("任何时间解锁"));
+    m_month->setAccessibleName(tr("到这个月已解锁"));
+    m_month->setToolTip(tr("只列出两个类型到这个月都已解锁的组合；跟随游戏日期"));
+    m_market->setAccessibleName(tr("目标群体"));
+    m_rating->setAccessibleName(tr("最高年龄分级"));
+    m_rating->setToolTip(tr("年龄分级是游戏自己给主题的分级，从最温和的 M1 到最严格的 M5；"
+                            "没有分级的主题总会列出"));
+    FillChoices();
+    m_text->setAccessibleName(tr("筛选文字"));
+    m_text->setAccessibleDescription(tr("只列出类型名称、代码或主题中含有这段文字的组合"));
+    m_main->setAccessibleName(tr("筛选主类型"));
+    m_min->setAccessibleName(tr("最少共同主题数"));
+}
+
 void TfrmCombos::FillChoices()
 {
     const int market = std::max(m_market->currentIndex(), 0);
