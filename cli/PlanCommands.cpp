@@ -82,6 +82,8 @@ void PrintPlan(TCliSession &s, const QStringList &a)
     choice.subtopic = s.Value(u"--subtopic"_s).value_or(QString());
     choice.month = DateOf(s);
     s.PrintLines(PlanLines(s.config, MakePlan(s.config, choice), s.naming));
+    s.TellUnknownTopic(choice.topic);
+    s.TellUnknownTopic(choice.subtopic);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "UnknownTopic.h"
 
+#include "TopicNames.h"
+
 #include "CommaList.h"
 
 #include <QCoreApplication>
@@ -98,7 +100,9 @@ QStringList NearestTopics(const TGameConfig &table, QStringView topic, qsizetype
 
 QString UnknownTopicNotice(const TGameConfig &table, const QString &topic)
 {
-    if (topic.isEmpty() || TableKnowsTopic(table, topic))
+    // A topic typed by its English name is one the table knows.
+    if (topic.isEmpty() || TableKnowsTopic(table, topic)
+        || (!table.ThemesFullName.isEmpty() && TTopicNames(table).Find(topic)))
         return QString();
     const QStringList nearest = NearestTopics(table, topic);
     if (nearest.isEmpty())

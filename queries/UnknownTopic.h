@@ -22,6 +22,6 @@ QStringList NearestTopics(const TGameConfig &table, QStringView topic, qsizetype
 
 // For a topic that is in no list of the table: one line that names it, says
 // that the table lacks it and gives the nearest names, in the language in use
-// (translation context "UnknownTopic"). Empty for a topic the table knows and
-// for an empty text, which names no topic.
+// (translation context "UnknownTopic"). Empty for a topic the table knows (by
+// its name or its English name) and for an empty text, which names no topic.
 QString UnknownTopicNotice(const TGameConfig &table, const QString &topic);

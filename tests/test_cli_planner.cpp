@@ -98,6 +98,17 @@ TEST_F(CliPlannerTest, PlansTheSecondGameAtItsDate)
         EXPECT_EQ(r.out, c.out);
     }
     EXPECT_EQ(ReadBytes(Ini()), kPlanTable);
+
+    // A topic known by either name adds nothing to standard error; one the
+    // table lacks is named there, the answer printed as before.
+    EXPECT_EQ(Run({u"find"_s, u"Pirates"_s}).err, QByteArray());
+    EXPECT_EQ(Run({u"plan"_s, u"5"_s, u"--topic"_s, u"pirates"_s}).err, QByteArray());
+    const TCliResult unknown = Run({u"plan"_s, u"5"_s, u"--subtopic"_s, u"Zombies"_s});
+    EXPECT_EQ(unknown.exitCode, 0);
+    EXPECT_TRUE(unknown.out.startsWith("main\t5\t动作\t1979-08\nsubtopic\tZombies\t\tno\t-\n"))
+        << unknown.out.toStdString();
+    EXPECT_TRUE(unknown.err.contains("\"Zombies\" is not in the table"))
+        << unknown.err.toStdString();
 }
 
 TEST_F(CliPlannerTest, GenresAreTakenByNameAndATableWithoutTheDataIsTold)
