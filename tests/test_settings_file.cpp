@@ -679,4 +679,63 @@ TEST(IniDocument, ALineIsRewrittenOnlyForAValueItDoesNotHold)
     }
 }
 
+// A line changed once and then again is written as its last value, whichever
+// part the two values share, and the keys after it are still found.
+TEST(IniDocument, ALineChangedTwiceHoldsItsLastValue)
+{
+    const QString run(300, u'题'); // beyond a block of the comparison
+    const struct {
+        QString first, second;
+        QString line; // as written after "k="
+    } cases[] = {
+        {u"ab,cd"_s, u"ab,cd,ef"_s, u"ab,cd,ef"_s},
+        {u"ab,cd,ef"_s, u"ab"_s, u"ab"_s},
+        {run + u",a"_s, run + u",b"_s, run + u",b"_s},
+        {u"ab "_s, u"ab"_s, u"ab "_s}, // already reads as "ab"
+        {u"ab"_s, u"ab "_s, u"ab "_s},
+        {u"ab"_s, u"  ab"_s, u"  ab"_s},
+        {u"  ab"_s, u"ab,c"_s, u"  ab,c"_s}, // the blanks before the value stay
+        {QString(), u"x"_s, u"x"_s},
+        {u"x"_s, QString(), QString()},
+    };
+    for (const bool settled : {false, true}) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.first.toStdString() + " -> " + c.second.toStdString());
+            TIniDocument doc = TIniDocument::FromBytes("[A]\nk=old\nz=1\n");
+            doc.SetValue(u"A"_s, u"k"_s, c.first);
+            if (settled)
+                doc.Settle();
+            doc.SetValue(u"A"_s, u"k"_s, c.second);
+            const QByteArray bytes = doc.ToBytes();
+            EXPECT_EQ(bytes, (u"[A]\nk="_s + c.line + u"\nz=1\n"_s).toUtf8());
+            EXPECT_EQ(doc.Value(u"A", u"k"), c.second.trimmed());
+            EXPECT_EQ(doc.Value(u"A", u"z"), u"1"_s);
+            EXPECT_EQ(TIniDocument::FromBytes(bytes).Value(u"A", u"k"), c.second.trimmed());
+            // The same string given again changes nothing, but for one that starts
+            // with blanks, which reads back without them.
+            if (!c.second.startsWith(u' ')) {
+                doc.SetValue(u"A"_s, u"k"_s, c.second);
+                EXPECT_EQ(doc.ToBytes(), bytes);
+            }
+        }
+    }
+}
+
+// A break in the part of a value that a changed line already holds is refused
+// as anywhere else.
+TEST(IniDocument, ABreakInWhatAChangedLineSharesIsRefused)
+{
+    const QString run(300, u'x');
+    const QString first = run + u",a"_s;
+    for (const QString &value : {run.first(100) + u'\n' + run.sliced(101) + u",b"_s,
+                                 run + u",a\r"_s, first + QChar(0), QString(QChar(0)) + first}) {
+        TIniDocument doc = TIniDocument::FromBytes("[A]\nk=old\n");
+        doc.SetValue(u"A"_s, u"k"_s, first);
+        const QByteArray bytes = doc.ToBytes();
+        EXPECT_THROW(doc.SetValue(u"A"_s, u"k"_s, value), LudoError);
+        EXPECT_EQ(doc.ToBytes(), bytes);
+        EXPECT_EQ(doc.Value(u"A", u"k"), first);
+    }
+}
+
 } // namespace

@@ -73,14 +73,13 @@ QStringView ValueOf(QStringView line, const KeyLine &parsed)
     return TrimBlanks(value);
 }
 
-// Whether ValueOf(line, parsed) == value, without looking for a NUL through the
-// whole value first: the value read is a prefix of the text after "=" (which
-// starts with no blank), so the line holds `value` when that text starts with
-// it, `value` has no NUL and no blank at its end, and only blanks follow it up
-// to a NUL or the line's end.
-bool HoldsValue(QStringView line, const KeyLine &parsed, QStringView value)
+// Whether the value of a line whose text after "=" and its blanks is `text`
+// is `value`, without looking for a NUL through the whole value first: the
+// value read is a prefix of that text (which starts with no blank), so the line
+// holds `value` when that text starts with it, `value` has no NUL and no blank
+// at its end, and only blanks follow it up to a NUL or the line's end.
+bool HoldsValue(QStringView text, QStringView value)
 {
-    const QStringView text = line.sliced(parsed.valueStart);
     // What follows a value the line holds is a blank or a NUL: looked at first,
     // it tells most changed values apart without comparing them.
     if (text.size() > value.size() && !IsBlank(text[value.size()]))
@@ -345,11 +344,23 @@ qsizetype TIniDocument::UnitBytes() const
     return m_encoding == TTextEncoding::Utf16LE || m_encoding == TTextEncoding::Utf16BE ? 2 : 1;
 }
 
+// The whole text of a line that is not split; of a split one, its part before
+// the value (see KeyText), which is all that is asked of it but its value.
 QStringView TIniDocument::Text(const Line &line) const
 {
     if (line.owned)
         return m_owned[line.start].text;
     return QStringView(m_text).sliced(line.textStart, line.textLength);
+}
+
+QStringView TIniDocument::KeyText(const Line &line) const
+{
+    return Text(line);
+}
+
+bool TIniDocument::IsBlankLine(const Line &line) const
+{
+    return !(line.owned && m_owned[line.start].split) && TrimBlanks(Text(line)).isEmpty();
 }
 
 QStringView TIniDocument::SectionName(qsizetype section) const
@@ -363,7 +374,7 @@ std::optional<TIniDocument::LineAt> TIniDocument::FindKey(qsizetype section, QSt
 {
     const Section &s = m_sections[section];
     const auto holds = [&](const Line &line) {
-        const std::optional<KeyLine> parsed = ParseKeyLine(Text(line));
+        const std::optional<KeyLine> parsed = ParseKeyLine(KeyText(line));
         return parsed && SameName(parsed->key, key);
     };
     // Lines are added only after those read, and only for keys not yet there,
@@ -411,13 +422,19 @@ TIniDocument::OwnedLine &TIniDocument::Own(Line &line)
 
 namespace {
 
-// How many code units two texts have in common at their start: compared a block
-// at a time, then unit by unit in the block where they differ.
+// How many code units two texts have in common at their start: compared in
+// long stretches (one call each, which the library compares at the widest the
+// processor allows), then a block at a time in the stretch where they differ,
+// then unit by unit in that block.
 qsizetype CommonStart(QStringView a, QStringView b)
 {
+    constexpr qsizetype kStretch = 8192;
     constexpr qsizetype kBlock = 64;
     const qsizetype shorter = std::min(a.size(), b.size());
     qsizetype same = 0;
+    while (same + kStretch <= shorter
+           && std::memcmp(a.utf16() + same, b.utf16() + same, kStretch * sizeof(char16_t)) == 0)
+        same += kStretch;
     while (same + kBlock <= shorter
            && std::memcmp(a.utf16() + same, b.utf16() + same, kBlock * sizeof(char16_t)) == 0)
         same += kBlock;
@@ -456,7 +473,8 @@ qsizetype Utf8Length(QStringView text)
 QByteArray TIniDocument::EncodeReplacing(const Line &line, QStringView text) const
 {
     QStringEncoder encoder = PieceEncoder(m_encoding);
-    if (!m_bytesAreUtf8OfText || (line.owned && !m_owned[line.start].encoded))
+    if (!m_bytesAreUtf8OfText
+        || (line.owned && (!m_owned[line.start].encoded || m_owned[line.start].split)))
         return encoder.encode(text);
     // A line written before holds its text and the text's bytes, as one read does.
     const QStringView old = line.owned ? QStringView(m_owned[line.start].text) : Text(line);
@@ -487,6 +505,8 @@ void TIniDocument::Replace(Line &line, QString text)
     if (line.owned) {
         OwnedLine &owned = m_owned[line.start];
         owned.text = std::move(text);
+        owned.value.clear();
+        owned.split = false;
         owned.raw = std::move(raw);
         owned.encoded = true;
         return;
@@ -501,6 +521,87 @@ void TIniDocument::Replace(Line &line, QString text)
     line.owned = 1;
     line.start = static_cast<quint32>(m_owned.size());
     m_owned.append(std::move(owned));
+}
+
+// The value given is compared with the one the line holds, and only the part
+// after what the two share at their start is looked at further: encoded, and,
+// where the line's value was checked when it was given, searched for what would
+// break the line. The line keeps its part before the value and the value as
+// given, shared with the caller's string rather than copied: a game update
+// mostly adds topics at the end of each list, and each list can run to hundreds
+// of kilobytes.
+bool TIniDocument::ReplaceValue(Line &line, const QString &value)
+{
+    const bool split = line.owned && m_owned[line.start].split;
+    if (split && m_owned[line.start].value.isSharedWith(value))
+        return true; // the very string this line was given
+    QStringView head;
+    QStringView old; // the line's text after "=" and its blanks
+    if (split) {
+        head = m_owned[line.start].text;
+        old = m_owned[line.start].value;
+    } else {
+        const QStringView text = Text(line);
+        const qsizetype valueStart = ParseKeyLine(text)->valueStart;
+        head = text.first(valueStart);
+        old = text.sliced(valueStart);
+    }
+    // A line that already holds the value stays as it is, spacing and all.
+    if (HoldsValue(old, value))
+        return true;
+    if (!value.isEmpty() && IsBlank(value.front())) {
+        // Its value would be read back from after those blanks: a line whole.
+        std::optional<QString> changed = JoinOnOneLine(head, value);
+        if (!changed)
+            return false;
+        Replace(line, std::move(*changed));
+        return true;
+    }
+    qsizetype same = CommonStart(old, value);
+    if (same > 0 && old[same - 1].isHighSurrogate())
+        --same; // never half a character
+    if (!FitsOnOneLine(QStringView(value).sliced(split ? same : 0)))
+        return false;
+
+    QStringEncoder encoder = PieceEncoder(m_encoding);
+    QByteArray raw;
+    // Where the file's lines are their texts in UTF-8, the bytes of what the
+    // change keeps are the line's own, copied: counted from the line's end, so
+    // that a change near the end, the common one, counts a few units only.
+    if (m_bytesAreUtf8OfText && !(line.owned && !m_owned[line.start].encoded)) {
+        const QByteArrayView oldRaw =
+            line.owned
+                ? QByteArrayView(m_owned[line.start].raw)
+                : QByteArrayView(m_bytes).sliced(m_bomLength).sliced(line.start, line.length);
+        const qsizetype kept = oldRaw.size() - Utf8Length(old.sliced(same));
+        if (kept >= 0) { // cannot be otherwise, for bytes that are the text in UTF-8
+            raw.reserve(kept + (value.size() - same) * 3);
+            raw.append(oldRaw.first(kept));
+            raw.append(encoder.encode(QStringView(value).sliced(same)));
+        }
+    }
+    if (raw.isEmpty()) {
+        raw = encoder.encode(head);
+        raw += encoder.encode(value);
+    }
+    QString headText = split ? QString() : head.toString();
+    if (!line.owned) {
+        OwnedLine owned;
+        const QByteArrayView body = QByteArrayView(m_bytes).sliced(m_bomLength);
+        owned.eol =
+            body.sliced(line.start + line.length, line.eolUnits * UnitBytes()).toByteArray();
+        line.owned = 1;
+        line.start = static_cast<quint32>(m_owned.size());
+        m_owned.append(std::move(owned));
+    }
+    OwnedLine &owned = m_owned[line.start];
+    if (!split)
+        owned.text = std::move(headText);
+    owned.value = value;
+    owned.raw = std::move(raw);
+    owned.encoded = true;
+    owned.split = true;
+    return true;
 }
 
 QByteArray TIniDocument::ToBytes() const
@@ -534,8 +635,16 @@ void TIniDocument::AppendLine(QByteArray &bytes, const Line &line, QStringEncode
         return;
     }
     const OwnedLine &owned = m_owned[line.start];
-    bytes += owned.encoded ? owned.raw : QByteArray(encoder.encode(owned.text));
+    bytes += owned.encoded ? owned.raw : EncodeWhole(owned, encoder);
     bytes += owned.eol;
+}
+
+QByteArray TIniDocument::EncodeWhole(const OwnedLine &line, QStringEncoder &encoder) const
+{
+    QByteArray bytes = encoder.encode(line.text);
+    if (line.split)
+        bytes += encoder.encode(line.value);
+    return bytes;
 }
 
 void TIniDocument::Settle()
@@ -543,7 +652,7 @@ void TIniDocument::Settle()
     QStringEncoder encoder = PieceEncoder(m_encoding);
     for (OwnedLine &line : m_owned) {
         if (!line.encoded) {
-            line.raw = encoder.encode(line.text);
+            line.raw = EncodeWhole(line, encoder);
             line.encoded = true;
         }
     }
@@ -561,7 +670,10 @@ std::optional<QString> TIniDocument::Value(QStringView section, QStringView key)
     const std::optional<LineAt> at = found >= 0 ? FindKey(found, key) : std::nullopt;
     if (!at)
         return std::nullopt;
-    const QStringView text = Text(LineOf(found, *at));
+    const Line &line = LineOf(found, *at);
+    if (line.owned && m_owned[line.start].split) // checked for NULs as it was given
+        return TrimBlanks(m_owned[line.start].value).toString();
+    const QStringView text = Text(line);
     return ValueOf(text, *ParseKeyLine(text)).toString();
 }
 
@@ -570,16 +682,8 @@ void TIniDocument::SetValue(const QString &section, const QString &key, const QS
     qsizetype found = FindSection(section);
     if (found >= 0) {
         if (const std::optional<LineAt> at = FindKey(found, key)) {
-            Line &line = LineOf(found, *at);
-            const QStringView text = Text(line);
-            const KeyLine parsed = *ParseKeyLine(text);
-            // A line that already holds the value stays as it is, spacing and all.
-            if (HoldsValue(text, parsed, value))
-                return;
-            std::optional<QString> changed = JoinOnOneLine(text.first(parsed.valueStart), value);
-            if (!changed)
+            if (!ReplaceValue(LineOf(found, *at), value))
                 RefuseLineBreak(section, key);
-            Replace(line, std::move(*changed));
             return;
         }
     }
@@ -602,7 +706,7 @@ void TIniDocument::SetValue(const QString &section, const QString &key, const QS
         // After the section's last line that is not blank, so the blank lines that
         // separate it from the next section stay where they are.
         quint32 at = s.count;
-        while (at > 1 && TrimBlanks(Text(m_lines[s.first + at - 1])).isEmpty())
+        while (at > 1 && IsBlankLine(m_lines[s.first + at - 1]))
             --at;
         if (at == s.count)
             Terminate(m_lines[s.first + s.count - 1]);

@@ -93,11 +93,17 @@ private:
         quint32 textStart; // its text in m_text
         quint32 textLength;
     };
+    // A key's line that the program changed holds its text in two: what comes
+    // before the value, and the value as the program gave it, shared with the
+    // caller's string rather than copied into a line of its own (a topic list
+    // runs to hundreds of kilobytes).
     struct OwnedLine {
-        QString text;
+        QString text;   // the whole line; where `split`, the part before the value
+        QString value;  // where `split`: the value, which starts with no blank
         QByteArray raw; // its bytes without the line end, once encoded
         QByteArray eol;
         bool encoded = false;
+        bool split = false;
     };
     struct Section {
         quint32 first = 0;    // its first line as read: the header, but in section 0
@@ -132,7 +138,14 @@ private:
     OwnedLine &Own(Line &line);
     // Gives a line the text `text` of its own, keeping its line end.
     void Replace(Line &line, QString text);
+    // Gives a key's line the value `value`: false, changing nothing, where the
+    // value cannot stand on one line.
+    bool ReplaceValue(Line &line, const QString &value);
     QByteArray EncodeReplacing(const Line &line, QStringView text) const;
+    // The text of a line up to its value, where that is all a search for a key reads.
+    QStringView KeyText(const Line &line) const;
+    bool IsBlankLine(const Line &line) const;
+    QByteArray EncodeWhole(const OwnedLine &line, QStringEncoder &encoder) const;
     void Terminate(Line &line);
     void TerminateLastLine();
     Line NewLine(const QString &text);
