@@ -573,11 +573,10 @@ void GameDateChange(benchmark::State &state, const TScale2 &scale)
     window.show();
     window.findChild<QAction *>(u"mniPlanner"_s)->trigger();
     auto *date = window.findChild<QDateEdit *>(u"dteGameDate"_s);
-    bool later = false;
-    for (auto _ : state) {
-        later = !later;
-        date->setDate(later ? QDate(1995, 6, 1) : QDate(1990, 6, 1));
-    }
+    // Always another month than the one shown, whatever an earlier run left in the table.
+    const QDate one(1990, 6, 1), other(1995, 6, 1);
+    for (auto _ : state)
+        date->setDate(date->date() == one ? other : one);
 }
 
 void RegisterGame2()

@@ -46,8 +46,6 @@ TDesignPanelBox::TDesignPanelBox(QWidget *parent)
     setMinimumWidth(kColumnWidth);
     auto *layout = new QVBoxLayout(this);
 
-    BuildGameDate(layout);
-
     m_genre = ::GenreSelector(u"cbb1"_s, this);
     auto *genreRow = new QFormLayout;
     auto *genreCaption = new QLabel(this);
@@ -83,10 +81,6 @@ TDesignPanelBox::TDesignPanelBox(QWidget *parent)
     // ends; a focus amount and its box by the amount's caption.
     Translated(this, [this] {
         m_genre->setAccessibleName(tr("主类型（游戏设置）"));
-        m_date->setSpecialValueText(tr("未设定"));
-        m_date->setAccessibleName(tr("游戏日期"));
-        m_date->setAccessibleDescription(
-            tr("游戏所在的年月：还没解锁的类型、还不能研究的玩法特性和不在售的平台随之标出"));
         m_market->setAccessibleName(tr("目标市场"));
         m_genre->setAccessibleDescription(tr("显示这个类型推荐的游戏设置"));
         for (int k = 1; k <= kBalanceSliders; ++k) {
@@ -140,10 +134,13 @@ void TDesignPanelBox::BuildSliders()
     static_cast<QVBoxLayout *>(m_firstGame->layout())->addLayout(grid);
 }
 
-void TDesignPanelBox::BuildGameDate(QVBoxLayout *layout)
+void TDesignPanelBox::BuildGameDate()
 {
     // The month the player's game is planned in: the genres, the features and the
-    // platforms follow it. Its least date stands for none.
+    // platforms follow it. Its least date stands for none. Made for the first
+    // table of the second game shown: a first game's window starts without it.
+    if (m_dateRow)
+        return;
     m_dateRow = new QWidget(this);
     auto *dateRow = new QFormLayout(m_dateRow);
     dateRow->setContentsMargins(0, 0, 0, 0);
@@ -155,8 +152,16 @@ void TDesignPanelBox::BuildGameDate(QVBoxLayout *layout)
     dateRow->addRow(CaptionFor(
                         m_date, [] { return tr("游戏日期"); }, m_dateRow),
                     m_date);
-    m_dateRow->hide();
-    layout->addWidget(m_dateRow);
+    // Above the genre selector, the first row of the group, and before it in the
+    // order Tab takes, though made after it.
+    static_cast<QVBoxLayout *>(layout())->insertWidget(0, m_dateRow);
+    setTabOrder(m_date, m_genre);
+    Translated(m_date, [this] {
+        m_date->setSpecialValueText(tr("未设定"));
+        m_date->setAccessibleName(tr("游戏日期"));
+        m_date->setAccessibleDescription(
+            tr("游戏所在的年月：还没解锁的类型、还不能研究的玩法特性和不在售的平台随之标出"));
+    });
     ConnectGuarded(m_date, &QDateEdit::dateChanged, this, [this](QDate date) {
         const QString month = date <= kNoGameDate ? QString() : date.toString(u"yyyy-MM"_s);
         if (month != m_gameDate) {
@@ -185,14 +190,17 @@ void TDesignPanelBox::ShowGame(TGame game)
 {
     m_firstGame->setVisible(game == TGame::First);
     m_secondGame->setVisible(game == TGame::Second);
-    m_dateRow->setVisible(game == TGame::Second);
+    if (game == TGame::Second)
+        BuildGameDate();
+    if (m_dateRow)
+        m_dateRow->setVisible(game == TGame::Second);
 }
 
 void TDesignPanelBox::ShowGameDate(const TGameConfig &table)
 {
     m_gameDate = table.GameDate;
     const std::optional<TMonth> month = ReadMonth(m_gameDate);
-    {
+    if (m_date) {
         const QSignalBlocker quiet(m_date);
         m_date->setDate(month ? QDate(month->year, month->month, 1) : kNoGameDate);
     }

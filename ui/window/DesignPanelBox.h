@@ -52,7 +52,7 @@ Q_SIGNALS:
 
 private:
     void BuildSliders();
-    void BuildGameDate(QVBoxLayout *layout);
+    void BuildGameDate();
     QLabel *Caption(const char *caption);
 
     QComboBox *m_genre = nullptr; // cbb1
