@@ -234,7 +234,7 @@ bool FileHolds(const QString &path, const TFileStamp &stamp, QByteArrayView byte
         || StampOf(state) != stamp)
         return false;
     // A piece that stays in the processor's cache while it is compared.
-    constexpr qint64 kPiece = 64 * 1024;
+    constexpr qint64 kPiece = qint64{64} * 1024;
     char piece[kPiece];
     for (qint64 at = 0; at < bytes.size(); at += kPiece) {
         const qint64 size = std::min(kPiece, bytes.size() - at);
