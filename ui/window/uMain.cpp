@@ -8,6 +8,7 @@
 #include "ImportFlow.h"
 #include "KeyboardWays.h"
 #include "Language.h"
+#include "LastChoices.h"
 #include "MainMenu.h"
 #include "Matching.h"
 #include "OutputArea.h"
@@ -470,4 +471,20 @@ void TfrmMain::OfferFirstRunGuide()
 void TfrmMain::LookForGameUpdate()
 {
     m_imports->LookForGameUpdate();
+}
+
+// The window opens on the choices last made on its table, those the table still
+// allows, each as if the player had made it again.
+void TfrmMain::ChooseAsLastTime()
+{
+    const TLastChoices last = RememberedChoices(m_session->Path());
+    if (const int main = ChooseAgain(m_mainGenre, last.mainCode); main >= 0) {
+        cbbTypeChange(main);
+        if (const int sub = ChooseAgain(m_subGenre, last.subCode); sub >= 0)
+            cbbSubTypeChange(sub);
+    }
+    if (ChooseAgain(m_design->GenreSelector(), last.designCode) >= 0)
+        ShowScheme(last.designCode);
+    if (!last.topic.isEmpty())
+        m_topics->setEditText(last.topic);
 }

@@ -45,13 +45,15 @@ void TfrmMain::ChoosePair(int mainIndex, const QString &subCode)
 {
     if (mainIndex < 0 || mainIndex >= m_mainGenre->count())
         return;
+    // As the player would choose the pair: each selector's choice answered, and kept.
     m_mainGenre->setCurrentIndex(mainIndex);
-    cbbTypeChange(mainIndex);
+    Q_EMIT m_mainGenre->activated(mainIndex);
     const int sub = m_subGenre->findData(subCode);
     m_subGenre->setCurrentIndex(sub);
     if (sub >= 0)
-        cbbSubTypeChange(sub);
-    NoteChoices();
+        Q_EMIT m_subGenre->activated(sub);
+    else
+        NoteChoices();
     raise();
     activateWindow();
 }
