@@ -8,9 +8,6 @@ TTopicNames::TTopicNames(const TGameConfig &table)
     if (table.ThemesFullName.isEmpty())
         return;
     m_english = SplitCommaList(table.ThemesFullName);
-    m_englishOf.reserve(m_names.size());
-    for (qsizetype i = m_names.size() - 1; i >= 0; --i) // the first of names alike wins
-        m_englishOf.insert(m_names[i].toCaseFolded(), i);
 }
 
 std::optional<QString> TTopicNames::Find(const QString &typed) const
@@ -29,6 +26,12 @@ std::optional<QString> TTopicNames::Find(const QString &typed) const
 
 QStringView TTopicNames::English(QStringView name) const
 {
+    // Made at the first English name asked for: a look-up by name needs none.
+    if (m_englishOf.isEmpty() && !m_english.isEmpty()) {
+        m_englishOf.reserve(m_names.size());
+        for (qsizetype i = m_names.size() - 1; i >= 0; --i) // the first of names alike wins
+            m_englishOf.insert(m_names[i].toCaseFolded(), i);
+    }
     const qsizetype item = m_englishOf.value(name.toString().toCaseFolded(), -1);
     if (item < 0 || item >= m_english.size() || m_english[item].isEmpty())
         return name;
@@ -37,6 +40,9 @@ QStringView TTopicNames::English(QStringView name) const
 
 QString TableTopicName(const TGameConfig &table, const QString &typed)
 {
+    // Without English names a topic is only ever typed by the name the table holds.
+    if (table.ThemesFullName.isEmpty())
+        return typed;
     return TTopicNames(table).Find(typed).value_or(typed);
 }
 

@@ -34,8 +34,8 @@ public:
 
 private:
     QStringList m_names;
-    QStringList m_english;                 // empty where the table holds no English names
-    QHash<QString, qsizetype> m_englishOf; // a name, case folded -> its item
+    QStringList m_english;                         // empty where the table holds no English names
+    mutable QHash<QString, qsizetype> m_englishOf; // a name, case folded -> its item
 };
 
 // The table's name of the topic typed, as TTopicNames::Find; the text as typed
