@@ -176,7 +176,7 @@ TEST_F(Game2WindowTest, TheOverviewKeepsThePairingsUnlockedByTheMonthChosenAndFo
     auto *design = Get<QComboBox>(u"cbb1"_s);
     design->setCurrentIndex(design->findText(u"动作"_s));
     Q_EMIT design->activated(design->currentIndex());
-    EXPECT_EQ(Get<QLabel>(u"lblUnlock"_s)->text(), u"1979-08（在游戏日期还没有解锁）"_s);
+    EXPECT_EQ(Get<QLabel>(u"lblUnlock"_s)->text(), u"1979-08（未解锁）"_s);
     date->setDate(QDate(1979, 8, 1));
     EXPECT_EQ(Get<QLabel>(u"lblUnlock"_s)->text(), u"1979-08"_s);
 }

@@ -1034,8 +1034,12 @@ settings of the game&apos;s sixteen standard genres
         <translation>%1 ↔ %2</translation>
     </message>
     <message>
-        <source>%1（在游戏日期还没有解锁）</source>
-        <translation>%1 (not yet unlocked at the game date)</translation>
+        <source>%1（未解锁）</source>
+        <translation>%1 (locked)</translation>
+    </message>
+    <message>
+        <source>在游戏日期还没有解锁</source>
+        <translation>Not yet unlocked at the game date</translation>
     </message>
 </context>
 <context>

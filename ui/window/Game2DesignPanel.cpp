@@ -162,8 +162,8 @@ void TGame2DesignPanel::ShowTexts()
     for (const QString &group : std::as_const(m_groupsShown))
         groups.append(MarketName(group));
     m_groups->setText(WithWholeMarketWords(groups.join(ListSeparator())));
-    m_unlock->setText(m_locked ? tr("%1（在游戏日期还没有解锁）").arg(m_unlockShown)
-                               : m_unlockShown);
+    m_unlock->setText(m_locked ? tr("%1（未解锁）").arg(m_unlockShown) : m_unlockShown);
+    m_unlock->setToolTip(m_locked ? tr("在游戏日期还没有解锁") : QString());
     QPalette palette = m_unlock->palette();
     palette.setColor(QPalette::WindowText,
                      m_locked ? WarningColor() : this->palette().color(QPalette::WindowText));
