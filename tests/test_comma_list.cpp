@@ -1,5 +1,6 @@
 #include "CommaList.h"
 #include "TestSupport.h"
+#include "TextHelpers.h"
 
 using namespace Qt::StringLiterals;
 
@@ -113,6 +114,37 @@ TEST(CommaList, MembershipIgnoresLetterCaseAndFindsTheFirst)
     EXPECT_TRUE(set.Holds(u"ÄRGER"));
     EXPECT_FALSE(set.Holds(u"SKI "));
     EXPECT_FALSE(set.Holds(u""));
+}
+
+// The game's tags are told apart by a compare that folds ASCII letters itself:
+// it must say what Qt's own compare says, beyond ASCII too.
+TEST(CommaList, TagNamesCompareAsQtFoldsThem)
+{
+    const struct {
+        QStringView a, b;
+        bool same;
+    } cases[] = {
+        {u"NAME EN", u"name en", true},
+        {u"Date", u"DATE", true},
+        {u"DATE", u"DATA", false},
+        {u"GOOD", u"GOO", false},
+        {u"@", u"`", false},
+        {u"[", u"{", false}, // one bit apart, not letters
+        {u"ÄRGER", u"ärger", true},
+        {u"ſOUND", u"SOUND", true}, // Qt folds ſ to s
+        {u"\u212Aey", u"KEY", true},
+        {u"𐐀x", u"𐐨X", true},
+        {u"", u"", true},
+        {u"É", u"E", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE((c.a.toString() + u" / "_s + c.b.toString()).toStdString());
+        EXPECT_EQ(SameIgnoringCase(c.a, c.b), c.same);
+        EXPECT_EQ(SameIgnoringCase(c.a, c.b), c.a.compare(c.b, Qt::CaseInsensitive) == 0);
+        EXPECT_EQ(StartsIgnoringCase(c.a, c.b), c.a.startsWith(c.b, Qt::CaseInsensitive));
+    }
+    EXPECT_TRUE(StartsIgnoringCase(u"name ch", u"NAME "));
+    EXPECT_FALSE(StartsIgnoringCase(u"NAM", u"NAME "));
 }
 
 TEST(CommaList, ItemsThatMatchHashAlike)

@@ -31,6 +31,36 @@ inline QStringView TrimBlanks(QStringView text)
     return text;
 }
 
+// Whether two names are equal but for the case of their letters, exactly as
+// QStringView::compare(b, Qt::CaseInsensitive) == 0 tells. The game's tags are
+// ASCII and compared very often: ASCII letters are folded here, and a name with
+// anything beyond ASCII is left to Qt's folding, which maps some such letters to
+// ASCII ones.
+inline bool SameIgnoringCase(QStringView a, QStringView b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const char16_t x = a[i].unicode();
+        const char16_t y = b[i].unicode();
+        if (x == y)
+            continue;
+        if (x >= 0x80 || y >= 0x80)
+            return a.compare(b, Qt::CaseInsensitive) == 0;
+        const char16_t folded = x | 0x20;
+        if (folded != (y | 0x20) || folded < u'a' || folded > u'z')
+            return false;
+    }
+    return true;
+}
+
+// Whether `text` begins with `prefix`, the case of letters aside, as
+// QStringView::startsWith(prefix, Qt::CaseInsensitive) tells.
+inline bool StartsIgnoringCase(QStringView text, QStringView prefix)
+{
+    return text.size() >= prefix.size() && SameIgnoringCase(text.first(prefix.size()), prefix);
+}
+
 // Position of the first `c` in `text`, or -1. A plain scan: these texts are short
 // and searched very often.
 inline qsizetype FirstOf(QStringView text, QChar c)

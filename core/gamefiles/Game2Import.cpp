@@ -5,6 +5,7 @@
 #include "Markets.h"
 #include "TaggedText.h"
 #include "TextFile.h"
+#include "TextHelpers.h"
 
 #include <QHash>
 
@@ -31,7 +32,7 @@ std::optional<int> NumberedTag(QStringView tag, QStringView prefix, int count)
     if (tag.size() != prefix.size() + 1)
         return std::nullopt;
     const int n = tag.back().unicode() - u'0';
-    if (n < 0 || n >= count || !tag.startsWith(prefix, Qt::CaseInsensitive))
+    if (n < 0 || n >= count || !StartsIgnoringCase(tag, prefix))
         return std::nullopt;
     return n;
 }
@@ -67,9 +68,8 @@ QString Markets(QStringView value)
     QStringList markets;
     for (const QString &group : EnclosedItems(value)) {
         const auto known =
-            std::find_if(kMarketTags.cbegin(), kMarketTags.cend(), [&](QStringView tag) {
-                return group.compare(tag, Qt::CaseInsensitive) == 0;
-            });
+            std::find_if(kMarketTags.cbegin(), kMarketTags.cend(),
+                         [&](QStringView tag) { return SameIgnoringCase(group, tag); });
         markets.append(known == kMarketTags.cend()
                            ? group
                            : QString::fromUtf8(kMarketTexts[known - kMarketTags.cbegin()]));
@@ -122,11 +122,11 @@ TGameGenresData GenreOf(const TTagBlock &block, const QString &code, QStringView
         // begins none of ours is passed over at once.
         if (t.tag.size() < 4 || !kFirstLetters.contains(t.tag.front().toUpper()))
             continue;
-        if (t.tag.size() > 5 && t.tag.startsWith(u"NAME ", Qt::CaseInsensitive)) {
+        if (t.tag.size() > 5 && StartsIgnoringCase(t.tag, u"NAME ")) {
             const QStringView language = TrimBlanks(t.tag.sliced(5));
-            if (language.compare(u"EN", Qt::CaseInsensitive) == 0)
+            if (SameIgnoringCase(language, u"EN"))
                 english = t.value;
-            if (language.compare(lang, Qt::CaseInsensitive) == 0)
+            if (SameIgnoringCase(language, lang))
                 named = t.value;
         } else if (IsTag(t.tag, u"DATE")) {
             genre.Unlock = UnlockMonth(t.value);

@@ -3,6 +3,7 @@
 #include "CommaList.h"
 #include "Game2Import.h"
 #include "TaggedText.h"
+#include "TextHelpers.h"
 
 #include <QSet>
 
@@ -20,12 +21,12 @@ public:
     {
         // Told apart by the blank after the prefix first: most tags have none there.
         if (t.tag.size() <= prefix.size() + 1 || t.tag[prefix.size()] != u' '
-            || !t.tag.startsWith(prefix, Qt::CaseInsensitive))
+            || !StartsIgnoringCase(t.tag, prefix))
             return false;
         const QStringView language = TrimBlanks(t.tag.sliced(prefix.size() + 1));
-        if (language.compare(u"EN", Qt::CaseInsensitive) == 0)
+        if (SameIgnoringCase(language, u"EN"))
             m_english = t.value;
-        if (language.compare(lang, Qt::CaseInsensitive) == 0)
+        if (SameIgnoringCase(language, lang))
             m_named = t.value;
         return true;
     }

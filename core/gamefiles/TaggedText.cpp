@@ -8,7 +8,7 @@ std::optional<TTagLine> ReadTagLine(QStringView line)
     line = TrimBlanks(line);
     if (!line.startsWith(u'['))
         return std::nullopt;
-    const qsizetype close = line.indexOf(u']');
+    const qsizetype close = FirstOf(line, u']'); // near the start: no search call
     if (close < 0)
         return std::nullopt;
     return TTagLine{TrimBlanks(line.sliced(1, close - 1)), TrimBlanks(line.sliced(close + 1))};
@@ -16,9 +16,7 @@ std::optional<TTagLine> ReadTagLine(QStringView line)
 
 bool IsTag(QStringView tag, QStringView name)
 {
-    // Told apart by their length first: most tags of a block are none of those
-    // asked for, and a compare that folds letters costs far more.
-    return tag.size() == name.size() && tag.compare(name, Qt::CaseInsensitive) == 0;
+    return SameIgnoringCase(tag, name);
 }
 
 void ForEachTagBlock(QStringView text, const std::function<void(const TTagBlock &)> &onBlock)
@@ -30,9 +28,11 @@ void ForEachTagBlock(QStringView text, const std::function<void(const TTagBlock 
             onBlock(block);
         open = false;
     };
-    const QList<QStringView> lines = SplitLineViews(text);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QStringView line = TrimBlanks(lines[i]);
+    TLineReader lines(text);
+    qsizetype number = 0;
+    while (const std::optional<QStringView> next = lines.Next()) {
+        ++number;
+        const QStringView line = TrimBlanks(*next);
         if (line.isEmpty()) {
             close();
             continue;
@@ -46,7 +46,7 @@ void ForEachTagBlock(QStringView text, const std::function<void(const TTagBlock 
         if (open && isId && block.id)
             close();
         if (!open) {
-            block.line = i + 1;
+            block.line = number;
             block.tags.clear(); // its room kept for the next block
             block.id.reset();
             open = true;

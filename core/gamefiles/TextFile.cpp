@@ -13,25 +13,37 @@
 
 using namespace Qt::StringLiterals;
 
-QList<QStringView> SplitLineViews(QStringView text)
+TLineReader::TLineReader(QStringView text)
 {
     if (const qsizetype nul = text.indexOf(QChar(0)); nul >= 0)
         text = text.left(nul);
+    m_at = text.data();
+    m_end = m_at + text.size();
+}
 
-    QList<QStringView> lines;
-    const QChar *const begin = text.data();
-    const QChar *const end = begin + text.size();
-    const QChar *start = begin;
-    while (start != end) {
-        const QChar *const stop =
-            std::find_if(start, end, [](QChar c) { return c == u'\r' || c == u'\n'; });
-        lines.append(QStringView(start, stop - start));
-        if (stop == end)
-            break;
-        start = stop + 1;
-        if (*stop == u'\r' && start != end && *start == u'\n')
-            ++start;
+std::optional<QStringView> TLineReader::Next()
+{
+    if (m_at == m_end)
+        return std::nullopt;
+    const QChar *const start = m_at;
+    // Both breaks are below 14: one compare passes over every other character.
+    const QChar *const stop = std::find_if(
+        start, m_end, [](QChar c) { return c.unicode() < 14 && (c == u'\r' || c == u'\n'); });
+    m_at = stop;
+    if (stop != m_end) {
+        ++m_at;
+        if (*stop == u'\r' && m_at != m_end && *m_at == u'\n')
+            ++m_at;
     }
+    return QStringView(start, stop - start);
+}
+
+QList<QStringView> SplitLineViews(QStringView text)
+{
+    QList<QStringView> lines;
+    TLineReader reader(text);
+    while (const std::optional<QStringView> line = reader.Next())
+        lines.append(*line);
     return lines;
 }
 

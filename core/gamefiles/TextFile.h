@@ -17,6 +17,18 @@ QStringList SplitLines(QStringView text);
 // The same lines as views into `text`, which must outlive them.
 QList<QStringView> SplitLineViews(QStringView text);
 
+// The same lines one at a time, for a reader that needs no list of them all.
+class TLineReader {
+public:
+    explicit TLineReader(QStringView text);
+    // The next line, or nothing after the last.
+    std::optional<QStringView> Next();
+
+private:
+    const QChar *m_at;
+    const QChar *m_end;
+};
+
 // What makes bytes no text file of the game, which is read whole or not at all.
 enum class TTextFaultKind {
     Nul,          // a NUL character: what follows it would be lost, as a NUL ends a text

@@ -120,9 +120,17 @@ bool NeedsQuotes(QStringView item)
 
 QString QuotedItem(QStringView item)
 {
-    QString quoted = item.toString();
-    quoted.replace(kQuote, QStringLiteral("\"\""));
-    return kQuote + quoted + kQuote;
+    // Written in one piece: a list of many names quotes many of them.
+    QString quoted(item.size() + 2 + item.count(kQuote), Qt::Uninitialized);
+    QChar *out = quoted.data();
+    *out++ = kQuote;
+    for (const QChar c : item) {
+        *out++ = c;
+        if (c == kQuote)
+            *out++ = kQuote;
+    }
+    *out = kQuote;
+    return quoted;
 }
 
 QString WrittenItem(const QString &item, TQuoting quoting)
