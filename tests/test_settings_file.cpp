@@ -697,6 +697,9 @@ TEST(IniDocument, ALineChangedTwiceHoldsItsLastValue)
         {u"  ab"_s, u"ab,c"_s, u"  ab,c"_s}, // the blanks before the value stay
         {QString(), u"x"_s, u"x"_s},
         {u"x"_s, QString(), QString()},
+        // Kept from the file's own bytes, then fewer of them, or more.
+        {u"old题x"_s, u"ol"_s, u"ol"_s},
+        {u"old,a"_s, u"old,a,b"_s, u"old,a,b"_s},
     };
     for (const bool settled : {false, true}) {
         for (const auto &c : cases) {

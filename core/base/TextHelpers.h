@@ -54,6 +54,18 @@ inline bool SameIgnoringCase(QStringView a, QStringView b)
     return true;
 }
 
+// Whether two characters may be equal but for the case of letters: false only
+// where SameIgnoringCase would tell names that begin with them apart.
+inline bool MayBeSameLetter(QChar a, QChar b)
+{
+    const char16_t x = a.unicode();
+    const char16_t y = b.unicode();
+    if (x == y || x >= 0x80 || y >= 0x80)
+        return true;
+    const char16_t folded = x | 0x20;
+    return folded == (y | 0x20) && folded >= u'a' && folded <= u'z';
+}
+
 // Whether `text` begins with `prefix`, the case of letters aside, as
 // QStringView::startsWith(prefix, Qt::CaseInsensitive) tells.
 inline bool StartsIgnoringCase(QStringView text, QStringView prefix)

@@ -11,7 +11,7 @@
 // codes (upper-casing would make them one).
 inline bool SameCode(QStringView a, QStringView b)
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    return SameIgnoringCase(a, b);
 }
 
 // The key under which a code is kept in a hash table: two codes have the same

@@ -223,7 +223,7 @@ private:
 
     void Put(const QString &section, const QString &key, const QString &value, bool whenSet)
     {
-        if (whenSet && value.isEmpty() && !m_now.Value(section, key))
+        if (whenSet && value.isEmpty() && !m_now.HasKey(section, key))
             return;
         m_now.SetValue(section, key, value);
     }

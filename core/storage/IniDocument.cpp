@@ -373,8 +373,15 @@ QStringView TIniDocument::SectionName(qsizetype section) const
 std::optional<TIniDocument::LineAt> TIniDocument::FindKey(qsizetype section, QStringView key) const
 {
     const Section &s = m_sections[section];
+    const QStringView wanted = TrimBlanks(key);
     const auto holds = [&](const Line &line) {
-        const std::optional<KeyLine> parsed = ParseKeyLine(KeyText(line));
+        const QStringView text = KeyText(line);
+        // Most lines of a section hold other keys: one whose first character
+        // differs from the key's, letter case aside, is passed over unread.
+        const auto first = std::find_if_not(text.cbegin(), text.cend(), IsBlank);
+        if (first == text.cend() || (!wanted.isEmpty() && !MayBeSameLetter(*first, wanted.front())))
+            return false;
+        const std::optional<KeyLine> parsed = ParseKeyLine(text);
         return parsed && SameName(parsed->key, key);
     };
     // Lines are added only after those read, and only for keys not yet there,
@@ -409,7 +416,9 @@ TIniDocument::OwnedLine &TIniDocument::Own(Line &line)
         OwnedLine owned;
         owned.text = Text(line).toString();
         const QByteArrayView body = QByteArrayView(m_bytes).sliced(m_bomLength);
-        owned.raw = body.sliced(line.start, line.length).toByteArray();
+        owned.kept = m_bytes; // the line's bytes, shared
+        owned.keptFrom = m_bomLength + line.start;
+        owned.keptLength = line.length;
         owned.eol =
             body.sliced(line.start + line.length, line.eolUnits * UnitBytes()).toByteArray();
         owned.encoded = true;
@@ -478,23 +487,31 @@ QByteArray TIniDocument::EncodeReplacing(const Line &line, QStringView text) con
         return encoder.encode(text);
     // A line written before holds its text and the text's bytes, as one read does.
     const QStringView old = line.owned ? QStringView(m_owned[line.start].text) : Text(line);
-    const QByteArrayView raw =
-        line.owned ? QByteArrayView(m_owned[line.start].raw)
-                   : QByteArrayView(m_bytes).sliced(m_bomLength).sliced(line.start, line.length);
+    const auto [before, after] = LineBytes(line);
     qsizetype same = CommonStart(old, text);
     if (same > 0 && old[same - 1].isHighSurrogate())
         --same; // never half a character
     // The bytes kept are those before the part that changed, counted from the
     // line's end: a change near the end, the common one, is counted in a few
     // units rather than the whole line.
-    const qsizetype kept = raw.size() - Utf8Length(old.sliced(same));
+    const qsizetype kept = before.size() + after.size() - Utf8Length(old.sliced(same));
     if (kept < 0) // cannot be, for bytes that are the text in UTF-8
         return encoder.encode(text);
     QByteArray bytes;
     bytes.reserve(kept + (text.size() - same) * 3);
-    bytes.append(raw.first(kept));
+    bytes.append(before.first(std::min(kept, before.size())));
+    if (kept > before.size())
+        bytes.append(after.first(kept - before.size()));
     bytes.append(encoder.encode(text.sliced(same)));
     return bytes;
+}
+
+std::pair<QByteArrayView, QByteArrayView> TIniDocument::LineBytes(const Line &line) const
+{
+    if (!line.owned)
+        return {QByteArrayView(m_bytes).sliced(m_bomLength + line.start, line.length), {}};
+    const OwnedLine &owned = m_owned[line.start];
+    return {owned.Kept(), owned.raw};
 }
 
 // Encoded at once, while the text is still in the processor's cache: a changed
@@ -507,15 +524,13 @@ void TIniDocument::Replace(Line &line, QString text)
         owned.text = std::move(text);
         owned.value.clear();
         owned.split = false;
-        owned.raw = std::move(raw);
-        owned.encoded = true;
+        owned.SetRaw(std::move(raw));
         return;
     }
     // The line's old text and bytes are not copied: they are replaced whole.
     OwnedLine owned;
     owned.text = std::move(text);
-    owned.raw = std::move(raw);
-    owned.encoded = true;
+    owned.SetRaw(std::move(raw));
     const QByteArrayView body = QByteArrayView(m_bytes).sliced(m_bomLength);
     owned.eol = body.sliced(line.start + line.length, line.eolUnits * UnitBytes()).toByteArray();
     line.owned = 1;
@@ -564,25 +579,28 @@ bool TIniDocument::ReplaceValue(Line &line, const QString &value)
         return false;
 
     QStringEncoder encoder = PieceEncoder(m_encoding);
-    QByteArray raw;
     // Where the file's lines are their texts in UTF-8, the bytes of what the
-    // change keeps are the line's own, copied: counted from the line's end, so
-    // that a change near the end, the common one, counts a few units only.
+    // change keeps are the line's own, shared with the array they stand in:
+    // counted from the line's end, so that a change near the end, the common
+    // one, counts a few units only, and only the rest is encoded.
+    OwnedLine bytes;
+    bool encoded = false;
     if (m_bytesAreUtf8OfText && !(line.owned && !m_owned[line.start].encoded)) {
-        const QByteArrayView oldRaw =
-            line.owned
-                ? QByteArrayView(m_owned[line.start].raw)
-                : QByteArrayView(m_bytes).sliced(m_bomLength).sliced(line.start, line.length);
-        const qsizetype kept = oldRaw.size() - Utf8Length(old.sliced(same));
+        const auto [before, after] = LineBytes(line);
+        const qsizetype kept = before.size() + after.size() - Utf8Length(old.sliced(same));
         if (kept >= 0) { // cannot be otherwise, for bytes that are the text in UTF-8
-            raw.reserve(kept + (value.size() - same) * 3);
-            raw.append(oldRaw.first(kept));
-            raw.append(encoder.encode(QStringView(value).sliced(same)));
+            bytes.kept = line.owned ? m_owned[line.start].kept : m_bytes;
+            bytes.keptFrom = line.owned ? m_owned[line.start].keptFrom : m_bomLength + line.start;
+            bytes.keptLength = std::min(kept, before.size());
+            if (kept > before.size())
+                bytes.raw = after.first(kept - before.size()).toByteArray();
+            bytes.raw += encoder.encode(QStringView(value).sliced(same));
+            encoded = true;
         }
     }
-    if (raw.isEmpty()) {
-        raw = encoder.encode(head);
-        raw += encoder.encode(value);
+    if (!encoded) {
+        bytes.raw = encoder.encode(head);
+        bytes.raw += encoder.encode(value);
     }
     QString headText = split ? QString() : head.toString();
     if (!line.owned) {
@@ -598,7 +616,10 @@ bool TIniDocument::ReplaceValue(Line &line, const QString &value)
     if (!split)
         owned.text = std::move(headText);
     owned.value = value;
-    owned.raw = std::move(raw);
+    owned.kept = std::move(bytes.kept);
+    owned.keptFrom = bytes.keptFrom;
+    owned.keptLength = bytes.keptLength;
+    owned.raw = std::move(bytes.raw);
     owned.encoded = true;
     owned.split = true;
     return true;
@@ -609,7 +630,7 @@ QByteArray TIniDocument::ToBytes() const
     const QByteArrayView body = QByteArrayView(m_bytes).sliced(m_bomLength);
     qsizetype size = m_bomLength + body.size();
     for (const OwnedLine &line : m_owned)
-        size += line.raw.size() + line.eol.size();
+        size += line.keptLength + line.raw.size() + line.eol.size();
     QByteArray bytes = m_bytes.first(m_bomLength);
     bytes.reserve(size); // room enough, and exact for a file read and not changed
     QStringEncoder encoder = PieceEncoder(m_encoding);
@@ -635,7 +656,12 @@ void TIniDocument::AppendLine(QByteArray &bytes, const Line &line, QStringEncode
         return;
     }
     const OwnedLine &owned = m_owned[line.start];
-    bytes += owned.encoded ? owned.raw : EncodeWhole(owned, encoder);
+    if (owned.encoded) {
+        bytes += owned.Kept();
+        bytes += owned.raw;
+    } else {
+        bytes += EncodeWhole(owned, encoder);
+    }
     bytes += owned.eol;
 }
 
@@ -652,8 +678,7 @@ void TIniDocument::Settle()
     QStringEncoder encoder = PieceEncoder(m_encoding);
     for (OwnedLine &line : m_owned) {
         if (!line.encoded) {
-            line.raw = EncodeWhole(line, encoder);
-            line.encoded = true;
+            line.SetRaw(EncodeWhole(line, encoder));
         }
     }
 }
@@ -675,6 +700,12 @@ std::optional<QString> TIniDocument::Value(QStringView section, QStringView key)
         return TrimBlanks(m_owned[line.start].value).toString();
     const QStringView text = Text(line);
     return ValueOf(text, *ParseKeyLine(text)).toString();
+}
+
+bool TIniDocument::HasKey(QStringView section, QStringView key) const
+{
+    const qsizetype found = FindSection(section);
+    return found >= 0 && FindKey(found, key);
 }
 
 void TIniDocument::SetValue(const QString &section, const QString &key, const QString &value)
@@ -751,9 +782,10 @@ void TIniDocument::Terminate(Line &line)
     // A decoder each: one may keep part of a character from one call to the next.
     if (!owned.encoded)
         return;
-    const QString raw = DecodeText(owned.raw, m_encoding);
+    const QByteArray bytes = owned.Kept().toByteArray() + owned.raw;
+    const QString raw = DecodeText(bytes, m_encoding);
     const QString eol = DecodeText(owned.eol, m_encoding);
-    if (DecodeText(owned.raw + owned.eol, m_encoding) != raw + eol)
+    if (DecodeText(bytes + owned.eol, m_encoding) != raw + eol)
         owned.encoded = false;
 }
 

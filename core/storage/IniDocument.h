@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 // A settings file larger than this is refused, not read into memory.
@@ -76,6 +77,8 @@ public:
     // Whether the section exists and holds at least one key.
     bool SectionHasKeys(QStringView section) const;
     std::optional<QString> Value(QStringView section, QStringView key) const;
+    // Whether the section holds the key, its value not copied.
+    bool HasKey(QStringView section, QStringView key) const;
 
     // Replaces the value in place, appends a missing key at the end of its section
     // and a missing section at the end of the file. A value that holds a line break
@@ -98,12 +101,29 @@ private:
     // caller's string rather than copied into a line of its own (a topic list
     // runs to hundreds of kilobytes).
     struct OwnedLine {
-        QString text;   // the whole line; where `split`, the part before the value
-        QString value;  // where `split`: the value, which starts with no blank
-        QByteArray raw; // its bytes without the line end, once encoded
+        QString text;  // the whole line; where `split`, the part before the value
+        QString value; // where `split`: the value, which starts with no blank
+        // Its bytes without the line end, once encoded: first those that its
+        // last change kept, `keptLength` of them from `keptFrom` in `kept`, the
+        // array they were read or written in (shared, not copied: a topic list
+        // runs to hundreds of kilobytes), then `raw`.
+        QByteArray kept;
+        qsizetype keptFrom = 0;
+        qsizetype keptLength = 0;
+        QByteArray raw;
         QByteArray eol;
         bool encoded = false;
         bool split = false;
+
+        QByteArrayView Kept() const { return QByteArrayView(kept).sliced(keptFrom, keptLength); }
+        // Its bytes encoded in one piece.
+        void SetRaw(QByteArray bytes)
+        {
+            kept = QByteArray();
+            keptFrom = keptLength = 0;
+            raw = std::move(bytes);
+            encoded = true;
+        }
     };
     struct Section {
         quint32 first = 0;    // its first line as read: the header, but in section 0
@@ -142,6 +162,8 @@ private:
     // value cannot stand on one line.
     bool ReplaceValue(Line &line, const QString &value);
     QByteArray EncodeReplacing(const Line &line, QStringView text) const;
+    // A line's bytes without its line end, in the two parts an owned one keeps.
+    std::pair<QByteArrayView, QByteArrayView> LineBytes(const Line &line) const;
     // The text of a line up to its value, where that is all a search for a key reads.
     QStringView KeyText(const Line &line) const;
     bool IsBlankLine(const Line &line) const;
