@@ -634,27 +634,43 @@ QByteArray TIniDocument::ToBytes() const
     QByteArray bytes = m_bytes.first(m_bomLength);
     bytes.reserve(size); // room enough, and exact for a file read and not changed
     QStringEncoder encoder = PieceEncoder(m_encoding);
+    // The lines read and left as they were stand side by side in the bytes read:
+    // each run of them is copied in one piece.
+    TByteRun run;
     for (const Section &section : m_sections) {
         const quint32 insertAt = section.added >= 0 ? section.insertAt : section.count;
         for (quint32 i = 0; i < insertAt; ++i)
-            AppendLine(bytes, m_lines[section.first + i], encoder);
+            AppendLine(bytes, run, m_lines[section.first + i], encoder);
         if (section.added >= 0) {
             for (const Line &line : m_added[section.added])
-                AppendLine(bytes, line, encoder);
+                AppendLine(bytes, run, line, encoder);
         }
         for (quint32 i = insertAt; i < section.count; ++i)
-            AppendLine(bytes, m_lines[section.first + i], encoder);
+            AppendLine(bytes, run, m_lines[section.first + i], encoder);
     }
+    AppendRun(bytes, run);
     return bytes;
 }
 
-void TIniDocument::AppendLine(QByteArray &bytes, const Line &line, QStringEncoder &encoder) const
+void TIniDocument::AppendRun(QByteArray &bytes, TByteRun &run) const
+{
+    bytes += QByteArrayView(m_bytes).sliced(run.from, run.to - run.from);
+    run = TByteRun{};
+}
+
+void TIniDocument::AppendLine(QByteArray &bytes, TByteRun &run, const Line &line,
+                              QStringEncoder &encoder) const
 {
     if (!line.owned) {
-        bytes += QByteArrayView(m_bytes).sliced(m_bomLength + line.start,
-                                                line.length + line.eolUnits * UnitBytes());
+        const qsizetype from = m_bomLength + line.start;
+        if (run.to != from) {
+            AppendRun(bytes, run);
+            run.from = from;
+        }
+        run.to = from + line.length + line.eolUnits * UnitBytes();
         return;
     }
+    AppendRun(bytes, run);
     const OwnedLine &owned = m_owned[line.start];
     if (owned.encoded) {
         bytes += owned.Kept();

@@ -171,7 +171,14 @@ private:
     void Terminate(Line &line);
     void TerminateLastLine();
     Line NewLine(const QString &text);
-    void AppendLine(QByteArray &bytes, const Line &line, QStringEncoder &encoder) const;
+    // A run of bytes read, [from, to), to be copied at once.
+    struct TByteRun {
+        qsizetype from = 0;
+        qsizetype to = 0;
+    };
+    void AppendRun(QByteArray &bytes, TByteRun &run) const;
+    void AppendLine(QByteArray &bytes, TByteRun &run, const Line &line,
+                    QStringEncoder &encoder) const;
 
     TTextEncoding m_encoding = TTextEncoding::Utf8;
     bool m_bytesAreUtf8OfText = false; // every line's bytes are its text in UTF-8
