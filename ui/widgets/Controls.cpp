@@ -21,11 +21,28 @@ QColor WarningColor()
 
 namespace {
 
+// A selector's drop-down list is as wide as its longest name, so that no name is
+// cut, however narrow the selector.
+void WidenList(QComboBox *selector)
+{
+    QAbstractItemView *list = selector->view();
+    const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    list->setMinimumWidth(list->sizeHintForColumn(0) + scrollBar + 2 * list->frameWidth());
+}
+
 // A selector narrower than the name chosen shows the name's start and "…", and
 // the whole name as its tooltip.
 class TGenreComboBox final : public QComboBox {
 public:
     using QComboBox::QComboBox;
+
+    // The list is measured as it opens, with the names it holds then: no
+    // selector's list is measured for the first frame, where all are closed.
+    void showPopup() override
+    {
+        WidenList(this);
+        QComboBox::showPopup();
+    }
 
     // The name as the selector shows it: whole, or cut short with "…".
     QString ShownText() const
@@ -113,15 +130,6 @@ QComboBox *GenreSelector(const QString &name, QWidget *parent)
 void AddGenreItem(QComboBox *selector, const QString &displayName, const QString &code)
 {
     selector->addItem(displayName, code);
-}
-
-// A selector's drop-down list is as wide as its longest name, so that no name is
-// cut, however narrow the selector.
-void WidenList(QComboBox *selector)
-{
-    QAbstractItemView *list = selector->view();
-    const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
-    list->setMinimumWidth(list->sizeHintForColumn(0) + scrollBar + 2 * list->frameWidth());
 }
 
 // A filled selector starts with nothing chosen, as the user has chosen nothing yet.

@@ -22,7 +22,8 @@ W *Named(W *widget, const QString &name)
 QColor WarningColor();
 
 // A genre selector: shows display names and keeps each genre's code beside its
-// name.
+// name. Its drop-down list opens as wide as its longest name, so that no name
+// is cut, however narrow the selector.
 QComboBox *GenreSelector(const QString &name, QWidget *parent);
 
 // The caption of `control`, whose text `text` gives in the language in use: the
@@ -48,9 +49,6 @@ QString ChosenCode(const QComboBox *selector);
 void ChooseNothing(QComboBox *selector);
 // Chooses the genre of `code` again, where the selector still offers it; its index, or -1.
 int ChooseAgain(QComboBox *selector, const QString &code);
-// A selector's drop-down list is as wide as its longest name, so that no name is
-// cut, however narrow the selector.
-void WidenList(QComboBox *selector);
 
 // Runs `work` once the window just shown is on screen: in the event loop's
 // second pass, the first one having put the window there. Nothing is done if
