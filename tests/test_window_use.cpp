@@ -287,13 +287,19 @@ TEST_F(WindowUseTest, TheOverviewOpensCentredOverTheMainWindow)
 
 TEST_F(WindowUseTest, NamesAreShownWholeAndMarketsFromTheirStart)
 {
-    // The drop-down list is wide enough for the longest name.
-    auto *mainGenre = Get<QComboBox>(u"cbbType"_s);
-    mainGenre->showPopup();
-    EXPECT_GE(mainGenre->view()->viewport()->width(), mainGenre->view()->sizeHintForColumn(0));
-    mainGenre->hidePopup();
+    // Each genre selector's drop-down list is wide enough for the longest name,
+    // however narrow the selector; and asks for that room itself, as a style
+    // that leaves the list as wide as the selector needs it to.
+    for (const QString &name : {u"cbbType"_s, u"cbbType1"_s, u"cbb1"_s}) {
+        auto *selector = Get<QComboBox>(name);
+        selector->showPopup();
+        const int longest = selector->view()->sizeHintForColumn(0);
+        EXPECT_GE(selector->view()->viewport()->width(), longest) << name.toStdString();
+        EXPECT_GE(selector->view()->minimumWidth(), longest) << name.toStdString();
+        selector->hidePopup();
+    }
 
-    Choose(mainGenre, 0);
+    Choose(Get<QComboBox>(u"cbbType"_s), 0);
     EXPECT_EQ(Get<QLineEdit>(u"edt5"_s)->cursorPosition(), 0);
 }
 
