@@ -6,11 +6,13 @@
 #include "ScreenFit.h"
 #include "Startup.h"
 #include "TableSession.h"
+#include "TopicSelector.h"
 #include "Translated.h"
 #include "uMain.h"
 #include "WidgetSupport.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -491,6 +493,42 @@ TEST(WindowCall, TheWindowOpensTheTableNamedInTheLanguageAskedFor)
     EXPECT_EQ(window->findChild<QComboBox *>(u"cbbType"_s)->itemText(0), u"Skill"_s);
     EXPECT_EQ(WindowLanguage().Code(), u"en"_s);
     EXPECT_EQ(RememberedLanguage(), QString()) << "nothing remembered";
+}
+
+// The genre and topic selectors size themselves as Qt sizes a selector whose
+// size-adjust policy is AdjustToMinimumContentsLengthWithIcon: in any font, for
+// any number of characters, whatever their items, with a placeholder or none.
+TEST(SelectorSize, IsTheSizeOfTheMinimumContentsLengthPolicy)
+{
+    for (const int points : {9, 12, 20}) {
+        for (const int characters : {1, 6, 15}) {
+            for (const QString &placeholder : {QString(), u"选择一个名字很长的类型"_s}) {
+                SCOPED_TRACE(testing::Message()
+                             << points << " pt, " << characters << " characters, placeholder "
+                             << placeholder.toStdString());
+                QWidget window;
+                QFont font = LudomatchFont();
+                font.setPointSize(points);
+                window.setFont(font);
+                QComboBox *genres = GenreSelector(u"cbbTest"_s, &window);
+                AddGenreItem(genres, u"一个名字非常非常长的技巧类型"_s, u"SKI"_s);
+                auto *topics = new TTopicSelector(&window);
+                topics->SetTopics({u"Pirates"_s, u"一个名字非常非常长的主题"_s});
+                for (QComboBox *ours : {genres, static_cast<QComboBox *>(topics)}) {
+                    ours->setMinimumContentsLength(characters);
+                    ours->setPlaceholderText(placeholder);
+                    auto *policy = new QComboBox(&window);
+                    policy->setEditable(ours->isEditable());
+                    policy->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+                    policy->setMinimumContentsLength(characters);
+                    policy->setPlaceholderText(placeholder);
+                    EXPECT_EQ(ours->sizeHint(), policy->sizeHint()) << ours->isEditable();
+                    EXPECT_EQ(ours->minimumSizeHint(), policy->minimumSizeHint())
+                        << ours->isEditable();
+                }
+            }
+        }
+    }
 }
 
 } // namespace

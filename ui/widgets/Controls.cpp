@@ -12,7 +12,10 @@
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QTimer>
+#include <QtMath>
 #include <QToolTip>
+
+#include <algorithm>
 
 QColor WarningColor()
 {
@@ -43,6 +46,14 @@ public:
         WidenList(this);
         QComboBox::showPopup();
     }
+
+    QSize sizeHint() const override
+    {
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        return ShortSelectorSize(*this, option);
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
     // The name as the selector shows it: whole, or cut short with "…".
     QString ShownText() const
@@ -121,9 +132,25 @@ QComboBox *GenreSelector(const QString &name, QWidget *parent)
 {
     auto *combo = Named(new TGenreComboBox(parent), name);
     combo->setMaxVisibleItems(25);
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    combo->setMinimumContentsLength(6);
+    combo->setMinimumContentsLength(6); // its size: ShortSelectorSize
     return combo;
+}
+
+// As QComboBox works out the size for AdjustToMinimumContentsLengthWithIcon:
+// the characters' room with an icon's beside them, the placeholder's if wider,
+// a line of text or an icon high, and the style's frame and button around.
+QSize ShortSelectorSize(const QComboBox &selector, const QStyleOptionComboBox &option)
+{
+    const QFontMetrics metrics = selector.fontMetrics();
+    const QSize icon = selector.iconSize();
+    int width =
+        selector.minimumContentsLength() * metrics.horizontalAdvance(u'X') + icon.width() + 4;
+    if (!selector.placeholderText().isEmpty())
+        width = std::max(width, metrics.boundingRect(selector.placeholderText()).width());
+    const int height =
+        std::max(std::max(qCeil(QFontMetricsF(metrics).height()), 14) + 2, icon.height() + 2);
+    return selector.style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(width, height),
+                                              &selector);
 }
 
 // Each genre selector keeps the genre's code beside each shown name.

@@ -7,6 +7,8 @@
 class QColor;
 class QComboBox;
 class QLabel;
+class QSize;
+class QStyleOptionComboBox;
 class QObject;
 class QWidget;
 
@@ -25,6 +27,14 @@ QColor WarningColor();
 // name. Its drop-down list opens as wide as its longest name, so that no name
 // is cut, however narrow the selector.
 QComboBox *GenreSelector(const QString &name, QWidget *parent);
+
+// The size of a selector as Qt sizes one whose size-adjust policy is
+// AdjustToMinimumContentsLengthWithIcon, whatever its items: room for its
+// minimum contents length of characters beside an icon. `option`: the
+// selector's own style option. The genre and topic selectors size themselves
+// so rather than by that policy, which has Qt make a selector's drop-down list
+// as the policy is set; otherwise the list is made as it first opens.
+QSize ShortSelectorSize(const QComboBox &selector, const QStyleOptionComboBox &option);
 
 // The caption of `control`, whose text `text` gives in the language in use: the
 // label is the control's buddy, and its text the name a screen reader says.

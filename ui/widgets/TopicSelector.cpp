@@ -1,5 +1,6 @@
 #include "TopicSelector.h"
 
+#include "Controls.h"
 #include "ErrorDisplay.h"
 
 #include <QCompleter>
@@ -7,6 +8,7 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QStringListModel>
+#include <QStyleOptionComboBox>
 
 // The selector's text box, which knows whether the change it is making puts in
 // typed text. Every key reaches it here, whether sent to it or passed on by the
@@ -66,6 +68,18 @@ void TTopicSelector::SetTopics(const QStringList &topics)
     if (!m_edit->text().isEmpty())
         clearEditText();
     m_shown.clear();
+}
+
+QSize TTopicSelector::sizeHint() const
+{
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    return ShortSelectorSize(*this, option);
+}
+
+QSize TTopicSelector::minimumSizeHint() const
+{
+    return sizeHint();
 }
 
 void TTopicSelector::Complete(const QString &typed)
