@@ -98,6 +98,8 @@ TEST_F(Game2WindowTest, TheImportMakesATableOfTheSecondGameThatTheDesignGroupSho
     auto *panel = m_window->findChild<TGame2DesignPanel *>();
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->isVisible());
+    EXPECT_GT(panel->y(), Get(u"cbb1"_s)->geometry().bottom())
+        << "below the design group's genre selector";
     EXPECT_FALSE(Get<QSlider>(u"trckbr1"_s)->isVisible()) << "the first game's sliders are not";
 
     AnsweringBoxes([&] { Choose(Get(u"cbbType"_s), 1); });

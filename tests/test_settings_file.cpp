@@ -557,6 +557,24 @@ TEST(IniDocument, LinesAddedToAFileOfCarriageReturnsKeepItsBlankLines)
     EXPECT_EQ(doc.ToBytes(), QByteArray("[A]\rk=v\nadded=1\r\n\n[B]\r"));
 }
 
+// Lines end at CR, LF or CR LF alike, a file's last line with a break or
+// without: each value reads whole, and a value changed in place leaves every
+// other byte of the file as it was.
+TEST(IniDocument, LinesEndAtEveryKindOfBreak)
+{
+    for (const QByteArray &before :
+         {QByteArray("[A]\nk=v\nl=w"), QByteArray("[A]\r\nk=v\r\nl=w\r\n"),
+          QByteArray("[A]\rk=v\rl=w\r"), QByteArray("[A]\n\nk=v\r\n\r\nl=w\r"),
+          QByteArray("[A]\r\rk=v\r\r\nl=w\n\r"), QByteArray("\r\n[A]\n\rk=v\n\nl=w\r\n\r")}) {
+        SCOPED_TRACE(before.toPercentEncoding().toStdString());
+        TIniDocument doc = TIniDocument::FromBytes(before);
+        EXPECT_EQ(doc.Value(u"A", u"k"), u"v"_s);
+        EXPECT_EQ(doc.Value(u"A", u"l"), u"w"_s);
+        doc.SetValue(u"A"_s, u"k"_s, u"x"_s);
+        EXPECT_EQ(doc.ToBytes(), QByteArray(before).replace("k=v", "k=x"));
+    }
+}
+
 TEST(IniDocument, AValueThatWouldBreakItsLineIsRefusedAndChangesNothing)
 {
     const QByteArray original = "[A]\nk=v\n";

@@ -6,11 +6,13 @@
 #include "ScreenFit.h"
 #include "Startup.h"
 #include "TableSession.h"
+#include "TopicSelector.h"
 #include "Translated.h"
 #include "uMain.h"
 #include "WidgetSupport.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -287,13 +289,19 @@ TEST_F(WindowUseTest, TheOverviewOpensCentredOverTheMainWindow)
 
 TEST_F(WindowUseTest, NamesAreShownWholeAndMarketsFromTheirStart)
 {
-    // The drop-down list is wide enough for the longest name.
-    auto *mainGenre = Get<QComboBox>(u"cbbType"_s);
-    mainGenre->showPopup();
-    EXPECT_GE(mainGenre->view()->viewport()->width(), mainGenre->view()->sizeHintForColumn(0));
-    mainGenre->hidePopup();
+    // Each genre selector's drop-down list is wide enough for the longest name,
+    // however narrow the selector; and asks for that room itself, as a style
+    // that leaves the list as wide as the selector needs it to.
+    for (const QString &name : {u"cbbType"_s, u"cbbType1"_s, u"cbb1"_s}) {
+        auto *selector = Get<QComboBox>(name);
+        selector->showPopup();
+        const int longest = selector->view()->sizeHintForColumn(0);
+        EXPECT_GE(selector->view()->viewport()->width(), longest) << name.toStdString();
+        EXPECT_GE(selector->view()->minimumWidth(), longest) << name.toStdString();
+        selector->hidePopup();
+    }
 
-    Choose(mainGenre, 0);
+    Choose(Get<QComboBox>(u"cbbType"_s), 0);
     EXPECT_EQ(Get<QLineEdit>(u"edt5"_s)->cursorPosition(), 0);
 }
 
@@ -485,6 +493,42 @@ TEST(WindowCall, TheWindowOpensTheTableNamedInTheLanguageAskedFor)
     EXPECT_EQ(window->findChild<QComboBox *>(u"cbbType"_s)->itemText(0), u"Skill"_s);
     EXPECT_EQ(WindowLanguage().Code(), u"en"_s);
     EXPECT_EQ(RememberedLanguage(), QString()) << "nothing remembered";
+}
+
+// The genre and topic selectors size themselves as Qt sizes a selector whose
+// size-adjust policy is AdjustToMinimumContentsLengthWithIcon: in any font, for
+// any number of characters, whatever their items, with a placeholder or none.
+TEST(SelectorSize, IsTheSizeOfTheMinimumContentsLengthPolicy)
+{
+    for (const int points : {9, 12, 20}) {
+        for (const int characters : {1, 6, 15}) {
+            for (const QString &placeholder : {QString(), u"选择一个名字很长的类型"_s}) {
+                SCOPED_TRACE(testing::Message()
+                             << points << " pt, " << characters << " characters, placeholder "
+                             << placeholder.toStdString());
+                QWidget window;
+                QFont font = LudomatchFont();
+                font.setPointSize(points);
+                window.setFont(font);
+                QComboBox *genres = GenreSelector(u"cbbTest"_s, &window);
+                AddGenreItem(genres, u"一个名字非常非常长的技巧类型"_s, u"SKI"_s);
+                auto *topics = new TTopicSelector(&window);
+                topics->SetTopics({u"Pirates"_s, u"一个名字非常非常长的主题"_s});
+                for (QComboBox *ours : {genres, static_cast<QComboBox *>(topics)}) {
+                    ours->setMinimumContentsLength(characters);
+                    ours->setPlaceholderText(placeholder);
+                    auto *policy = new QComboBox(&window);
+                    policy->setEditable(ours->isEditable());
+                    policy->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+                    policy->setMinimumContentsLength(characters);
+                    policy->setPlaceholderText(placeholder);
+                    EXPECT_EQ(ours->sizeHint(), policy->sizeHint()) << ours->isEditable();
+                    EXPECT_EQ(ours->minimumSizeHint(), policy->minimumSizeHint())
+                        << ours->isEditable();
+                }
+            }
+        }
+    }
 }
 
 } // namespace

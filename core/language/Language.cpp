@@ -51,13 +51,17 @@ QString CatalogueOf(const QString &language)
 QStringList InterfaceLanguages()
 {
     // The catalogues are part of the program: looked for once.
+    // The names are compared here rather than through a name filter, which Qt
+    // would compile into a regular expression at start-up.
     static const QStringList languages = [] {
         QStringList found{kSourceLanguage.toString()};
-        const QStringList catalogues =
-            QDir(kCatalogueFolder)
-                .entryList({kCataloguePrefix + u"*.qm"_s}, QDir::Files, QDir::Name);
-        for (const QString &file : catalogues)
-            found.append(file.sliced(kCataloguePrefix.size()).chopped(3));
+        const QStringList files = QDir(kCatalogueFolder).entryList(QDir::Files, QDir::Name);
+        for (const QString &file : files) {
+            if (file.size() > kCataloguePrefix.size() + 3
+                && file.startsWith(kCataloguePrefix, Qt::CaseInsensitive)
+                && file.endsWith(u".qm"_s, Qt::CaseInsensitive))
+                found.append(file.sliced(kCataloguePrefix.size()).chopped(3));
+        }
         return found;
     }();
     return languages;
@@ -133,6 +137,9 @@ QString RememberedLanguage()
 {
     const QString language =
         QSettings(PreferencesPath(), QSettings::IniFormat).value(u"language"_s).toString();
+    // No choice made: the catalogues need not be looked for.
+    if (language.isEmpty())
+        return QString();
     return InterfaceLanguages().contains(language) ? language : QString();
 }
 

@@ -161,9 +161,32 @@ void ForEachByteLine(QByteArrayView body, TTextEncoding encoding, OnLine line)
         ForEachLine(body.size() / 2, codeAt, line);
         return;
     }
-    ForEachLine(
-        body.size(), [&](qsizetype i) -> char16_t { return static_cast<unsigned char>(body[i]); },
-        line);
+    // One byte a unit: the breaks are looked for with memchr, many bytes a step.
+    // Where each of CR and LF stands next is kept until the lines pass it, so
+    // that a file with one kind of break only is read through once for the other.
+    const char *const bytes = body.data();
+    const qsizetype size = body.size();
+    const auto next = [&](char code, qsizetype from) -> qsizetype {
+        const void *at = std::memchr(bytes + from, code, static_cast<std::size_t>(size - from));
+        return at ? static_cast<const char *>(at) - bytes : size;
+    };
+    qsizetype start = 0;
+    qsizetype nextCr = -1;
+    qsizetype nextLf = -1;
+    while (start < size) {
+        if (nextCr < start)
+            nextCr = next('\r', start);
+        if (nextLf < start)
+            nextLf = next('\n', start);
+        const qsizetype at = std::min(nextCr, nextLf);
+        if (at == size)
+            break;
+        const qsizetype eol = bytes[at] == '\r' && at + 1 < size && bytes[at + 1] == '\n' ? 2 : 1;
+        line(start, at - start, eol);
+        start = at + eol;
+    }
+    if (start < size)
+        line(start, size - start, qsizetype(0));
 }
 
 constexpr qint32 kEmptySlot = -1;

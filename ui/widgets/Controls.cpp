@@ -12,7 +12,10 @@
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QTimer>
+#include <QtMath>
 #include <QToolTip>
+
+#include <algorithm>
 
 QColor WarningColor()
 {
@@ -21,11 +24,36 @@ QColor WarningColor()
 
 namespace {
 
+// A selector's drop-down list is as wide as its longest name, so that no name is
+// cut, however narrow the selector.
+void WidenList(QComboBox *selector)
+{
+    QAbstractItemView *list = selector->view();
+    const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    list->setMinimumWidth(list->sizeHintForColumn(0) + scrollBar + 2 * list->frameWidth());
+}
+
 // A selector narrower than the name chosen shows the name's start and "…", and
 // the whole name as its tooltip.
 class TGenreComboBox final : public QComboBox {
 public:
     using QComboBox::QComboBox;
+
+    // The list is measured as it opens, with the names it holds then: no
+    // selector's list is measured for the first frame, where all are closed.
+    void showPopup() override
+    {
+        WidenList(this);
+        QComboBox::showPopup();
+    }
+
+    QSize sizeHint() const override
+    {
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        return ShortSelectorSize(*this, option);
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
     // The name as the selector shows it: whole, or cut short with "…".
     QString ShownText() const
@@ -104,24 +132,31 @@ QComboBox *GenreSelector(const QString &name, QWidget *parent)
 {
     auto *combo = Named(new TGenreComboBox(parent), name);
     combo->setMaxVisibleItems(25);
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    combo->setMinimumContentsLength(6);
+    combo->setMinimumContentsLength(6); // its size: ShortSelectorSize
     return combo;
+}
+
+// As QComboBox works out the size for AdjustToMinimumContentsLengthWithIcon:
+// the characters' room with an icon's beside them, the placeholder's if wider,
+// a line of text or an icon high, and the style's frame and button around.
+QSize ShortSelectorSize(const QComboBox &selector, const QStyleOptionComboBox &option)
+{
+    const QFontMetrics metrics = selector.fontMetrics();
+    const QSize icon = selector.iconSize();
+    int width =
+        selector.minimumContentsLength() * metrics.horizontalAdvance(u'X') + icon.width() + 4;
+    if (!selector.placeholderText().isEmpty())
+        width = std::max(width, metrics.boundingRect(selector.placeholderText()).width());
+    const int height =
+        std::max(std::max(qCeil(QFontMetricsF(metrics).height()), 14) + 2, icon.height() + 2);
+    return selector.style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(width, height),
+                                              &selector);
 }
 
 // Each genre selector keeps the genre's code beside each shown name.
 void AddGenreItem(QComboBox *selector, const QString &displayName, const QString &code)
 {
     selector->addItem(displayName, code);
-}
-
-// A selector's drop-down list is as wide as its longest name, so that no name is
-// cut, however narrow the selector.
-void WidenList(QComboBox *selector)
-{
-    QAbstractItemView *list = selector->view();
-    const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
-    list->setMinimumWidth(list->sizeHintForColumn(0) + scrollBar + 2 * list->frameWidth());
 }
 
 // A filled selector starts with nothing chosen, as the user has chosen nothing yet.

@@ -7,6 +7,8 @@
 class QColor;
 class QComboBox;
 class QLabel;
+class QSize;
+class QStyleOptionComboBox;
 class QObject;
 class QWidget;
 
@@ -22,8 +24,17 @@ W *Named(W *widget, const QString &name)
 QColor WarningColor();
 
 // A genre selector: shows display names and keeps each genre's code beside its
-// name.
+// name. Its drop-down list opens as wide as its longest name, so that no name
+// is cut, however narrow the selector.
 QComboBox *GenreSelector(const QString &name, QWidget *parent);
+
+// The size of a selector as Qt sizes one whose size-adjust policy is
+// AdjustToMinimumContentsLengthWithIcon, whatever its items: room for its
+// minimum contents length of characters beside an icon. `option`: the
+// selector's own style option. The genre and topic selectors size themselves
+// so rather than by that policy, which has Qt make a selector's drop-down list
+// as the policy is set; otherwise the list is made as it first opens.
+QSize ShortSelectorSize(const QComboBox &selector, const QStyleOptionComboBox &option);
 
 // The caption of `control`, whose text `text` gives in the language in use: the
 // label is the control's buddy, and its text the name a screen reader says.
@@ -48,9 +59,6 @@ QString ChosenCode(const QComboBox *selector);
 void ChooseNothing(QComboBox *selector);
 // Chooses the genre of `code` again, where the selector still offers it; its index, or -1.
 int ChooseAgain(QComboBox *selector, const QString &code);
-// A selector's drop-down list is as wide as its longest name, so that no name is
-// cut, however narrow the selector.
-void WidenList(QComboBox *selector);
 
 // Runs `work` once the window just shown is on screen: in the event loop's
 // second pass, the first one having put the window there. Nothing is done if

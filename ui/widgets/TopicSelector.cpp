@@ -1,11 +1,14 @@
 #include "TopicSelector.h"
 
+#include "Controls.h"
 #include "ErrorDisplay.h"
 
+#include <QCompleter>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QStringListModel>
+#include <QStyleOptionComboBox>
 
 // The selector's text box, which knows whether the change it is making puts in
 // typed text. Every key reaches it here, whether sent to it or passed on by the
@@ -42,9 +45,14 @@ TTopicSelector::TTopicSelector(QWidget *parent)
     // A game has thousands of topics: a plain list model takes them in one piece
     // where the default model would build an item object for each.
     setModel(m_topics);
+    // The completion below replaces Qt's own. The combo box makes a completer
+    // of its own, wired to the list, for a text box that has none: the box is
+    // given a bare one for the while, which costs less to make, and which the
+    // box deletes as it lets it go.
+    m_edit->setCompleter(new QCompleter(m_edit));
     setLineEdit(m_edit);
+    setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert); // typed text is a query, never a new item
-    setCompleter(nullptr);                // the completion below replaces Qt's own
     ConnectGuarded(m_edit, &QLineEdit::textEdited, this, &TTopicSelector::Complete);
     // A topic chosen from the list is the text shown from then on.
     ConnectGuarded(this, &QComboBox::currentIndexChanged, this,
@@ -60,6 +68,18 @@ void TTopicSelector::SetTopics(const QStringList &topics)
     if (!m_edit->text().isEmpty())
         clearEditText();
     m_shown.clear();
+}
+
+QSize TTopicSelector::sizeHint() const
+{
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    return ShortSelectorSize(*this, option);
+}
+
+QSize TTopicSelector::minimumSizeHint() const
+{
+    return sizeHint();
 }
 
 void TTopicSelector::Complete(const QString &typed)

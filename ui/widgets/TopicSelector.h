@@ -18,6 +18,11 @@ public:
     // Replaces every item and clears the text; no item is selected afterwards.
     void SetTopics(const QStringList &topics);
 
+    // Room for its minimum contents length of characters, whatever its items
+    // (ShortSelectorSize).
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 private:
     void Complete(const QString &typed);
 

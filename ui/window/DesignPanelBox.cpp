@@ -63,13 +63,11 @@ TDesignPanelBox::TDesignPanelBox(QWidget *parent)
     marketRow->addRow(marketCaption, m_market);
     firstGame->addLayout(marketRow);
     layout->addWidget(m_firstGame);
-    m_secondGame = new TGame2DesignPanel(this);
-    m_secondGame->setFlat(true);
-    m_secondGame->hide();
-    layout->addWidget(m_secondGame);
+    // The second game's design is made for the first table of the second game shown.
     Translated(this, [this, genreCaption, marketCaption] {
         setTitle(tr("游戏设置"));
-        m_secondGame->setTitle(QString()); // the group's own title says it
+        if (m_secondGame)
+            m_secondGame->setTitle(QString()); // the group's own title says it
         genreCaption->setText(tr("主类型"));
         marketCaption->setText(tr("目标市场"));
         SetMarket(m_marketValue);
@@ -134,6 +132,21 @@ void TDesignPanelBox::BuildSliders()
     static_cast<QVBoxLayout *>(m_firstGame->layout())->addLayout(grid);
 }
 
+void TDesignPanelBox::BuildSecondGame()
+{
+    // Its controls only show values and take no focus: made after the rest, it
+    // leaves the order Tab takes as it was; below the first game's design, which
+    // it replaces.
+    if (m_secondGame)
+        return;
+    m_secondGame = new TGame2DesignPanel(this);
+    m_secondGame->setFlat(true);
+    m_secondGame->setTitle(QString());
+    m_secondGame->hide();
+    auto *column = static_cast<QVBoxLayout *>(layout());
+    column->insertWidget(column->indexOf(m_firstGame) + 1, m_secondGame);
+}
+
 void TDesignPanelBox::BuildGameDate()
 {
     // The month the player's game is planned in: the genres, the features and the
@@ -188,10 +201,13 @@ void TDesignPanelBox::ResetTexts()
 
 void TDesignPanelBox::ShowGame(TGame game)
 {
-    m_firstGame->setVisible(game == TGame::First);
-    m_secondGame->setVisible(game == TGame::Second);
-    if (game == TGame::Second)
+    if (game == TGame::Second) {
+        BuildSecondGame();
         BuildGameDate();
+    }
+    m_firstGame->setVisible(game == TGame::First);
+    if (m_secondGame)
+        m_secondGame->setVisible(game == TGame::Second);
     if (m_dateRow)
         m_dateRow->setVisible(game == TGame::Second);
 }
@@ -215,12 +231,14 @@ void TDesignPanelBox::ShowGameDate(const TGameConfig &table)
 void TDesignPanelBox::ShowSecondGameGenre(const TGameGenresData &genre)
 {
     const std::optional<TMonth> month = ReadMonth(m_gameDate);
+    BuildSecondGame();
     m_secondGame->ShowGenre(genre, month && !UnlockedBy(genre, *month));
 }
 
 void TDesignPanelBox::Clear()
 {
-    m_secondGame->Clear();
+    if (m_secondGame)
+        m_secondGame->Clear();
     for (int k = 1; k <= kSliders; ++k)
         SetSlider(k, 0);
     ResetTexts();

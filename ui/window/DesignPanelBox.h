@@ -52,6 +52,7 @@ Q_SIGNALS:
 
 private:
     void BuildSliders();
+    void BuildSecondGame();
     void BuildGameDate();
     QLabel *Caption(const char *caption);
 
@@ -60,7 +61,7 @@ private:
     QDateEdit *m_date = nullptr; // dteGameDate: its least date is none
     QString m_gameDate;          // as the table holds it
     QWidget *m_firstGame = nullptr;
-    TGame2DesignPanel *m_secondGame = nullptr; // grpDesign2
+    TGame2DesignPanel *m_secondGame = nullptr; // grpDesign2, from the first second game's table
     QString m_marketValue; // as the table holds it; the box shows its name in the language in use
     QLineEdit *m_market = nullptr;                                      // edt5
     std::array<QSlider *, kSliders> m_sliders{};                        // trckbr1 .. trckbr9

@@ -260,8 +260,6 @@ void TfrmMain::ShowTable()
                    table.GameGenres[match].GenresName, table.GameGenres[match].Themes)
                                                              : topics,
                typed);
-    for (QComboBox *selector : {m_mainGenre, m_matchGenre, design})
-        WidenList(selector);
     m_design->ShowGameDate(table);
 }
 
@@ -371,7 +369,6 @@ void TfrmMain::FillSubGenres(int mainIndex)
             AddGenreItem(m_subGenre, ShownName(entry), genres.Name(entry));
     }
     ChooseNothing(m_subGenre);
-    WidenList(m_subGenre);
 }
 
 void TfrmMain::cbbSubTypeChange(int index)

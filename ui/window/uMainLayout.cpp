@@ -98,8 +98,7 @@ QWidget *TfrmMain::BuildTypesColumn(QWidget *parent)
     m_matchGenre = GenreSelector(u"cbbType1"_s, group);
     m_topics = Named(new TTopicSelector(group), u"cbbGenres"_s);
     m_topics->setMaxVisibleItems(16);
-    m_topics->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_topics->setMinimumContentsLength(6);
+    m_topics->setMinimumContentsLength(6); // its size: ShortSelectorSize
     layout->addLayout(
         LabelledRow(group, {{QT_TR_NOOP("主类型"), m_matchGenre}, {QT_TR_NOOP("主题"), m_topics}}));
 
