@@ -1,67 +1,9 @@
 #include "AppIcon.h"
 
 #include <QIcon>
-#include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
-
-namespace {
-
-// An icon that is made only when it is first drawn or measured. Each request
-// reaches the icon made as it would reach that icon's own engine: sizes that Qt
-// passes in device pixels stay in device pixels.
-class TIconOnFirstUse final : public QIconEngine {
-public:
-    explicit TIconOnFirstUse(std::function<QIcon()> make)
-        : m_make(std::move(make))
-    {
-    }
-
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
-    {
-        Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
-    }
-    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return Icon().pixmap(size, 1.0, mode, state);
-    }
-    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state,
-                         qreal scale) override
-    {
-        return Icon().pixmap(size / scale, scale, mode, state);
-    }
-    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return Icon().pixmap(size, 1.0, mode, state).size();
-    }
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
-    {
-        return Icon().availableSizes(mode, state);
-    }
-    bool isNull() override { return Icon().isNull(); }
-    QIconEngine *clone() const override { return new TIconOnFirstUse(*this); }
-
-private:
-    const QIcon &Icon()
-    {
-        if (m_make) {
-            m_icon = m_make();
-            m_make = nullptr;
-        }
-        return m_icon;
-    }
-
-    std::function<QIcon()> m_make;
-    QIcon m_icon;
-};
-
-} // namespace
-
-QIcon IconOnFirstUse(std::function<QIcon()> make)
-{
-    return QIcon(new TIconOnFirstUse(std::move(make)));
-}
 
 // Two overlapping tiles, a genre and a topic that fit together, on a 64-unit
 // square. app/ludomatch.svg draws the same.
@@ -87,9 +29,8 @@ QImage LudomatchImage(int side)
 
 // Drawn rather than read from an image file: reading any image first looks
 // through Qt's image format plug-ins, which costs more at start-up than the
-// drawing. Drawn when first asked for: a desktop that shows no window icon
-// (Wayland's) never asks, one that does asks as the window is made.
+// drawing.
 QIcon LudomatchIcon()
 {
-    return IconOnFirstUse([] { return QIcon(QPixmap::fromImage(LudomatchImage(64))); });
+    return QIcon(QPixmap::fromImage(LudomatchImage(64)));
 }

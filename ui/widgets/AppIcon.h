@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 class QIcon;
 class QImage;
 
@@ -11,7 +9,3 @@ QIcon LudomatchIcon();
 // The icon's picture at `side` × `side` pixels, drawn for that size; the
 // installed icons are made from it.
 QImage LudomatchImage(int side);
-
-// An icon that `make` makes when it is first drawn or measured, and that then
-// answers as the icon made would.
-QIcon IconOnFirstUse(std::function<QIcon()> make);

@@ -1,6 +1,5 @@
 #include "AppSetup.h"
 
-#include "AppIcon.h"
 #include "Language.h"
 #include "ScreenFit.h"
 #include "SelectorAccessible.h"
@@ -12,6 +11,7 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -42,6 +43,54 @@ QFont LudomatchFont()
 }
 
 namespace {
+
+// An icon that is made only when it is first drawn or measured. Each request
+// reaches the icon made as it would reach that icon's own engine: sizes that Qt
+// passes in device pixels stay in device pixels.
+class TIconOnFirstUse final : public QIconEngine {
+public:
+    explicit TIconOnFirstUse(std::function<QIcon()> make)
+        : m_make(std::move(make))
+    {
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Icon().pixmap(size, 1.0, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override
+    {
+        return Icon().pixmap(size / scale, scale, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Icon().pixmap(size, 1.0, mode, state).size();
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return Icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return Icon().isNull(); }
+    QIconEngine *clone() const override { return new TIconOnFirstUse(*this); }
+
+private:
+    const QIcon &Icon()
+    {
+        if (m_make) {
+            m_icon = m_make();
+            m_make = nullptr;
+        }
+        return m_icon;
+    }
+
+    std::function<QIcon()> m_make;
+    QIcon m_icon;
+};
 
 // The frame that marks the control with the focus: two pixels of the highlight
 // colour, seen on any button or area whether the focus came by key or by code.
@@ -101,9 +150,9 @@ public:
         if (icon != SP_ToolBarHorizontalExtensionButton)
             return QProxyStyle::standardIcon(icon, option, widget);
         // The style may be replaced, and deleted, before the icon is drawn.
-        return IconOnFirstUse([base = QPointer<QStyle>(baseStyle()), icon] {
+        return QIcon(new TIconOnFirstUse([base = QPointer<QStyle>(baseStyle()), icon] {
             return (base ? base.get() : QApplication::style())->standardIcon(icon);
-        });
+        }));
     }
 };
 
