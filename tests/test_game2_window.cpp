@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -418,8 +419,19 @@ TEST_F(Game2WindowTest, TheEnglishWindowFindsAndShowsTopicsByTheirEnglishNames)
     Get<QPushButton>(u"btn1"_s)->click();
     EXPECT_TRUE(Get<TOutputArea>(u"mmoText"_s)->Text().endsWith(u"\nAction"_s))
         << Get<TOutputArea>(u"mmoText"_s)->Text().toStdString();
+    // The design group is titled once, by its own title, in either language.
+    const auto titles = [this] {
+        QStringList shown;
+        for (const QGroupBox *box : m_window->findChildren<QGroupBox *>()) {
+            if (box->isVisibleTo(m_window.get()) && !box->title().isEmpty())
+                shown.append(box->title());
+        }
+        return shown;
+    };
+    EXPECT_EQ(titles().count(u"Game design"_s), 1) << titles().join(u", ").toStdString();
     ApplyLanguage(kSourceLanguage.toString());
     EXPECT_NE(topics->findText(u"海盗"_s), -1);
+    EXPECT_EQ(titles().count(u"游戏设置"_s), 1) << titles().join(u", ").toStdString();
 }
 
 } // namespace

@@ -66,8 +66,6 @@ TDesignPanelBox::TDesignPanelBox(QWidget *parent)
     // The second game's design is made for the first table of the second game shown.
     Translated(this, [this, genreCaption, marketCaption] {
         setTitle(tr("游戏设置"));
-        if (m_secondGame)
-            m_secondGame->setTitle(QString()); // the group's own title says it
         genreCaption->setText(tr("主类型"));
         marketCaption->setText(tr("目标市场"));
         SetMarket(m_marketValue);
@@ -141,7 +139,6 @@ void TDesignPanelBox::BuildSecondGame()
         return;
     m_secondGame = new TGame2DesignPanel(this);
     m_secondGame->setFlat(true);
-    m_secondGame->setTitle(QString());
     m_secondGame->hide();
     auto *column = static_cast<QVBoxLayout *>(layout());
     column->insertWidget(column->indexOf(m_firstGame) + 1, m_secondGame);

@@ -38,8 +38,8 @@ TGame2DesignPanel::TGame2DesignPanel(QWidget *parent)
     BuildAlign();
     BuildPriorities();
     layout->addStretch(1);
+    // Untitled: it stands in the design group, whose title says what it is.
     Translated(this, [this, groupsCaption, unlockCaption] {
-        setTitle(tr("游戏设置"));
         groupsCaption->setText(GroupsCaption());
         unlockCaption->setText(DesignFieldCaption(TDesignField::Unlock));
         ShowTexts();
