@@ -42,11 +42,17 @@ bool ReplaceAsAnotherProgram(const QString &path, const QByteArray &from, const 
     const QByteArray changed = file.readAll().replace(from, to);
     file.close();
     QFile other(path + u".sed"_s);
-    return other.open(QIODevice::WriteOnly) && other.write(changed) == changed.size()
-           && other.flush()
-           && ::rename(QFile::encodeName(other.fileName()).constData(),
-                       QFile::encodeName(path).constData())
-                  == 0;
+    if (!other.open(QIODevice::WriteOnly) || other.write(changed) != changed.size()
+        || !other.flush()
+        || ::rename(QFile::encodeName(other.fileName()).constData(),
+                    QFile::encodeName(path).constData())
+               != 0)
+        return false;
+    // A moment longer than a file's times need to tell a later write from this
+    // one: the save that reads the file next then compares its bytes or not
+    // alike in every run, however busy the machine, and so makes the same calls.
+    ::usleep(60'000);
+    return true;
 }
 
 } // namespace
