@@ -118,7 +118,7 @@ TEST(CommaList, MembershipIgnoresLetterCaseAndFindsTheFirst)
 
 // The game's tags are told apart by a compare that folds ASCII letters itself:
 // it must say what Qt's own compare says, beyond ASCII too.
-TEST(CommaList, TagNamesCompareAsQtFoldsThem)
+TEST(TextRules, TagNamesCompareAsQtFoldsThem)
 {
     const struct {
         QStringView a, b;

@@ -31,6 +31,13 @@ inline QStringView TrimBlanks(QStringView text)
     return text;
 }
 
+// Whether two different ASCII characters are one letter in its two cases.
+inline bool AsciiCaseTwins(char16_t x, char16_t y)
+{
+    const char16_t folded = x | 0x20;
+    return folded == (y | 0x20) && folded >= u'a' && folded <= u'z';
+}
+
 // Whether two names are equal but for the case of their letters, exactly as
 // QStringView::compare(b, Qt::CaseInsensitive) == 0 tells. The game's tags are
 // ASCII and compared very often: ASCII letters are folded here, and a name with
@@ -47,8 +54,7 @@ inline bool SameIgnoringCase(QStringView a, QStringView b)
             continue;
         if (x >= 0x80 || y >= 0x80)
             return a.compare(b, Qt::CaseInsensitive) == 0;
-        const char16_t folded = x | 0x20;
-        if (folded != (y | 0x20) || folded < u'a' || folded > u'z')
+        if (!AsciiCaseTwins(x, y))
             return false;
     }
     return true;
@@ -60,10 +66,7 @@ inline bool MayBeSameLetter(QChar a, QChar b)
 {
     const char16_t x = a.unicode();
     const char16_t y = b.unicode();
-    if (x == y || x >= 0x80 || y >= 0x80)
-        return true;
-    const char16_t folded = x | 0x20;
-    return folded == (y | 0x20) && folded >= u'a' && folded <= u'z';
+    return x == y || x >= 0x80 || y >= 0x80 || AsciiCaseTwins(x, y);
 }
 
 // Whether `text` begins with `prefix`, the case of letters aside, as
